@@ -20,6 +20,8 @@ class SetupSteps {
   virtual void closeOutputOptions() {}
   // The current support window's caption becomes the title.
   virtual void setWindowCaption(const std::string& /*title*/) {}
+  // A support-type choice empties the current window's filter box and shows "ALL".
+  virtual void resetFilterBox() {}
   virtual void prepareSheet() {}
   virtual void fillStandardsList() {}
   virtual void composeSheet() {}
