@@ -4,11 +4,17 @@
 // (PS-ss-nn-V.set, with the row index) and overall (GENSETS/active.set).
 // Every failure is reported through the user-interface port with the
 // operation's own message; the operation then ends and the record keeps what it had.
+#include <string>
+
 #include "app/user_interface.h"
 #include "catalogue/current_support.h"
 #include "data/printer_settings.h"
 
 namespace korvath {
+
+// The 40 lines of a per-drawing settings file exactly as SaveSettings writes
+// them (CR LF line ends); the sample-data generator writes the same bytes.
+std::string PerDrawingSettingsContent(const CurrentSupport& support, const PrinterSettings& printer);
 
 // Reads the printer settings file, then the per-drawing file of drawingNumber:
 // standardCode, drawingNumber, currentRow, secondSizeRow.
