@@ -1,0 +1,103 @@
+#include "app/recent_files.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "data/data_paths.h"
+#include "data/file_io.h"
+#include "data/value_reader.h"
+#include "data/value_writer.h"
+
+namespace korvath {
+namespace {
+
+constexpr std::string_view kRecentFilesPath = "DATA\\GENSETS\\RecentFiles.set";
+
+std::optional<int> wholeNumber(std::string_view text) {
+  text = trimBlanks(text);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void RecentList::remove(std::string_view drawingNumber) {
+  std::erase_if(entries_, [&](const RecentEntry& entry) { return entry.drawingNumber == drawingNumber; });
+}
+
+bool RecentList::putOnTop(const RecentEntry& entry) {
+  if (!entries_.empty() && entries_.front().drawingNumber == entry.drawingNumber) return false;
+  entries_.insert(entries_.begin(), entry);
+  if (entries_.size() > static_cast<std::size_t>(kCapacity)) entries_.resize(kCapacity);
+  return true;
+}
+
+void RecentList::assign(std::vector<RecentEntry> entries) {
+  if (entries.size() > static_cast<std::size_t>(kCapacity)) entries.resize(kCapacity);
+  entries_ = std::move(entries);
+}
+
+std::string RecentFilesContent(const RecentList& list) {
+  ValueWriter writer;
+  writer.integer(list.count());
+  for (const RecentEntry& entry : list.entries()) writer.text(entry.drawingNumber).text(entry.title);
+  return writer.content();
+}
+
+void LoadRecentFiles(RecentList& list, const std::filesystem::path& baseFolder, UserInterface& ui) {
+  const std::optional<std::string> content = readWholeFile(resolveDataPath(baseFolder, kRecentFilesPath));
+  if (!content) {
+    reportError(ui, "LoadRecentFiles");
+    return;
+  }
+  ValueReader reader(*content);
+  const std::optional<std::string_view> countText = reader.next();
+  const std::optional<int> count = countText ? wholeNumber(*countText) : std::nullopt;
+  if (!count || *count < 0) {
+    reportError(ui, "LoadRecentFiles");
+    return;
+  }
+  std::vector<RecentEntry> entries;
+  const int wanted = std::min(*count, RecentList::kCapacity);
+  bool complete = true;
+  for (int i = 0; i < wanted; ++i) {
+    const std::optional<std::string_view> number = reader.next();
+    const std::optional<std::string_view> title = number ? reader.next() : std::nullopt;
+    if (!title) {
+      complete = false;
+      break;
+    }
+    entries.push_back({std::string(*number), std::string(*title)});
+  }
+  list.assign(std::move(entries));
+  // More entries than the menus have room for count as a damaged file too.
+  if (!complete || *count > RecentList::kCapacity) reportError(ui, "LoadRecentFiles");
+}
+
+void SaveRecentFile(const RecentList& list, const std::filesystem::path& baseFolder, UserInterface& ui) {
+  if (writeFileReplacing(resolveDataPath(baseFolder, kRecentFilesPath), RecentFilesContent(list))) {
+    reportError(ui, "SaveRecentFile");
+  }
+}
+
+std::string NumberedCaption(int number, std::string_view text) {
+  std::string caption = "&";
+  caption += std::to_string(number);
+  caption += ' ';
+  caption += text;
+  return caption;
+}
+
+std::vector<std::string> RecentMenuCaptions(const RecentList& list) {
+  std::vector<std::string> captions;
+  int number = 1;
+  for (const RecentEntry& entry : list.entries()) {
+    captions.push_back(NumberedCaption(number++, entry.title));
+  }
+  return captions;
+}
+
+}  // namespace korvath
