@@ -1,8 +1,65 @@
 #include "data/sector_settings.h"
 
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "catalogue/drawing_number.h"
+#include "data/file_io.h"
+#include "data/sector_paths.h"
+#include "data/value_reader.h"
 #include "data/value_writer.h"
 
 namespace korvath {
+namespace {
+
+// The first `count` values of a file, or nothing when the file cannot be read
+// or holds fewer values.
+std::optional<std::vector<std::string>> readValues(const std::filesystem::path& file, std::size_t count) {
+  std::optional<std::string> content = readWholeFile(file);
+  if (!content) return std::nullopt;
+  ValueReader reader(*content);
+  std::vector<std::string> values;
+  while (values.size() < count) {
+    std::optional<std::string_view> value = reader.next();
+    if (!value) return std::nullopt;
+    values.emplace_back(*value);
+  }
+  return values;
+}
+
+// A stored drawing number worth going back to: something that names a file.
+std::optional<std::string> readDrawingNumber(const std::optional<std::filesystem::path>& file) {
+  if (!file) return std::nullopt;
+  std::optional<std::vector<std::string>> values = readValues(*file, 1);
+  if (!values || !isPlainFileName(values->front())) return std::nullopt;
+  return values->front();
+}
+
+bool writeDrawingNumber(const std::optional<std::filesystem::path>& file, const std::string& drawingNumber) {
+  if (!file) return false;
+  return !writeFileReplacing(*file, ValueWriter().text(drawingNumber).content());
+}
+
+// A row index as stored: rounded half to even like every number read from a
+// settings file; a negative row or one beyond 16 bits is not a row.
+std::optional<std::int16_t> rowIndex(std::string_view text) {
+  double rounded = std::nearbyint(LeadingNumber(text));
+  if (!(rounded >= 0 && rounded <= INT16_MAX)) return std::nullopt;
+  return static_cast<std::int16_t>(rounded);
+}
+
+void setCodesFromDrawingNumber(CurrentSupport& support) {
+  support.seriesCode = seriesCodeOf(support.drawingNumber);
+  support.standardCode = standardCodeOf(support.drawingNumber);
+}
+
+std::string printerSettingsContent(const PrinterSettings& printer) {
+  return ValueWriter().text(printer.printerName).text(printer.paperName).content();
+}
+
+}  // namespace
 
 std::string PerDrawingSettingsContent(const CurrentSupport& support, const PrinterSettings& printer) {
   ValueWriter out;
@@ -20,6 +77,95 @@ std::string PerDrawingSettingsContent(const CurrentSupport& support, const Print
   out.integer(0);                           // 29
   for (int line = 30; line <= 40; ++line) out.text("");
   return out.content();
+}
+
+void LoadSettings(CurrentSupport& support, PrinterSettings& printer, UserInterface& ui) {
+  // The printer choice and the drawing's own file are independent: a missing
+  // printer file is reported but does not keep the row index from being restored.
+  std::filesystem::path printerFile = gensetsFile(support.baseFolder, "PrinterSettings.set");
+  if (auto values = readValues(printerFile, 2)) {
+    printer.printerName = (*values)[0];
+    printer.paperName = (*values)[1];
+  } else {
+    reportError(ui, "LoadSettings", printerFile.string());
+  }
+
+  setCodesFromDrawingNumber(support);
+  // unitSystem needs no correction here: "Millimetres" and empty texts already
+  // became Metric when they were read.
+
+  std::optional<std::filesystem::path> drawingFile =
+      perDrawingSettingsFile(support.baseFolder, support.unitSystem, support.drawingNumber);
+  if (!drawingFile) {
+    reportError(ui, "LoadSettings", support.drawingNumber);
+    return;
+  }
+  // All four values or none: a damaged file leaves the record as it was.
+  std::optional<std::vector<std::string>> values = readValues(*drawingFile, 4);
+  std::optional<std::int16_t> row, secondRow;
+  if (values) {
+    row = rowIndex((*values)[2]);
+    secondRow = rowIndex((*values)[3]);
+  }
+  if (!values || !row || !secondRow || !isPlainFileName((*values)[1])) {
+    reportError(ui, "LoadSettings", drawingFile->string());
+    return;
+  }
+  support.standardCode = (*values)[0];
+  support.drawingNumber = (*values)[1];
+  support.currentRow = *row;
+  support.secondSizeRow = *secondRow;
+}
+
+void SaveSettings(CurrentSupport& support, const PrinterSettings& printer, UserInterface& ui) {
+  bool saved = !writeFileReplacing(gensetsFile(support.baseFolder, "PrinterSettings.set"), printerSettingsContent(printer));
+
+  setCodesFromDrawingNumber(support);
+  std::optional<std::filesystem::path> drawingFile =
+      perDrawingSettingsFile(support.baseFolder, support.unitSystem, support.drawingNumber);
+  if (!drawingFile || writeFileReplacing(*drawingFile, PerDrawingSettingsContent(support, printer))) saved = false;
+
+  if (!saved) reportError(ui, "SaveSettings");
+}
+
+void LoadActiveSector(CurrentSupport& support, UserInterface& ui) {
+  std::optional<std::string> drawingNumber =
+      readDrawingNumber(perSeriesSettingsFile(support.baseFolder, support.unitSystem, support.seriesCode));
+  if (!drawingNumber) {
+    reportError(ui, "LoadActiveSector");
+    return;
+  }
+  support.drawingNumber = *drawingNumber;
+}
+
+void SaveActiveSector(const CurrentSupport& support, UserInterface& ui) {
+  if (!writeDrawingNumber(perSeriesSettingsFile(support.baseFolder, support.unitSystem, support.drawingNumber),
+                          support.drawingNumber))
+    reportError(ui, "SaveActiveSector");
+}
+
+void SaveActiveSubSector(const CurrentSupport& support, UserInterface& ui) {
+  if (!writeDrawingNumber(perStandardSettingsFile(support.baseFolder, support.unitSystem, support.drawingNumber),
+                          support.drawingNumber))
+    reportError(ui, "SaveActiveSubSector");
+}
+
+void SaveActiveTab(const CurrentSupport& support, UserInterface& ui) {
+  // The series and standard files report their own failures; active.set is written regardless.
+  SaveActiveSector(support, ui);
+  SaveActiveSubSector(support, ui);
+  std::optional<std::filesystem::path> activeFile;
+  if (isPlainFileName(support.drawingNumber)) activeFile = gensetsFile(support.baseFolder, "active.set");
+  if (!writeDrawingNumber(activeFile, support.drawingNumber)) reportError(ui, "SaveActiveTab");
+}
+
+void LoadActiveTab(CurrentSupport& support, UserInterface& ui) {
+  std::optional<std::string> drawingNumber = readDrawingNumber(gensetsFile(support.baseFolder, "active.set"));
+  if (!drawingNumber) {
+    reportError(ui, "LoadActiveTab");
+    return;
+  }
+  support.drawingNumber = *drawingNumber;
 }
 
 }  // namespace korvath
