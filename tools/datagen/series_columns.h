@@ -1,0 +1,18 @@
+#pragma once
+// The column layout of every series database PS-ss-01.csv: the titles of its
+// columns in order. Column 1 is always the standard code. The dimension markers
+// of the drawings name these columns by number, so a layout only ever grows at
+// its end.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvath::datagen {
+
+// Titles of columns 1..N of the series (1..62); empty for any other number.
+const std::vector<std::string>& seriesColumnTitles(int series);
+
+// 1-based number of the first column whose title equals the text, 0 when none.
+int columnOf(int series, std::string_view title);
+
+}  // namespace korvath::datagen
