@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "catalogue/catalogue_table.h"
 #include "data/data_paths.h"
 #include "data/file_io.h"
 #include "data/value_reader.h"
@@ -70,7 +71,12 @@ void LoadRecentFiles(RecentList& list, const std::filesystem::path& baseFolder, 
       complete = false;
       break;
     }
-    entries.push_back({std::string(*number), std::string(*title)});
+    RecentEntry entry{std::string(*number), std::string(*title)};
+    // The value files have no escape for a double quote, so a title with an
+    // inch mark ("GUIDE - 2\" NB") comes back cut at the mark; the catalogue
+    // holds every drawing's title intact.
+    if (const CatalogueRow* row = Catalogue::instance().find(entry.drawingNumber)) entry.title = row->title;
+    entries.push_back(std::move(entry));
   }
   list.assign(std::move(entries));
   // More entries than the menus have room for count as a damaged file too.

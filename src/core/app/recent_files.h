@@ -44,7 +44,8 @@ std::string RecentFilesContent(const RecentList& list);
 // Reads RecentFiles.set into the list. A missing or short file reports
 // "An error has occured at LoadRecentFiles"; the entries read before the
 // failure are kept, and a file that names more entries than there is room for
-// gives the first nine.
+// gives the first nine. Titles of drawings in the catalogue are taken from
+// the catalogue.
 void LoadRecentFiles(RecentList& list, const std::filesystem::path& baseFolder, UserInterface& ui);
 // Writes the list; a failure reports "An error has occured at SaveRecentFile"
 // and the list in memory stays as it is.
