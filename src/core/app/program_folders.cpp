@@ -1,0 +1,137 @@
+#include "app/program_folders.h"
+
+#include <algorithm>
+
+#include "app/error_numbers.h"
+#include "data/data_paths.h"
+#include "data/file_io.h"
+#include "data/sector_paths.h"
+#include "data/value_reader.h"
+#include "data/value_writer.h"
+
+namespace korvath {
+
+namespace fs = std::filesystem;
+
+VersionNumber FindVersionNumber(int major, int minor, int patch) {
+  std::string majorText = std::to_string(major);
+  std::string minorText = std::to_string(minor);
+  return {majorText + "." + minorText + "." + std::to_string(patch), majorText.substr(0, 1) + minorText.substr(0, 1)};
+}
+
+VersionNumber FindVersionNumber() {
+  return FindVersionNumber(KORVATH_VERSION_MAJOR, KORVATH_VERSION_MINOR, KORVATH_VERSION_PATCH);
+}
+
+std::optional<fs::path> perUserFolderFor(const UserDataEnvironment& environment, std::string_view versionCode) {
+  std::string folderName = "Korvath";
+  folderName += versionCode;
+  // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG rules say.
+  fs::path dataHome = environment.xdgDataHome;
+  if (dataHome.is_absolute()) return (dataHome / folderName).lexically_normal();
+  fs::path home = environment.home;
+  if (home.is_absolute()) return (home / ".local/share" / folderName).lexically_normal();
+  return std::nullopt;
+}
+
+fs::path BaseFolderOf(const fs::path& folder) {
+  // Appending an empty name adds the final separator unless one is there already.
+  return folder.lexically_normal() / "";
+}
+
+namespace {
+
+// True when inner is folder itself or lies somewhere below it.
+bool liesWithin(const fs::path& inner, const fs::path& folder) {
+  std::error_code error;
+  fs::path a = fs::weakly_canonical(inner, error);
+  fs::path b = fs::weakly_canonical(folder, error);
+  auto [endOfFolder, unused] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
+  return endOfFolder == b.end();
+}
+
+// Copies every file and folder of source into target, overwriting files. Unlike
+// std::filesystem::copy, a folder standing where a file belongs (or the other
+// way round) is an error, not a place to copy into.
+std::error_code copyTreeOver(const fs::path& source, const fs::path& target) {
+  std::error_code error;
+  fs::recursive_directory_iterator it(source, error);
+  for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+    fs::path destination = target / it->path().lexically_relative(source);
+    if (it->is_directory(error)) {
+      if (!fs::is_directory(destination) && !fs::create_directory(destination, error) && !error)
+        error = std::make_error_code(std::errc::file_exists);
+    } else if (!error) {
+      if (fs::is_directory(destination)) error = std::make_error_code(std::errc::is_a_directory);
+      else fs::copy_file(it->path(), destination, fs::copy_options::overwrite_existing, error);
+    }
+    // increment() would clear the error; stop here instead.
+    if (error) return error;
+  }
+  return error;
+}
+
+}  // namespace
+
+bool CopyVistaFiles(const fs::path& programFolder, const fs::path& perUserFolder, std::string_view versionText,
+                    UserInterface& ui) {
+  std::error_code error;
+  fs::path source = resolveDataPath(programFolder, "DATA");
+  fs::path target = resolveDataPath(perUserFolder, "DATA");
+  if (!fs::is_directory(source, error)) error = std::make_error_code(std::errc::no_such_file_or_directory);
+  // A copy inside its own source would copy itself without end.
+  if (!error && liesWithin(target, source)) error = std::make_error_code(std::errc::invalid_argument);
+  if (!error) fs::create_directories(target, error);
+  if (!error) error = copyTreeOver(source, target);
+  if (!error)
+    error = writeFileReplacing(gensetsFile(perUserFolder, "Version.set"), ValueWriter().text(versionText).content());
+  if (error) {
+    reportErrorNumber(ui, errorNumberOf(error), "CopyVistaFiles");
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The version that last filled a data tree; empty when unknown.
+std::string readCopiedVersion(const fs::path& baseFolder) {
+  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, "Version.set"));
+  if (!content) return {};
+  std::optional<std::string_view> value = ValueReader(*content).next();
+  return value ? std::string(*value) : std::string();
+}
+
+// The per-user folder when it exists or can be made, and is not the program folder itself.
+std::optional<fs::path> usablePerUserFolder(const fs::path& programFolder, const UserDataEnvironment& environment,
+                                            std::string_view versionCode) {
+  std::optional<fs::path> folder = perUserFolderFor(environment, versionCode);
+  if (!folder) return std::nullopt;
+  std::error_code error;
+  fs::create_directories(*folder, error);
+  if (error || !fs::is_directory(*folder, error)) return std::nullopt;
+  if (fs::equivalent(*folder, programFolder, error)) return std::nullopt;
+  return folder;
+}
+
+}  // namespace
+
+ProgramFolders SetUpProgramFolders(const fs::path& programFolder, const UserDataEnvironment& environment,
+                                   const VersionNumber& version, bool developmentFolder, UserInterface& ui) {
+  ProgramFolders folders;
+  folders.baseFolder = BaseFolderOf(programFolder);
+  folders.versionText = version.versionText;
+  folders.versionCode = version.versionCode;
+  if (developmentFolder) return folders;
+
+  std::optional<fs::path> perUser = usablePerUserFolder(programFolder, environment, version.versionCode);
+  if (!perUser) return folders;
+  folders.perUserData = "Yes";
+  folders.baseFolder = BaseFolderOf(*perUser);
+
+  if (readCopiedVersion(folders.baseFolder) != version.versionText)
+    CopyVistaFiles(programFolder, *perUser, version.versionText, ui);
+  return folders;
+}
+
+}  // namespace korvath
