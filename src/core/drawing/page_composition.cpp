@@ -1,0 +1,37 @@
+#include "drawing/page_composition.h"
+
+#include "drawing/dxf_reader.h"
+
+namespace korvath {
+
+void ComposePage(DrawingSurface& page, const PageInputs& inputs, UserInterface& ui) {
+  const CurrentSupport& support = *inputs.support;
+  RenderContext context;
+  context.surface = inputs.page;
+  context.support = &support;
+  context.material = inputs.material;
+  context.dateTime = inputs.dateTime;
+  context.partsListEquivalents = inputs.partsListEquivalents;
+  context.quickViewReduced = inputs.quickViewReduced;
+
+  DxfItemList items;
+  DrawingTables tables;
+
+  LoadDXF(support, items, ui);
+  ParseLines(items, tables, ui);
+  ParseArcs(items, tables, ui);
+  ParseTexts(items, tables, ui);
+  DrawLines(page, tables, LineTableKind::MainDrawing, context);
+  DrawArcs(page, tables, context);
+  DrawTexts(page, tables, context);
+
+  LoadBorder(support.baseFolder, items, ui);
+  ParseLines(items, tables, ui);
+  ParseArcs(items, tables, ui);  // appended after the main drawing's arcs
+  ParseTexts(items, tables, ui);
+  DrawLines(page, tables, LineTableKind::MainDrawing, context);
+  if (inputs.page == SurfaceKind::PrintPage) DrawArcs(page, tables, context);
+  DrawTexts(page, tables, context);
+}
+
+}  // namespace korvath

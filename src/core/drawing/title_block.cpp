@@ -1,0 +1,56 @@
+#include "drawing/title_block.h"
+
+#include <clocale>
+#include <ctime>
+
+#include "units/text_conversions.h"
+
+namespace korvath {
+namespace {
+
+// The material cell that a "MAT<r>_<c>" text names, or nothing.
+const std::string* materialCell(std::string_view text, const MaterialTable& material, int& column) {
+  for (int r = 1; r <= MaterialTable::kRows; ++r) {
+    for (int c = 1; c <= MaterialTable::kColumns; ++c) {
+      if (text == "MAT" + std::to_string(r) + "_" + std::to_string(c)) {
+        column = c;
+        return &material.at(r, c);
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string TitleBlockField(std::string_view text, const CurrentSupport& support, const MaterialTable& material,
+                            std::string_view dateTime) {
+  std::string result(text);
+  int column = 0;
+  if (text.starts_with("MAT")) {
+    if (const std::string* cell = materialCell(text, material, column)) {
+      result = *cell;
+      if (column == 4 && result.size() > 21) result = result.substr(0, 24);
+      if (column == 5 && result.size() >= 32) result = result.substr(0, 24);
+    }
+  }
+  if (result == "DATE/TIME") return std::string(dateTime);
+  if (result == "SUPPORT_NO") return support.drawingNumber;
+  if (result == "NUMBER_OFF") return support.supportQuantity;
+  if (result == "DRAWING_NO") return support.outputDrawingNumber;
+  if (result == "CUSTOM_NOTE") return "CUSTOM NOTE: " + support.customNote;
+  if (result == "TITLE") return HeightsToInches("TITLE:  " + support.outputTitle);
+  return result;
+}
+
+std::string CurrentDateTimeText() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[64] = {}, time[64] = {};
+  std::strftime(date, sizeof date, "%x", &local);
+  std::strftime(time, sizeof time, "%H:%M", &local);
+  return std::string(date) + "   " + time;
+}
+
+}  // namespace korvath
