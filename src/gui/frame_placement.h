@@ -1,0 +1,28 @@
+#pragma once
+// The main frame's place, kept in the per-user settings store under the
+// application "Korvath", section "Settings", in twips (1/1440 inch) written
+// as the text of a single-precision number.
+#include <QRect>
+#include <memory>
+
+class QSettings;
+class QWidget;
+
+namespace korvath {
+
+// Window sizes of the design are in twips; the screen counts pixels.
+double pixelsToTwips(double pixels, double dotsPerInch);
+double twipsToPixels(double twips, double dotsPerInch);
+
+// The store the program uses: Korvath/Korvath.conf under the user's
+// configuration folder (XDG_CONFIG_HOME, normally ~/.config).
+std::unique_ptr<QSettings> openSettingsStore();
+
+// Left and top from "MainLeft" and "MainTop" (1000 twips when absent); the
+// width and height are always 15000 by 11500 twips. In pixels.
+QRect restoredFramePlacement(QSettings& store, double dotsPerInch);
+// Writes "MainLeft", "MainTop", "MainWidth", "MainHeight" from the frame's
+// outer geometry. A minimised frame keeps the placement saved before.
+void saveFramePlacement(QSettings& store, const QWidget& frame, double dotsPerInch);
+
+}  // namespace korvath

@@ -1,0 +1,87 @@
+#include "navigation_toolbar.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace korvath {
+namespace {
+
+QString twoDigitText(int number) { return QString("%1").arg(number, 2, 10, QChar('0')); }
+
+}  // namespace
+
+NavigationToolbar::NavigationToolbar(QWidget* parent) : QToolBar(parent) {
+  setObjectName("Toolbar5");
+  setWindowTitle("Navigation");
+  setMovable(false);
+  setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+  psLabel_ = new QLabel(" PS ", this);
+  psLabel_->setObjectName("PSLabel");
+  navigationActions_.push_back(addWidget(psLabel_));
+  combo3_ = addPicker("Combo3", 56);
+  combo4_ = addPicker("Combo4", 56);
+  combo5_ = addPicker("Combo5", 48);
+
+  for (const char* key : {"Search", "QUICK VIEW", "EXPORT TO CAD", "REPORTS", "CONFIGURATION"}) {
+    QAction* action = addAction(QString::fromLatin1(key));
+    action->setObjectName(QString::fromLatin1(key));
+    action->setData(QString::fromLatin1(key));
+    connect(action, &QAction::triggered, this, [this, key] { emit command(QString::fromLatin1(key)); });
+    buttons_.push_back(action);
+  }
+  // The first four items: pickers, Search, QUICK VIEW, EXPORT TO CAD.
+  navigationActions_.push_back(buttons_[0]);
+  navigationActions_.push_back(buttons_[1]);
+  navigationActions_.push_back(buttons_[2]);
+}
+
+QComboBox* NavigationToolbar::addPicker(const char* name, int width) {
+  auto* combo = new QComboBox(this);
+  combo->setObjectName(QString::fromLatin1(name));
+  combo->setEditable(true);  // a number may be typed as well as picked
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setMinimumWidth(width);
+  navigationActions_.push_back(addWidget(combo));
+  return combo;
+}
+
+void NavigationToolbar::fillPickers() {
+  combo3_->clear();
+  combo4_->clear();
+  combo5_->clear();
+  for (int series = 1; series <= 62; ++series) combo3_->addItem(twoDigitText(series), series);
+  for (int standard = 1; standard <= 40; ++standard) combo4_->addItem(twoDigitText(standard), standard);
+  for (int variant = 1; variant <= 6; ++variant) combo5_->addItem(QString(QChar('A' + variant - 1)), variant);
+  setPickerTexts(QString(), QString(), QString());
+}
+
+void NavigationToolbar::setPickerTexts(const QString& series, const QString& standard, const QString& variant) {
+  auto show = [](QComboBox* combo, const QString& text) {
+    const int index = text.isEmpty() ? -1 : combo->findText(text, Qt::MatchExactly);
+    combo->setCurrentIndex(index);
+    combo->setEditText(text);
+  };
+  show(combo3_, series);
+  show(combo4_, standard);
+  show(combo5_, variant);
+}
+
+QString NavigationToolbar::seriesText() const { return combo3_->currentText(); }
+QString NavigationToolbar::standardText() const { return combo4_->currentText(); }
+QString NavigationToolbar::variantText() const { return combo5_->currentText(); }
+
+void NavigationToolbar::setNavigationVisible(bool visible) {
+  for (QAction* action : navigationActions_) action->setVisible(visible);
+}
+
+bool NavigationToolbar::navigationVisible() const { return navigationActions_.front()->isVisible(); }
+
+QAction* NavigationToolbar::button(const QString& key) const {
+  for (QAction* action : buttons_)
+    if (action->data().toString() == key) return action;
+  return nullptr;
+}
+
+}  // namespace korvath

@@ -1,0 +1,53 @@
+#include "splash_window.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "frame_placement.h"
+
+namespace korvath {
+
+SplashWindow::SplashWindow(const QString& versionText, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), versionLine_("VERSION " + versionText) {
+  setObjectName("frmSplashScreen");
+  const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
+  const int width = static_cast<int>(twipsToPixels(6100, dpi));
+  resize(width, width * 3 / 5);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect place = rect();
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
+  }
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor navy(0, 0, 68);
+  painter.fillRect(rect(), Qt::white);
+  // The border shape stretched over the whole window.
+  painter.setPen(QPen(navy, 4));
+  painter.drawRect(rect().adjusted(2, 2, -2, -2));
+  painter.setPen(QPen(navy, 1));
+  painter.drawRect(rect().adjusted(9, 9, -9, -9));
+
+  QFont name("Verdana");
+  name.setPixelSize(height() / 6);
+  name.setBold(true);
+  painter.setFont(name);
+  painter.setPen(navy);
+  QRect upper = rect();
+  upper.setBottom(height() * 11 / 20);
+  painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, "Korvath");
+
+  QFont detail("Verdana");
+  detail.setPixelSize(height() / 16);
+  painter.setFont(detail);
+  QRect lower = rect();
+  lower.setTop(height() * 12 / 20);
+  painter.drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
+                   "Standard pipe-support drawings\n\n" + versionLine_ + "\nQUILLMERE");
+}
+
+}  // namespace korvath
