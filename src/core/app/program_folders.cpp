@@ -1,6 +1,7 @@
 #include "app/program_folders.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/error_numbers.h"
 #include "data/data_paths.h"
@@ -21,6 +22,20 @@ VersionNumber FindVersionNumber(int major, int minor, int patch) {
 
 VersionNumber FindVersionNumber() {
   return FindVersionNumber(KORVATH_VERSION_MAJOR, KORVATH_VERSION_MINOR, KORVATH_VERSION_PATCH);
+}
+
+UserDataEnvironment userDataEnvironmentOfProcess() {
+  auto value = [](const char* name) {
+    const char* text = std::getenv(name);
+    return text ? std::string(text) : std::string();
+  };
+  return {value("XDG_DATA_HOME"), value("HOME")};
+}
+
+fs::path runningProgramFolder() {
+  std::error_code error;
+  fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : executable.parent_path();
 }
 
 std::optional<fs::path> perUserFolderFor(const UserDataEnvironment& environment, std::string_view versionCode) {

@@ -26,6 +26,12 @@ struct UserDataEnvironment {
   std::string home;
 };
 
+// XDG_DATA_HOME and HOME of this process.
+UserDataEnvironment userDataEnvironmentOfProcess();
+
+// The folder of the running executable (from /proc/self/exe); empty when unknown.
+std::filesystem::path runningProgramFolder();
+
 // $XDG_DATA_HOME/Korvath<versionCode>, else $HOME/.local/share/Korvath<versionCode>;
 // nothing when neither gives an absolute folder.
 std::optional<std::filesystem::path> perUserFolderFor(const UserDataEnvironment& environment,

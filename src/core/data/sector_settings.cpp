@@ -97,7 +97,11 @@ void LoadSettings(CurrentSupport& support, PrinterSettings& printer, UserInterfa
   std::optional<std::filesystem::path> drawingFile =
       perDrawingSettingsFile(support.baseFolder, support.unitSystem, support.drawingNumber);
   if (!drawingFile) {
-    reportError(ui, "LoadSettings", support.drawingNumber);
+    // Nothing is opened for such a number; the message still names the file it stands for.
+    std::string named = "DATA/DATA_";
+    named += unitSystemText(support.unitSystem);
+    named += "/" + support.seriesCode + "/" + support.standardCode + "/" + support.drawingNumber + ".set";
+    reportError(ui, "LoadSettings", (support.baseFolder / named).string());
     return;
   }
   // All four values or none: a damaged file leaves the record as it was.

@@ -47,6 +47,11 @@ TEST(PerUserFolder, FollowsTheXdgDataHomeRule) {
   EXPECT_EQ(perUserFolderFor({"", "relative"}, "42"), std::nullopt);
 }
 
+TEST(RunningProgramFolder, IsTheFolderOfThisTestProgram) {
+  fs::path folder = runningProgramFolder();
+  EXPECT_TRUE(fs::exists(folder / "test_app"));
+}
+
 // A program folder with a small DATA tree and an empty user data folder.
 class PerUserCopyTest : public ::testing::Test {
  protected:

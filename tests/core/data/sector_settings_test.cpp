@@ -248,6 +248,15 @@ TEST_F(SectorSettingsTest, UnwritableTreeReportsEverySaveAndKeepsTheRecord) {
   EXPECT_TRUE(std::filesystem::is_directory(scratch.path() / "DATA/DATA_Metric/PS-06/PS-06.set"));
 }
 
+TEST_F(SectorSettingsTest, EmptyDrawingNumberIsReportedWithTheFileItStandsFor) {
+  support.drawingNumber.clear();
+  scratch.write("DATA/GENSETS/PrinterSettings.set", "\"\"\r\n\"\"\r\n");
+  LoadSettings(support, printer, ui);
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"An error has occured at LoadSettings" +
+                                                 (scratch.path() / "DATA/DATA_Metric///.set").string()});
+  EXPECT_EQ(support.currentRow, 13);
+}
+
 TEST_F(SectorSettingsTest, DrawingNumbersThatLeaveTheTreeAreNeverWritten) {
   support.drawingNumber = "../../../../tmp/x";
   SaveActiveTab(support, ui);
