@@ -1,0 +1,265 @@
+#include "drawing_canvas.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "series_columns.h"
+
+namespace korvath::datagen {
+namespace {
+
+constexpr double kArrowLength = 18;
+constexpr double kArrowHalfWidth = 4.5;
+constexpr double kExtensionGap = 6;
+constexpr double kExtensionOvershoot = 10;
+constexpr double kPi = 3.14159265358979323846;
+
+const char* kOutlineLayer = "OUTLINE";
+const char* kHiddenLayer = "HIDDEN";
+const char* kCentreLayer = "CENTRE";
+const char* kDimensionLayer = "DIMENSIONS";
+const char* kMarkerLayer = "MARKERS";
+const char* kNoteLayer = "NOTES";
+
+// Half the width a value will take on the sheet: lengths given as maxima
+// ("L 1500 MAX") and section names are long, plain numbers short.
+double valueHalfWidth(std::string_view title) {
+  if (title.find("MAX") != std::string_view::npos) return 80;
+  if (title.find("SECTION") != std::string_view::npos || title == "MEMBER" || title == "POST" || title == "ARM" ||
+      title == "CLEAT" || title == "SECOND MEMBER" || title == "BOLTS" || title == "TRUNNION PIPE")
+    return 95;
+  return 40;
+}
+
+}  // namespace
+
+int DrawingRequest::standard() const {
+  return drawingName.size() >= 8 ? (drawingName[6] - '0') * 10 + (drawingName[7] - '0') : 0;
+}
+
+Canvas::Canvas(DxfDocument& doc, const DrawingRequest& request, bool sketch)
+    : doc_(doc), request_(request), sketch_(sketch) {}
+
+void Canvas::line(Pt a, Pt b, DxfLineType type, int colour, std::string_view layer) {
+  doc_.addLine({a.x, a.y, b.x, b.y, type, colour, std::string(layer)});
+}
+
+void Canvas::outline(Pt a, Pt b) { line(a, b, DxfLineType::Continuous, dxf_colour::kOutline, kOutlineLayer); }
+void Canvas::hidden(Pt a, Pt b) { line(a, b, DxfLineType::Dashed, dxf_colour::kOutline, kHiddenLayer); }
+void Canvas::centre(Pt a, Pt b) { line(a, b, DxfLineType::Center, dxf_colour::kCentre, kCentreLayer); }
+void Canvas::thin(Pt a, Pt b) { line(a, b, DxfLineType::Continuous, dxf_colour::kDimension, kOutlineLayer); }
+
+void Canvas::rect(double x1, double y1, double x2, double y2) {
+  polyline({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, true);
+}
+
+void Canvas::hiddenRect(double x1, double y1, double x2, double y2) {
+  hidden({x1, y1}, {x2, y1});
+  hidden({x2, y1}, {x2, y2});
+  hidden({x2, y2}, {x1, y2});
+  hidden({x1, y2}, {x1, y1});
+}
+
+void Canvas::polyline(const std::vector<Pt>& points, bool closed) {
+  for (std::size_t i = 1; i < points.size(); ++i) outline(points[i - 1], points[i]);
+  if (closed && points.size() > 2) outline(points.back(), points.front());
+}
+
+void Canvas::circle(Pt c, double r) { arc(c, r, 0, 360); }
+void Canvas::hiddenCircle(Pt c, double r) { hiddenArc(c, r, 0, 360); }
+
+void Canvas::arc(Pt c, double r, double a0, double a1) {
+  doc_.addArc({c.x, c.y, r, a0, a1, DxfLineType::Continuous, dxf_colour::kOutline, kOutlineLayer});
+}
+
+void Canvas::hiddenArc(Pt c, double r, double a0, double a1) {
+  doc_.addArc({c.x, c.y, r, a0, a1, DxfLineType::Dashed, dxf_colour::kOutline, kHiddenLayer});
+}
+
+void Canvas::centreCross(Pt c, double r) {
+  double over = r + std::max(15.0, r * 0.15);
+  centre({c.x - over, c.y}, {c.x + over, c.y});
+  centre({c.x, c.y - over}, {c.x, c.y + over});
+}
+
+void Canvas::pipeSection(Pt c, double r) {
+  circle(c, r);
+  circle(c, r * 0.88);
+  centreCross(c, r);
+}
+
+void Canvas::pipeElevation(double x1, double x2, double yc, double r) {
+  outline({x1, yc + r}, {x2, yc + r});
+  outline({x1, yc - r}, {x2, yc - r});
+  hidden({x1, yc + r * 0.88}, {x2, yc + r * 0.88});
+  hidden({x1, yc - r * 0.88}, {x2, yc - r * 0.88});
+  centre({x1 - 20, yc}, {x2 + 20, yc});
+  // Break lines: a shallow S at each end.
+  for (double x : {x1, x2}) {
+    arc({x, yc + r / 2}, r / 2, 90, 270);
+    arc({x, yc - r / 2}, r / 2, 270, 90);
+  }
+}
+
+void Canvas::pipeElevationVertical(double y1, double y2, double xc, double r) {
+  outline({xc - r, y1}, {xc - r, y2});
+  outline({xc + r, y1}, {xc + r, y2});
+  hidden({xc - r * 0.88, y1}, {xc - r * 0.88, y2});
+  hidden({xc + r * 0.88, y1}, {xc + r * 0.88, y2});
+  centre({xc, y1 - 20}, {xc, y2 + 20});
+  for (double y : {y1, y2}) {
+    arc({xc - r / 2, y}, r / 2, 0, 180);
+    arc({xc + r / 2, y}, r / 2, 180, 360);
+  }
+}
+
+void Canvas::hatch(double x1, double y1, double x2, double y2, double spacing) {
+  double w = x2 - x1, h = y2 - y1;
+  // Lines x - y = k across the rectangle, clipped to it.
+  for (double k = -h + spacing; k < w; k += spacing) {
+    double ax = x1 + std::max(0.0, k), ay = y1 + std::max(0.0, -k);
+    double bx = x1 + std::min(w, k + h), by = y1 + std::min(h, w - k);
+    if (bx - ax > 1) thin({ax, ay}, {bx, by});
+  }
+}
+
+void Canvas::nut(Pt c, double width, double height) {
+  rect(c.x - width / 2, c.y - height / 2, c.x + width / 2, c.y + height / 2);
+  outline({c.x - width / 6, c.y - height / 2}, {c.x - width / 6, c.y + height / 2});
+  outline({c.x + width / 6, c.y - height / 2}, {c.x + width / 6, c.y + height / 2});
+}
+
+void Canvas::bolt(double x, double y1, double y2, double d) {
+  outline({x - d / 2, y1}, {x - d / 2, y2});
+  outline({x + d / 2, y1}, {x + d / 2, y2});
+  centre({x, y1 - 10}, {x, y2 + 25});
+  nut({x, y2 + d * 0.45}, d * 1.8, d * 0.9);
+  nut({x, y1 - d * 0.45}, d * 1.8, d * 0.9);
+}
+
+void Canvas::fillet(Pt c, double dx, double dy) {
+  polyline({{c.x + dx, c.y}, {c.x, c.y + dy}}, false);
+}
+
+void Canvas::beamSection(double x, double yTop, double width, double depth) {
+  double tf = std::max(6.0, depth * 0.08), tw = std::max(4.0, width * 0.06);
+  double l = x - width / 2, r = x + width / 2, b = yTop - depth;
+  polyline({{l, yTop}, {r, yTop}, {r, yTop - tf}, {x + tw / 2, yTop - tf}, {x + tw / 2, b + tf}, {r, b + tf}, {r, b},
+            {l, b}, {l, b + tf}, {x - tw / 2, b + tf}, {x - tw / 2, yTop - tf}, {l, yTop - tf}},
+           true);
+  centre({x, b - 20}, {x, yTop + 20});
+}
+
+void Canvas::beamElevation(double x1, double x2, double yTop, double depth) {
+  double tf = std::max(6.0, depth * 0.08);
+  rect(x1, yTop - depth, x2, yTop);
+  outline({x1, yTop - tf}, {x2, yTop - tf});
+  outline({x1, yTop - depth + tf}, {x2, yTop - depth + tf});
+}
+
+void Canvas::angleSection(Pt c, double legX, double legY, double t) {
+  double sx = legX < 0 ? -1 : 1, sy = legY < 0 ? -1 : 1;
+  polyline({c, {c.x + legX, c.y}, {c.x + legX, c.y + sy * t}, {c.x + sx * t, c.y + sy * t}, {c.x + sx * t, c.y + legY},
+            {c.x, c.y + legY}},
+           true);
+}
+
+int Canvas::column(std::string_view title) const {
+  int c = columnOf(request_.layoutSeries, title);
+  if (c == 0)
+    throw std::invalid_argument(request_.drawingName + ": no column " + std::string(title) + " in series " +
+                                std::to_string(request_.layoutSeries));
+  return c;
+}
+
+void Canvas::marker(double x, double y, std::string_view title) {
+  int c = column(title);
+  line({x, y}, {x + c, y}, DxfLineType::Continuous, dxf_colour::kMarker, kMarkerLayer);
+  ++markers_;
+}
+
+void Canvas::arrow(Pt tip, Pt from) {
+  double dx = from.x - tip.x, dy = from.y - tip.y, len = std::hypot(dx, dy);
+  if (len < 1e-9) return;
+  dx /= len;
+  dy /= len;
+  Pt base{tip.x + dx * kArrowLength, tip.y + dy * kArrowLength};
+  Pt b1{base.x - dy * kArrowHalfWidth, base.y + dx * kArrowHalfWidth};
+  Pt b2{base.x + dy * kArrowHalfWidth, base.y - dx * kArrowHalfWidth};
+  line(tip, b1, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  line(b1, b2, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  line(b2, tip, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+}
+
+void Canvas::dimH(double xa, double xb, double yFrom, double yDim, std::string_view title, double yFromB) {
+  if (sketch_) return;
+  if (yFromB == kSame) yFromB = yFrom;
+  for (auto [x, from] : {std::pair{xa, yFrom}, std::pair{xb, yFromB}}) {
+    double dir = yDim >= from ? 1 : -1;
+    line({x, from + dir * kExtensionGap}, {x, yDim + dir * kExtensionOvershoot}, DxfLineType::Continuous,
+         dxf_colour::kDimension, kDimensionLayer);
+  }
+  line({xa, yDim}, {xb, yDim}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  arrow({xa, yDim}, {xb, yDim});
+  arrow({xb, yDim}, {xa, yDim});
+  marker((xa + xb) / 2, yDim + 24, title);
+}
+
+void Canvas::dimV(double ya, double yb, double xFrom, double xDim, std::string_view title, bool valueLeft,
+                  double xFromB) {
+  if (sketch_) return;
+  if (xFromB == kSame) xFromB = xFrom;
+  for (auto [y, from] : {std::pair{ya, xFrom}, std::pair{yb, xFromB}}) {
+    double dir = xDim >= from ? 1 : -1;
+    line({from + dir * kExtensionGap, y}, {xDim + dir * kExtensionOvershoot, y}, DxfLineType::Continuous,
+         dxf_colour::kDimension, kDimensionLayer);
+  }
+  line({xDim, ya}, {xDim, yb}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  arrow({xDim, ya}, {xDim, yb});
+  arrow({xDim, yb}, {xDim, ya});
+  double half = valueHalfWidth(title) + 10;
+  marker(valueLeft ? xDim - half : xDim + half, (ya + yb) / 2 + 8, title);
+}
+
+void Canvas::leader(Pt at, Pt label, std::string_view text) {
+  if (sketch_) return;
+  line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  arrow(at, label);
+  double shelf = label.x >= at.x ? 30 : -30;
+  line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  double tx = label.x >= at.x ? label.x + 34 : label.x - 34 - 15.0 * static_cast<double>(text.size());
+  note(tx, label.y - 8, text);
+}
+
+void Canvas::leaderValue(Pt at, Pt label, std::string_view title) {
+  if (sketch_) return;
+  line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  arrow(at, label);
+  double shelf = label.x >= at.x ? 60 : -60;
+  line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  double half = valueHalfWidth(title);
+  double cx = label.x >= at.x ? label.x + shelf + half + 4 : label.x + shelf - half - 4;
+  marker(cx, label.y + 8, title);
+}
+
+void Canvas::note(double x, double y, std::string_view text, double height) {
+  if (sketch_) return;
+  doc_.addText({x, y, height, std::string(text), DxfTextAlignment::None, dxf_colour::kOutline, kNoteLayer});
+}
+
+void Canvas::viewLabel(double x, double y, std::string_view text) {
+  if (sketch_) return;
+  note(x, y, text, 18);
+  double width = 17.0 * static_cast<double>(text.size());
+  line({x, y - 8}, {x + width, y - 8}, DxfLineType::Continuous, dxf_colour::kOutline, kNoteLayer);
+}
+
+void Canvas::notes(double x, double y, const std::vector<std::string>& lines) {
+  if (sketch_) return;
+  note(x, y, "NOTES:");
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    note(x, y - 30.0 * static_cast<double>(i + 1), std::to_string(i + 1) + ". " + lines[i]);
+}
+
+}  // namespace korvath::datagen

@@ -1,0 +1,334 @@
+// Steel frames: cantilevers, goal posts, corner frames, trimmers, tee posts,
+// column supports and U-bolt posts.
+#include <cmath>
+
+#include "drawing_families.h"
+
+namespace korvath::datagen {
+namespace {
+
+constexpr double kGround = 120;  // top of the floor, slab or plinth
+
+// A base plate on the ground, welded (A), bolted to steel (B) or anchored to concrete (C).
+void basePlate(Canvas& c, double x, double halfWidth, char variant) {
+  c.rect(x - halfWidth, kGround, x + halfWidth, kGround + 20);
+  if (variant == 'A') {
+    c.fillet({x - halfWidth, kGround}, -12, 12);
+    c.fillet({x + halfWidth, kGround}, 12, 12);
+  } else {
+    for (double side : {-1.0, 1.0}) c.bolt(x + side * (halfWidth - 25), kGround - 60, kGround + 20, 14);
+  }
+}
+
+void ground(Canvas& c, double x1, double x2, bool concrete) {
+  c.outline({x1, kGround}, {x2, kGround});
+  if (concrete) c.hatch(x1, kGround - 50, x2, kGround, 24);
+  else c.hatch(x1, kGround - 20, x2, kGround, 18);
+}
+
+// A pipe resting on a beam top at x.
+void pipeOn(Canvas& c, double x, double beamTop, double r) { c.pipeSection({x, beamTop + r}, r); }
+
+// A member in elevation between two points, drawn as a band of given depth.
+void member(Canvas& c, Pt a, Pt b, double depth) {
+  double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  double nx = -dy / len * depth / 2, ny = dx / len * depth / 2;
+  c.polyline({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, true);
+  c.centre({a.x, a.y}, {b.x, b.y});
+}
+
+}  // namespace
+
+void drawCantilever(Canvas& c) {
+  const bool braced = c.request().layoutSeries == 35 || c.request().layoutSeries == 37;
+  const char v = c.request().letter;
+  const double colX = 380, beamTop = 820, depth = 90, tip = 1420;
+  // The supporting column (or wall for variant C).
+  if (v == 'C') {
+    c.rect(colX - 120, 60, colX, 1060);
+    c.hatch(colX - 120, 60, colX, 1060, 30);
+  } else {
+    c.beamElevation(colX - 100, colX, 1060, 100);
+    c.rect(colX - 100, 60, colX, 1060);
+    c.outline({colX - 90, 60}, {colX - 90, 1060});
+    c.outline({colX - 10, 60}, {colX - 10, 1060});
+  }
+  c.beamElevation(colX + (v == 'A' ? 0 : 20), tip, beamTop, depth);
+  if (v != 'A') {
+    c.rect(colX, beamTop - depth - 50, colX + 20, beamTop + 50);
+    for (double y : {beamTop + 25, beamTop - depth - 25}) {
+      c.outline({colX - 40, y - 7}, {colX + 50, y - 7});
+      c.outline({colX - 40, y + 7}, {colX + 50, y + 7});
+      c.nut({colX + 58, y}, 16, 30);
+    }
+  }
+  if (braced) member(c, {colX, beamTop - depth - 380}, {colX + 480, beamTop - depth}, 50);
+  pipeOn(c, tip - 110, beamTop, 80);
+  // End view of the plate.
+  const double px = 1700, py = 650;
+  c.rect(px - 90, py - 140, px + 90, py + 140);
+  if (v != 'A')
+    for (double sy : {-1.0, 1.0})
+      for (double sx : {-1.0, 1.0}) c.circle({px + sx * 55, py + sy * 100}, 9);
+  c.beamSection(px, py + 60, 100, 120);
+
+  c.dimH(colX, tip, beamTop, beamTop + 150, "L MAX");
+  c.leaderValue({colX + 300, beamTop - depth / 2}, {colX + 420, beamTop + 80}, "MEMBER");
+  c.dimH(px - 90, px + 90, py + 140, py + 200, "B");
+  c.dimV(py - 140, py + 140, px + 90, px + 150, "A", false);
+  c.leaderValue({colX + 10, beamTop + 50}, {colX + 120, beamTop + 230}, "T");
+  c.leaderValue({colX + 2, beamTop - depth - 2}, {colX + 160, beamTop - depth - 110}, "W");
+  if (v != 'A') {
+    c.leaderValue({colX + 58, beamTop + 40}, {colX - 20, 1120}, "BOLTS");
+    c.leaderValue({px + 55, py - 100}, {px - 40, py - 250}, "HOLE");
+  }
+  if (braced) {
+    c.leaderValue({colX + 240, beamTop - depth - 190}, {colX + 420, beamTop - depth - 260}, "SECOND MEMBER");
+    c.dimH(colX, colX + 480, beamTop - depth, beamTop - depth - 420, "C", beamTop - depth - 380);
+  }
+  c.outline({tip - 110, beamTop + 230}, {tip - 110, beamTop + 165});
+  c.leaderValue({tip - 110, beamTop + 165}, {tip - 20, beamTop + 250}, "SWL");
+  c.viewLabel(colX + 250, 1105, "ELEVATION");
+  c.viewLabel(px - 90, 880, "END PLATE");
+  std::vector<std::string> lines = {unitNote(c)};
+  lines.push_back(v == 'A' ? "CANTILEVER WELDED TO COLUMN FLANGE." : v == 'B' ? "END PLATE BOLTED TO COLUMN FLANGE."
+                                                                                  : "END PLATE FIXED TO CONCRETE WITH ANCHORS.");
+  if (braced) lines.push_back("BRACE WELDED AT BOTH ENDS.");
+  lines.push_back("SWL AT THE TIP.");
+  c.notes(700, 380, lines);
+}
+
+void drawFrame(Canvas& c) {
+  const int s = c.request().layoutSeries;
+  const char v = c.request().letter;
+  const bool inverted = s == 37 || s == 39;
+  const bool corner = s == 38 || s == 39;
+  const bool plinths = s == 45;
+  const double left = 500, right = 1350, beamTop = 880, beamDepth = 90, legW = 80;
+  const double overhang = 110;
+
+  if (!inverted) {
+    ground(c, 300, 1600, plinths || v == 'C');
+    for (double x : corner ? std::vector<double>{right} : std::vector<double>{left, right}) {
+      if (plinths) {
+        c.rect(x - 130, kGround, x + 130, kGround + 140);
+        c.hatch(x - 130, kGround, x + 130, kGround + 140, 28);
+      }
+      double foot = kGround + (plinths ? 160 : 20);
+      c.rect(x - legW / 2, foot, x + legW / 2, beamTop - beamDepth);
+      c.centre({x, foot - 20}, {x, beamTop + 20});
+      if (plinths) c.rect(x - 90, kGround + 140, x + 90, foot);
+      else basePlate(c, x, 90, v);
+    }
+    if (corner) c.rect(300, kGround, 400, 1080);  // the existing column
+    c.beamElevation(corner ? 400 : left - legW / 2 - overhang, right + legW / 2 + overhang, beamTop, beamDepth);
+    pipeOn(c, 760, beamTop, 90);
+    pipeOn(c, 1080, beamTop, 60);
+  } else {
+    const double roof = 1060;
+    c.rect(300, roof, 1600, roof + 30);
+    c.hatch(300, roof, 1600, roof + 30, 18);
+    const double beamY = 400;
+    for (double x : corner ? std::vector<double>{right} : std::vector<double>{left, right}) {
+      c.rect(x - legW / 2, beamY, x + legW / 2, roof - 20);
+      c.rect(x - 90, roof - 20, x + 90, roof);
+      c.centre({x, beamY - 20}, {x, roof + 20});
+      if (v != 'A')
+        for (double side : {-1.0, 1.0}) c.bolt(x + side * 65, roof - 20, roof + 30, 14);
+    }
+    if (corner) c.rect(300, 160, 400, roof);
+    c.beamElevation(corner ? 400 : left - legW / 2 - overhang, right + legW / 2 + overhang, beamY, beamDepth);
+    pipeOn(c, 760, beamY, 90);
+    pipeOn(c, 1080, beamY, 60);
+  }
+
+  const double beamY = inverted ? 400 : beamTop;
+  const double legFoot = inverted ? 1040 : kGround + (plinths ? 160 : 20);
+  if (corner) c.dimH(400, right, beamY, beamY + 230, "L MAX", beamY);
+  else c.dimH(left, right, beamY, beamY + 230, "L MAX");
+  c.dimV(std::min(legFoot, beamY), std::max(legFoot, beamY), right + legW / 2, right + 260, "H MAX", false);
+  c.leaderValue({900, beamY - beamDepth / 2}, {960, inverted ? beamY - 200 : beamY - 220}, "MEMBER");
+  c.leaderValue({right - legW / 2, (legFoot + beamY) / 2}, {right - 220, (legFoot + beamY) / 2 + 40}, "SECOND MEMBER");
+  if (!corner) c.dimH(left - legW / 2 - overhang, left, beamY, beamY + 160, "C");
+  c.leaderValue({right + legW / 2 + overhang, beamY - beamDepth / 2}, {right + 200, beamY + 110}, "W");
+  c.outline({900, beamY + 200}, {900, beamY + 130});
+  c.leaderValue({900, beamY + 130}, {960, beamY + 190}, "SWL");
+  if (!inverted && !plinths) {
+    c.dimH(right - 90, right + 90, kGround, kGround - 70, "A");
+    c.leaderValue({right + 90, kGround + 10}, {right + 200, kGround + 120}, "T");
+    if (v != 'A') {
+      c.leaderValue({right - 65, kGround - 40}, {right - 280, kGround - 100}, "BOLTS");
+      c.leaderValue({right + 65, kGround + 20}, {right + 230, kGround + 60}, "HOLE");
+    }
+    c.note(right - 80, kGround - 150, "BASE PLATE");
+    c.leaderValue({right, kGround + 10}, {right + 40, kGround + 200}, "B");
+  }
+  if (plinths) {
+    c.dimH(right - 130, right + 130, kGround, kGround - 90, "P");
+    c.leaderValue({right + 90, kGround + 150}, {right + 220, kGround + 240}, "GROUT");
+  }
+  c.viewLabel(800, 1120, "ELEVATION");
+  std::vector<std::string> lines = {unitNote(c)};
+  if (inverted) lines.push_back(v == 'A' ? "HANGERS WELDED TO STEEL ABOVE." : "HANGERS BOLTED TO STEEL ABOVE.");
+  else if (plinths) lines.push_back("BASE PLATES ON GROUT ON CONCRETE PLINTHS BY CIVIL.");
+  else lines.push_back(v == 'A' ? "LEGS WELDED TO STEEL." : v == 'B' ? "BASE PLATES BOLTED TO STEEL." : "BASE PLATES ANCHORED TO CONCRETE.");
+  lines.push_back("SWL IS THE TOTAL LOAD ON THE BEAM.");
+  c.notes(240, inverted ? 300 : 40, lines);
+}
+
+void drawTrimmer(Canvas& c) {
+  const int s = c.request().layoutSeries;
+  const char v = c.request().letter;
+  const double left = 420, right = 1380, top = 760, depth = 180;
+  // The two supporting beams in section.
+  for (double x : {left, right}) c.beamSection(x, top, 150, depth);
+  const double tTop = s == 41 ? top + 100 : s == 42 ? top - depth - 10 : top - 30;
+  const double tDepth = 100;
+  double x1 = left + (s == 40 ? 10 : -40), x2 = right - (s == 40 ? 10 : -40);
+  c.beamElevation(x1, x2, tTop, tDepth);
+  if (s == 40) {
+    for (double x : {left + 10, right - 10}) {
+      double dir = x < 900 ? 1 : -1;
+      c.angleSection({x, tTop - tDepth + 5}, dir * 70, 90, 8);
+      if (v != 'A')
+        for (double y : {tTop - tDepth + 35, tTop - tDepth + 75}) c.circle({x + dir * 40, y}, 7);
+    }
+  } else {
+    for (double x : {left, right})
+      if (v != 'A') c.bolt(x, s == 41 ? top : tTop - tDepth, s == 41 ? tTop - tDepth : top - depth, 14);
+  }
+  if (v == 'C' || v == 'D') c.note(860, tTop + 30, v == 'C' ? "SLOTTED HOLES ONE END" : "INSULATED FROM STEEL");
+  c.pipeSection({900, tTop + 70}, 70);
+
+  c.dimH(left, right, top + (s == 41 ? 100 : 20), top + 300, "L MAX");
+  c.leaderValue({700, tTop - tDepth / 2}, {720, tTop - 250}, "MEMBER");
+  c.leaderValue({left + 40, tTop - tDepth + 60}, {left + 180, tTop - 200}, "CLEAT");
+  c.dimV(tTop - tDepth + 5, tTop - tDepth + 95, left + 10, left - 160, "A");
+  c.leaderValue({right - 10, tTop - tDepth + 10}, {right + 170, tTop - tDepth - 80}, "W");
+  c.outline({900, tTop + 260}, {900, tTop + 160});
+  c.leaderValue({900, tTop + 160}, {960, tTop + 230}, "SWL");
+  if (v != 'A') {
+    c.leaderValue({right - 50, tTop - tDepth + 35}, {right + 170, tTop - tDepth + 120}, "BOLTS");
+    c.leaderValue({left + 50, tTop - tDepth + 75}, {left + 150, tTop + 160}, "HOLE");
+    c.dimH(left + 10, left + 50, tTop - tDepth + 5, tTop - tDepth - 180, "C");
+    c.dimV(tTop - tDepth + 35, tTop - tDepth + 75, right - 50, right + 300, "D", false);
+  }
+  c.viewLabel(760, 1120, "ELEVATION");
+  std::vector<std::string> lines = {unitNote(c)};
+  lines.push_back(s == 40 ? "TRIMMER CLEATED TO THE BEAM WEBS." : s == 41 ? "TRIMMER SITS ON THE TOP FLANGES."
+                                                                          : "TRIMMER HUNG BELOW THE BOTTOM FLANGES.");
+  lines.push_back(v == 'A' ? "ALL CONNECTIONS WELDED." : "ALL CONNECTIONS BOLTED.");
+  c.notes(240, 200, lines);
+}
+
+void drawTeePost(Canvas& c) {
+  const bool inverted = c.request().layoutSeries == 44;
+  const char v = c.request().letter;
+  const double px = 900, armY = inverted ? 380 : 900, postW = 80, armDepth = 80;
+  const double l1 = 560, l2 = v == 'C' ? 0 : 1240;
+  if (!inverted) {
+    ground(c, 420, 1380, v == 'E' || v == 'B');
+    c.rect(px - postW / 2, kGround + 20, px + postW / 2, armY - armDepth);
+    basePlate(c, px, 130, v == 'B' || v == 'E' ? 'C' : 'A');
+  } else {
+    c.rect(420, 1060, 1380, 1090);
+    c.hatch(420, 1060, 1380, 1090, 18);
+    c.rect(px - 130, 1040, px + 130, 1060);
+    c.rect(px - postW / 2, armY, px + postW / 2, 1040);
+    if (v == 'B')
+      for (double side : {-1.0, 1.0}) c.bolt(px + side * 100, 1040, 1090, 14);
+  }
+  c.centre({px, kGround - 20}, {px, 1080});
+  const double armRight = v == 'C' ? px + postW / 2 : l2;
+  c.beamElevation(l1, armRight, armY, armDepth);
+  if (v == 'D' && !inverted) {
+    member(c, {px - postW / 2, armY - 330}, {px - 240, armY - armDepth}, 36);
+    member(c, {px + postW / 2, armY - 330}, {px + 240, armY - armDepth}, 36);
+  }
+  if (v == 'F') c.rect(px - 110, armY, px + 110, armY + 16);
+  c.pipeSection({l1 + 120, (inverted ? armY : armY) + 70}, 70);
+  if (v != 'C') c.pipeSection({l2 - 120, armY + 70}, 70);
+
+  c.dimH(l1, px, armY, armY + 240, "L1 MAX");
+  if (v != 'C') c.dimH(px, l2, armY, armY + 240, "L2 MAX");
+  const double foot = inverted ? 1040 : kGround;
+  c.dimV(std::min(foot, armY), std::max(foot, armY), px + postW / 2, px + 320, "H MAX", false);
+  c.leaderValue({px - postW / 2, (foot + armY) / 2}, {px - 250, (foot + armY) / 2 + 60}, "POST");
+  c.leaderValue({l1 + 250, armY - armDepth / 2}, {l1 + 180, inverted ? armY - 220 : armY - 200}, "ARM");
+  c.leaderValue({px + postW / 2, armY - armDepth - 4}, {px + 120, armY - armDepth - 110}, "W");
+  c.outline({l1 + 120, armY + 210}, {l1 + 120, armY + 150});
+  c.leaderValue({l1 + 120, armY + 150}, {l1 + 40, armY + 190}, "SWL");
+  if (!inverted) {
+    c.dimH(px - 130, px + 130, kGround, kGround - 80, "A");
+    c.leaderValue({px + 130, kGround + 10}, {px + 250, kGround + 110}, "T");
+    c.leaderValue({px - 60, kGround + 20}, {px - 300, kGround + 140}, "B");
+    if (v == 'B' || v == 'E') {
+      c.leaderValue({px - 105, kGround - 40}, {px - 330, kGround - 90}, "BOLTS");
+      c.leaderValue({px + 105, kGround + 20}, {px + 300, kGround + 60}, "HOLE");
+    }
+  }
+  c.viewLabel(px - 80, 1120, "ELEVATION");
+  std::vector<std::string> lines = {unitNote(c)};
+  if (v == 'C') lines.push_back("SINGLE ARM: HAND AS SHOWN OR OPPOSITE.");
+  if (v == 'D') lines.push_back("KNEE BRACES BOTH SIDES.");
+  if (v == 'F') lines.push_back("ARM BOLTED TO CAP PLATE.");
+  lines.push_back(inverted ? "POST HUNG FROM STEEL ABOVE." : "SWL ON EACH ARM.");
+  c.notes(240, inverted ? 260 : 40, lines);
+}
+
+void drawColumnSupport(Canvas& c) {
+  const bool uBoltPost = c.request().layoutSeries == 47;
+  const char v = c.request().letter;
+  const double px = 760, capY = 860, postW = 110;
+  const bool anchored = v != 'A';
+  ground(c, 420, 1100, anchored);
+  c.rect(px - postW / 2, kGround + 20, px + postW / 2, capY);
+  c.centre({px, kGround - 20}, {px, capY + 40});
+  basePlate(c, px, 150, anchored ? 'C' : 'A');
+  c.rect(px - 120, capY, px + 120, capY + 18);
+  const double pipeR = 90;
+  c.pipeSection({px, capY + 18 + pipeR}, pipeR);
+  if (uBoltPost) {
+    double inner = pipeR + 4;
+    c.arc({px, capY + 18 + pipeR}, inner, 0, 180);
+    c.arc({px, capY + 18 + pipeR}, inner + 14, 0, 180);
+    for (double side : {-1.0, 1.0}) {
+      double x = px + side * (inner + 7);
+      c.outline({x - 7, capY + 18 + pipeR}, {x - 7, capY - 30});
+      c.outline({x + 7, capY + 18 + pipeR}, {x + 7, capY - 30});
+      c.nut({x, capY + 26}, 26, 14);
+      c.nut({x, capY - 10}, 26, 14);
+    }
+    if (v == 'C' || v == 'E') c.note(px + 160, capY + 200, v == 'C' ? "TWO U-BOLTS" : "U-BOLT WITH PTFE LINER");
+  }
+  // Plan of the base plate.
+  const double planX = 1500, planY = 420;
+  c.rect(planX - 150, planY - 150, planX + 150, planY + 150);
+  c.rect(planX - postW / 2, planY - postW / 2, planX + postW / 2, planY + postW / 2);
+  c.centreCross({planX, planY}, 150);
+  if (anchored)
+    for (double sx : {-1.0, 1.0})
+      for (double sy : {-1.0, 1.0}) c.circle({planX + sx * 110, planY + sy * 110}, 11);
+
+  c.dimV(kGround, capY + 18, px - 150, px - 330, "H MAX", true, px - 120);
+  c.leaderValue({px + postW / 2, 500}, {px + 250, 560}, "POST");
+  c.leaderValue({px + 120, capY + 9}, {px + 260, capY + 90}, uBoltPost ? "U-BOLT" : "CAP");
+  c.dimH(planX - 150, planX + 150, planY - 150, planY - 220, "A");
+  c.dimV(planY - 150, planY + 150, planX + 150, planX + 230, "B", false);
+  c.leaderValue({px + 150, kGround + 10}, {px + 280, kGround + 110}, "T");
+  c.leaderValue({px - postW / 2, kGround + 24}, {px - 300, kGround + 180}, "W");
+  c.outline({px, capY + 18 + 2 * pipeR + 120}, {px, capY + 18 + 2 * pipeR + 40});
+  c.leaderValue({px, capY + 18 + 2 * pipeR + 40}, {px - 90, capY + 18 + 2 * pipeR + 90}, "SWL");
+  if (anchored) {
+    c.leaderValue({px + 125, kGround - 40}, {px + 280, kGround - 90}, "BOLTS");
+    c.leaderValue({planX + 110, planY + 110}, {planX + 200, planY + 230}, "HOLE");
+  }
+  c.viewLabel(px - 80, 1120, "ELEVATION");
+  c.viewLabel(planX - 110, 640, "PLAN ON BASE");
+  std::vector<std::string> lines = {unitNote(c)};
+  lines.push_back(anchored ? "BASE PLATE ANCHORED TO CONCRETE ON GROUT." : "BASE PLATE WELDED TO STEEL.");
+  if (uBoltPost) lines.push_back("U-BOLT NUTS LOCKED. PIPE FREE TO SLIDE.");
+  c.notes(1150, 1000, lines);
+}
+
+}  // namespace korvath::datagen

@@ -1,0 +1,169 @@
+// Trunnions and the plates, guides, stops, hold downs and slide pads under them.
+#include <cmath>
+
+#include "drawing_families.h"
+
+namespace korvath::datagen {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void flange(Canvas& c, double x1, double x2, double top) {
+  c.rect(x1, top - 22, x2, top);
+  c.hatch(x1, top - 22, x2, top, 18);
+}
+
+}  // namespace
+
+void drawTrunnion(Canvas& c) {
+  const char v = c.request().letter;
+  const double steel = 300, plateT = 20, tr = 70;  // trunnion radius
+  const double px = 650, py = 860, pr = 150;        // run pipe
+  double stubTop = py - pr;
+
+  // Elevation: the run pipe in section (A, C, D, E) or an elbow (B) above a trunnion down to the steel.
+  if (v == 'B') {
+    // A long-radius elbow turning from horizontal to vertical, seen side on.
+    const double bendR = 260;
+    Pt centre{px - bendR, py - 0};
+    c.arc(centre, bendR + pr, 270, 360);
+    c.arc(centre, bendR - pr, 270, 360);
+    c.arc({centre.x, centre.y}, bendR, 270, 360);
+    c.outline({centre.x + bendR - pr, centre.y}, {centre.x + bendR - pr, centre.y + 200});
+    c.outline({centre.x + bendR + pr, centre.y}, {centre.x + bendR + pr, centre.y + 200});
+    c.outline({centre.x, centre.y - bendR - pr}, {centre.x - 200, centre.y - bendR - pr});
+    c.outline({centre.x, centre.y - bendR + pr}, {centre.x - 200, centre.y - bendR + pr});
+    stubTop = centre.y - bendR - pr;
+  } else {
+    c.pipeSection({px, py}, pr);
+  }
+  const double tx = v == 'B' ? px - 260 : px;
+  c.outline({tx - tr, steel + plateT}, {tx - tr, stubTop + (v == 'B' ? 0 : pr - std::sqrt(pr * pr - tr * tr))});
+  c.outline({tx + tr, steel + plateT}, {tx + tr, stubTop + (v == 'B' ? 0 : pr - std::sqrt(pr * pr - tr * tr))});
+  c.hidden({tx - tr * 0.85, steel + plateT}, {tx - tr * 0.85, stubTop});
+  c.hidden({tx + tr * 0.85, steel + plateT}, {tx + tr * 0.85, stubTop});
+  c.centre({tx, steel - 40}, {tx, stubTop + 20});
+  c.rect(tx - 120, steel, tx + 120, steel + plateT);
+  flange(c, tx - 220, tx + 220, steel);
+  if (v == 'D') {
+    for (double side : {-1.0, 1.0}) c.bolt(tx + side * 95, steel - 22, steel + plateT, 12);
+  }
+  if (v == 'E') {
+    c.arc({px, py}, pr + 16, 225, 315);
+    c.note(px + 150, py - pr - 60, "REINFORCING PAD");
+  }
+  if (v == 'C' || v == 'E' || v == 'A') {
+    // Vent hole near the pipe.
+    c.circle({tx, stubTop - 80}, 8);
+  }
+
+  // Plan of the end plate.
+  const double planX = 1450, planY = 500;
+  c.rect(planX - 120, planY - 120, planX + 120, planY + 120);
+  c.circle({planX, planY}, tr);
+  c.hiddenCircle({planX, planY}, tr * 0.85);
+  c.centreCross({planX, planY}, 120);
+  if (v == 'D')
+    for (double side : {-1.0, 1.0}) c.circle({planX + side * 95, planY + side * 95}, 9);
+
+  c.dimV(steel, stubTop, tx - 120, tx - 260, "L MAX", true, tx - tr);
+  c.leaderValue({tx + tr, (steel + stubTop) / 2}, {tx + 230, (steel + stubTop) / 2 + 60}, "TRUNNION PIPE");
+  c.leaderValue({tx - tr - 4, stubTop - 6}, {tx - 230, stubTop + 120}, "W");
+  c.leaderValue({tx + 120, steel + plateT / 2}, {tx + 240, steel - 60}, "E");
+  if (v == 'C' || v == 'E' || v == 'A') {
+    c.leaderValue({tx + 6, stubTop - 86}, {tx + 230, stubTop - 40}, "VENT");
+    c.dimV(stubTop - 80, stubTop, tx + tr, tx + tr + 60, "C", false);
+  }
+  c.viewLabel(tx - 80, 1105, "ELEVATION");
+  c.viewLabel(planX - 120, 700, "PLAN ON END PLATE");
+  std::vector<std::string> lines = {unitNote(c), "TRUNNION PIPE SCHEDULE TO MATCH RUN PIPE.",
+                                    "WELD TRUNNION TO PIPE ALL ROUND."};
+  if (v == 'B') lines.push_back("TRUNNION ON ELBOW: CUT TO SUIT BEND.");
+  if (v == 'D') lines.push_back("END PLATE BOLTED TO STEEL.");
+  if (v == 'E') lines.push_back("REINFORCING PAD BY PIPING.");
+  c.notes(1150, 200, lines);
+}
+
+void drawTrunnionFitting(Canvas& c) {
+  const int s = c.request().layoutSeries;
+  const char v = c.request().letter;
+  const double steel = 380, tx = 620, tr = 90, plateT = 22, halfA = 160;
+  const double top = steel + plateT + (s == 27 ? 12 : 0);
+  const double trunnionTop = 900;
+
+  // Elevation: the trunnion standing on its plate.
+  flange(c, tx - 300, tx + 300, steel);
+  c.pipeElevationVertical(top + (s == 22 || s == 21 ? 0 : plateT), trunnionTop, tx, tr);
+  if (s == 21 || s == 22) c.rect(tx - halfA, steel, tx + halfA, steel + plateT);
+  else {
+    c.rect(tx - halfA, steel, tx + halfA, steel + plateT);                    // bearing plate on the steel
+    c.rect(tx - 130, top, tx + 130, top + plateT);                             // the trunnion's end plate
+  }
+  if (s == 27) {
+    c.rect(tx - 110, steel + plateT, tx + 110, top);
+    c.hatch(tx - 110, steel + plateT, tx + 110, top, 10);
+  }
+  const bool bolted = s == 21 || (s == 23 && v == 'B') || (s == 26 && v == 'B');
+  if (bolted)
+    for (double side : {-1.0, 1.0}) c.bolt(tx + side * 125, steel - 22, steel + plateT, 14);
+  if (s == 24 || s == 26) {
+    for (double side : {-1.0, 1.0}) {
+      double x = tx + side * (130 + 14);
+      if (s == 24) c.angleSection({x, steel + plateT}, side * 60, 80, 8);
+      else {
+        // Hold-down angle reaching over the end plate.
+        c.polyline({{x, steel + plateT}, {x + side * 8, steel + plateT}, {x + side * 8, top + plateT + 16},
+                    {x - side * 50, top + plateT + 16}, {x - side * 50, top + plateT + 8}, {x, top + plateT + 8}},
+                   true);
+        if (v == 'C') c.bolt(x - side * 25, top + plateT, top + plateT + 16, 10);
+      }
+    }
+  }
+  if (s == 25) c.hiddenRect(tx - 100, steel + plateT, tx + 100, steel + plateT + 80);
+
+  // Plan.
+  const double planX = 1420, planY = 560;
+  c.rect(planX - halfA, planY - 130, planX + halfA, planY + 130);
+  c.circle({planX, planY}, tr);
+  c.centreCross({planX, planY}, 150);
+  if (bolted || s == 21)
+    for (double sx : {-1.0, 1.0})
+      for (double sy : {-1.0, 1.0}) c.circle({planX + sx * 125, planY + sy * 95}, 10);
+  if (s == 24 || s == 26)
+    for (double side : {-1.0, 1.0}) c.rect(planX + side * 144, planY - 100, planX + side * 204, planY + 100);
+  if (s == 25)
+    for (double side : {-1.0, 1.0}) c.rect(planX - 100, planY + side * 144, planX + 100, planY + side * 204);
+
+  c.dimH(planX - halfA, planX + halfA, planY - 130, planY - 200, "A");
+  c.dimV(planY - 130, planY + 130, planX + halfA, planX + halfA + 90, "B", false);
+  c.leaderValue({tx + halfA, steel + plateT / 2}, {tx + 330, steel + 80}, "T");
+  c.dimH(tx - tr, tx + tr, trunnionTop, trunnionTop + 60, "OD");
+  c.leaderValue({tx - tr, trunnionTop - 100}, {tx - 260, trunnionTop - 20}, "NB DWG");
+  c.leaderValue({tx - halfA + 4, steel + plateT + 2}, {tx - 330, steel + 90}, "W");
+  if (bolted || s == 21) {
+    c.leaderValue({tx + 125, steel - 30}, {tx + 330, steel - 110}, "BOLTS");
+    c.leaderValue({planX + 135, planY + 100}, {planX + 260, planY + 200}, "HOLE");
+  }
+  if (s == 24 || s == 25 || s == 26) {
+    c.leaderValue({tx - 150, steel + plateT + 40}, {tx - 330, steel + plateT + 160}, "SECTION");
+    if (s == 24) c.leaderValue({tx + 137, steel + plateT + 40}, {tx + 330, steel + plateT + 170}, "G");
+    if (s == 24 || s == 26) c.dimV(planY - 100, planY + 100, planX - 204, planX - halfA - 110, "C");
+    else c.dimH(planX - 100, planX + 100, planY + 204, planY + 260, "C");
+  }
+  if (s == 27) {
+    c.leaderValue({tx + 110, steel + plateT + 6}, {tx + 330, steel + plateT + 120}, "PAD T");
+    c.dimH(tx - 110, tx + 110, steel - 22, steel - 100, "PAD");
+  }
+  c.viewLabel(tx - 80, 1105, "ELEVATION");
+  c.viewLabel(planX - 40, 830, "PLAN");
+  std::vector<std::string> lines = {unitNote(c), "TRUNNION BY PIPING."};
+  if (bolted) lines.push_back("PLATE BOLTED TO STEEL.");
+  else lines.push_back("PLATE WELDED TO STEEL ALL ROUND.");
+  if (s == 27) lines.push_back("PTFE FACE UPWARDS.");
+  if (s == 24) lines.push_back("GUIDE ANGLES ALLOW AXIAL MOVEMENT.");
+  if (s == 26 && v == 'C') lines.push_back("HOLD DOWN ANGLES CLAMPED WITH SET SCREWS.");
+  c.notes(240, 200, lines);
+  (void)kPi;
+}
+
+}  // namespace korvath::datagen

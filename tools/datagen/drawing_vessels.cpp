@@ -1,0 +1,272 @@
+// Attachments welded to pipes and vessels: relief valve brackets, reinforcing
+// pads, vessel cantilevers, vertical line guides, hanger lugs and shear lugs.
+#include <cmath>
+
+#include "drawing_families.h"
+
+namespace korvath::datagen {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+Pt polar(Pt c, double r, double degrees) {
+  return {c.x + r * std::cos(degrees * kPi / 180), c.y + r * std::sin(degrees * kPi / 180)};
+}
+
+// A vessel shell seen in elevation: its wall as a vertical band, hatched.
+void shellWall(Canvas& c, double x, double y1, double y2) {
+  c.rect(x - 30, y1, x, y2);
+  c.hatch(x - 30, y1, x, y2, 24);
+  c.note(x - 150, y2 - 40, "VESSEL");
+}
+
+}  // namespace
+
+void drawReliefValveBracket(Canvas& c) {
+  const bool diagonal = c.request().layoutSeries == 50;
+  const double headerX = 420, headerY = 420, headerR = 140;
+  const double outletY = 880, outletR = 60, arm = 950;
+  c.pipeSection({headerX, headerY}, headerR);
+  // The valve's inlet rising from the header, the valve and its outlet pipe.
+  c.pipeElevationVertical(headerY + headerR, 700, headerX, 45);
+  c.rect(headerX - 80, 700, headerX + 80, 840);
+  c.note(headerX - 60, 760, "RELIEF VALVE");
+  c.outline({headerX + 80, outletY - outletR}, {arm + 250, outletY - outletR});
+  c.outline({headerX + 80, outletY + outletR}, {arm + 250, outletY + outletR});
+  c.centre({headerX, outletY}, {arm + 280, outletY});
+  // The bracket: an angle from the header's pad out under the outlet pipe.
+  const double bracketTop = outletY - outletR;
+  c.rect(headerX + headerR - 10, bracketTop - 70, arm + 60, bracketTop);
+  c.outline({headerX + headerR - 10, bracketTop - 10}, {arm + 60, bracketTop - 10});
+  c.rect(headerX + headerR - 30, bracketTop - 160, headerX + headerR - 10, bracketTop + 10);
+  if (diagonal) {
+    Pt a{headerX + headerR - 10, headerY + 40}, b{arm - 100, bracketTop - 70};
+    c.outline(a, b);
+    c.outline({a.x, a.y + 50}, {b.x - 60, b.y});
+  }
+  // U-bolts over the outlet pipe.
+  for (double x : {arm - 200, arm}) {
+    c.rect(x - 8, bracketTop - 70, x + 8, outletY + outletR + 16);
+    c.nut({x, bracketTop - 78}, 28, 14);
+  }
+  // End view of the outlet pipe on the bracket.
+  const double ex = 1600;
+  c.pipeSection({ex, outletY}, outletR);
+  c.angleSection({ex - 110, bracketTop}, 220, -70, 10);
+  c.arc({ex, outletY}, outletR + 4, 0, 180);
+  c.arc({ex, outletY}, outletR + 18, 0, 180);
+  for (double side : {-1.0, 1.0}) {
+    double x = ex + side * (outletR + 11);
+    c.outline({x - 7, outletY}, {x - 7, bracketTop - 90});
+    c.outline({x + 7, outletY}, {x + 7, bracketTop - 90});
+  }
+
+  c.dimH(headerX, arm, outletY + outletR, outletY + outletR + 120, "A", headerY + headerR + 300);
+  c.dimV(headerY, outletY, headerX - headerR, headerX - headerR - 90, "B", true, headerX - 90);
+  c.leaderValue({arm - 300, bracketTop - 35}, {arm - 240, bracketTop - 230}, "SECTION");
+  c.leaderValue({headerX + headerR - 20, bracketTop - 150}, {headerX + headerR + 140, bracketTop - 320}, "T");
+  c.leaderValue({ex + outletR + 18, outletY + 20}, {ex + 160, outletY + 120}, "U-BOLT");
+  c.leaderValue({headerX + headerR - 10, bracketTop - 100}, {headerX - 100, bracketTop - 250}, "W");
+  c.dimH(arm - 200, arm, bracketTop - 85, bracketTop - 300, "C");
+  c.dimH(ex - outletR, ex + outletR, outletY, outletY + outletR + 100, "OD");
+  c.leaderValue({headerX - headerR * 0.707, headerY + headerR * 0.707}, {headerX - 110, headerY + headerR + 120}, "INLET");
+  c.leaderValue({arm + 200, outletY + outletR}, {arm + 260, outletY + outletR + 80}, "OUTLET");
+  c.viewLabel(700, 1120, "ELEVATION");
+  c.viewLabel(ex - 80, 1120, "END VIEW");
+  std::vector<std::string> lines = {unitNote(c), "BRACKET WELDED TO HEADER PAD ALL ROUND."};
+  if (diagonal) lines.push_back("DIAGONAL BRACE WELDED TO HEADER PAD.");
+  lines.push_back("OUTLET PIPE FREE TO EXPAND IN THE U-BOLTS.");
+  c.notes(900, 260, lines);
+}
+
+void drawReinforcingPad(Canvas& c) {
+  const char v = c.request().letter;
+  const double ex = 600, ey = 620, r = 220, t = 18;
+  const double wrap = v == 'B' ? 180 : 120;  // degrees round the underside
+  c.pipeSection({ex, ey}, r);
+  const double a0 = 270 - wrap / 2, a1 = 270 + wrap / 2;
+  c.arc({ex, ey}, r + t, a0, a1);
+  c.outline(polar({ex, ey}, r, a0), polar({ex, ey}, r + t, a0));
+  c.outline(polar({ex, ey}, r, a1), polar({ex, ey}, r + t, a1));
+  // Side elevation with the pad's outline and its tell-tale hole.
+  const double sx = 1400, half = 230;
+  c.pipeElevation(sx - 380, sx + 380, ey, r);
+  c.rect(sx - half, ey - r - t, sx + half, ey - r);
+  c.hiddenRect(sx - half, ey - r * std::sin((wrap / 2) * kPi / 180), sx + half, ey - r);
+  c.circle({sx + half - 60, ey - r - t / 2}, 6);
+
+  c.dimH(sx - half, sx + half, ey - r - t, ey - r - 140, "A");
+  c.dimH(ex - r, ex + r, ey, ey + r + 80, "OD");
+  c.leaderValue(polar({ex, ey}, r + t / 2, a1 - 10), {ex + r + 80, ey - r - 60}, "T");
+  c.leaderValue(polar({ex, ey}, r + t, a0 + 5), {ex - r - 110, ey - r - 40}, "W");
+  c.leaderValue({sx + half - 60, ey - r - t}, {sx + half + 60, ey - r - 120}, "HOLE");
+  c.dimH(sx + half - 60, sx + half, ey - r - t, ey - r - 220, "C");
+  c.leaderValue(polar({ex, ey}, r * 0.88, 135), {ex - r - 60, ey + r + 60}, "NB DWG");
+  c.leaderValue(polar({ex, ey}, r, 300), {ex + r + 70, ey - 40}, "R");
+  c.leaderValue(polar({ex, ey}, r + t, 270), {ex + 60, ey - r - 190}, "ANGLE");
+  c.note(sx - 200, ey + r + 60, "DEVELOPED WIDTH");
+  c.leaderValue({sx - half, ey - r - t / 2}, {sx - half - 100, ey - r - 100}, "B");
+  c.viewLabel(ex - 70, 1105, "END VIEW");
+  c.viewLabel(sx - 120, 1105, "SIDE ELEVATION");
+  c.notes(240, 200, {unitNote(c), v == 'B' ? "PAD WRAPPED HALF ROUND THE PIPE." : "PAD CENTRED ON THE PIPE BOTTOM.",
+                     "TELL-TALE HOLE TAPPED. PLUG AFTER TEST.", "PAD MATERIAL TO MATCH PIPE."});
+}
+
+void drawVesselCantilever(Canvas& c) {
+  const int s = c.request().layoutSeries;
+  const bool braced = s == 56 || s == 57 || c.request().drawingName == "PS-55-05";
+  const bool doubled = s == 55 || s == 57;
+  const double wallX = 380, beamTop = 820, depth = 90, tip = 1250;
+  shellWall(c, wallX, 80, 1080);
+  c.rect(wallX, beamTop - depth - 80, wallX + 20, beamTop + 80);  // shell pad
+  c.beamElevation(wallX + 20, tip, beamTop, depth);
+  const double drop = 360;
+  if (braced) {
+    c.rect(wallX, beamTop - depth - drop - 60, wallX + 20, beamTop - depth - drop + 60);
+    c.outline({wallX + 20, beamTop - depth - drop + 25}, {wallX + 470, beamTop - depth});
+    c.outline({wallX + 20, beamTop - depth - drop - 25}, {wallX + 530, beamTop - depth});
+  }
+  c.pipeSection({tip - 100, beamTop + 80}, 80);
+  // Plan: one or two members from the shell.
+  const double planY = 260, planX0 = 1350;
+  c.arc({planX0 - 700, planY}, 760, -18, 18);
+  for (double off : doubled ? std::vector<double>{-110, 110} : std::vector<double>{0}) {
+    c.rect(planX0 + 60, planY + off - 25, planX0 + 460, planY + off + 25);
+    c.rect(planX0 + 52, planY + off - 60, planX0 + 60, planY + off + 60);
+  }
+  c.centre({planX0 + 40, planY}, {planX0 + 480, planY});
+
+  c.dimH(wallX, tip, beamTop, beamTop + 170, "L MAX");
+  c.leaderValue({wallX + 600, beamTop - depth / 2}, {wallX + 680, beamTop - 260}, "MEMBER");
+  c.dimV(beamTop - depth - 80, beamTop + 80, wallX, wallX - 90, "A", true, wallX + 20);
+  c.leaderValue({wallX + 20, beamTop + 70}, {wallX + 140, beamTop + 270}, "T");
+  c.leaderValue({wallX + 22, beamTop - depth - 2}, {wallX + 160, beamTop - depth - 120}, "W");
+  c.dimH(planX0 + 52, planX0 + 60, planY + (doubled ? 110 : 0) + 60, planY + 250, "B", planY + (doubled ? 110 : 0) + 60);
+  c.outline({tip - 100, beamTop + 320}, {tip - 100, beamTop + 250});
+  c.leaderValue({tip - 100, beamTop + 250}, {tip, beamTop + 300}, "SWL");
+  if (braced) {
+    c.leaderValue({wallX + 250, beamTop - depth - 180}, {wallX + 500, beamTop - depth - 240}, "SECOND MEMBER");
+    c.dimH(wallX, wallX + 500, beamTop - depth, beamTop - depth - drop - 120, "C", beamTop - depth - drop - 60);
+    if (s == 56 || s == 57) c.dimV(beamTop - depth - drop, beamTop - depth, wallX + 20, wallX + 700, "H MAX", false, wallX + 480);
+  }
+  c.viewLabel(wallX + 300, 1120, "ELEVATION");
+  c.viewLabel(planX0 + 120, 420, "PLAN");
+  std::vector<std::string> lines = {unitNote(c), "SHELL PADS WELDED BY VESSEL FABRICATOR.",
+                                    "CANTILEVER WELDED TO PAD ALL ROUND."};
+  if (doubled) lines.push_back("TWO MEMBERS AS SHOWN IN PLAN.");
+  c.notes(240, 40, lines);
+}
+
+void drawVesselGuide(Canvas& c) {
+  const bool typeTwo = c.request().layoutSeries == 59;
+  // Plan: the vessel shell, the bracket and the guided vertical pipe.
+  const Pt vessel{-300, 620};
+  const double shellR = 800;
+  c.arc(vessel, shellR, -25, 25);
+  c.arc(vessel, shellR - 30, -25, 25);
+  const double wall = vessel.x + shellR, px = wall + 620, pr = 110;
+  c.rect(wall, 560, px - pr - 40, 680);
+  if (typeTwo) c.rect(wall, 440, px + pr + 60, 460);
+  c.pipeSection({px, 620}, pr);
+  for (double side : {-1.0, 1.0}) {
+    c.angleSection({px + side * (pr + 14), 620 - 90}, side * 60, 180, 10);
+  }
+  if (typeTwo)
+    for (double side : {-1.0, 1.0}) c.bolt(px + side * (pr + 44), 470, 520, 12);
+  // Elevation: the vertical pipe passing the bracket.
+  const double ex = 1550;
+  c.pipeElevationVertical(180, 1060, ex, pr);
+  c.rect(ex - pr - 260, 590, ex - pr - 20, 650);
+  c.rect(ex - pr - 20, 560, ex - pr - 10, 680);
+  c.note(ex - pr - 250, 690, "BRACKET");
+
+  c.dimH(wall, px, 680, 860, "L MAX", 620 + pr);
+  c.dimH(px - pr, px + pr, 620, 900, "OD");
+  c.dimV(560, 680, wall + 30, wall + 110, "B", false);
+  c.leaderValue({wall + 200, 680}, {wall + 260, 800}, "T");
+  c.dimH(ex - pr - 260, ex - pr - 20, 590, 480, "A");
+  c.leaderValue({px + pr + 40, 620 + 60}, {px + 200, 800}, "SECTION");
+  c.leaderValue({px + pr + 7, 620}, {px + 220, 520}, "G");
+  c.dimV(530, 710, px - pr - 74, px - pr - 150, "C");
+  c.leaderValue({wall + 2, 560}, {wall + 100, 400}, "W");
+  c.leaderValue(polar({px, 620}, pr, 135), {px - 240, 840}, "NB DWG");
+  if (typeTwo) c.leaderValue({px + pr + 44, 470}, {px + 230, 380}, "BOLTS");
+  c.viewLabel(wall + 160, 1000, "PLAN");
+  c.viewLabel(ex - 120, 1120, "ELEVATION");
+  c.notes(240, 230, {unitNote(c), "BRACKET WELDED TO VESSEL PAD BY VESSEL FABRICATOR.",
+                     typeTwo ? "GUIDE ANGLES BOLTED TO BRACKET." : "GUIDE ANGLES WELDED TO BRACKET.",
+                     "PIPE FREE TO MOVE VERTICALLY."});
+}
+
+void drawLug(Canvas& c) {
+  const int s = c.request().layoutSeries;
+  const double pr = 150, py = 420;
+  if (s == 62) {
+    // Shear lugs under the pipe either side of the steel.
+    const double steel = py - pr;
+    c.pipeElevation(500, 1500, py, pr);
+    c.rect(850, steel - 24, 1150, steel);
+    c.hatch(850, steel - 24, 1150, steel, 18);
+    for (double x : {820.0, 1180.0}) {
+      double dir = x < 1000 ? -1 : 1;
+      c.rect(std::min(x, x + dir * 20), steel - 80, std::max(x, x + dir * 20), py - pr * 0.6);
+      c.fillet({x + dir * 20, py - pr}, dir * 14, -14);
+    }
+    c.pipeSection({1700, py}, pr * 0.6);
+    c.rect(1700 - 10, py - pr * 0.6 - 80, 1700 + 10, py - pr * 0.6);
+    c.dimH(1150, 1180, steel - 80, steel - 160, "C");
+    c.dimV(steel - 80, py - pr * 0.6, 800, 740, "B");
+    c.dimH(820, 800, py - pr * 0.6, py + pr + 80, "T", py - pr * 0.6);
+    c.leaderValue({1200, steel - 40}, {1320, steel - 120}, "W");
+    c.dimH(1700 - 10, 1700 + 10, py - pr * 0.6 - 80, py - pr * 0.6 - 160, "A");
+    c.leaderValue({1000, py + pr}, {1050, py + pr + 140}, "LINE SIZE");
+    c.note(1500, py + pr + 120, "LUGS EACH SIDE:");
+    c.leaderValue({1180, py - pr}, {1300, py + pr + 60}, "QTY");
+    c.viewLabel(900, 1000, "ELEVATION");
+    c.notes(240, 1000, {unitNote(c), "LUGS WELDED TO PIPE ALL ROUND.", "GAP EACH SIDE FOR THERMAL MOVEMENT."});
+    return;
+  }
+  const bool elbow = s == 61;
+  const double lx = 800, lugBase = py + pr, lugTop = lugBase + 260, lugHalf = 120, holeY = lugTop - 70;
+  if (elbow) {
+    const Pt centre{lx - 450, py - 300};
+    c.arc(centre, 450 + pr, 0, 90);
+    c.arc(centre, 450 - pr, 0, 90);
+    c.arc(centre, 450, 0, 90);
+  } else {
+    c.pipeElevation(360, 1240, py, pr);
+  }
+  const double base = elbow ? py + 140 : lugBase;
+  c.polyline({{lx - lugHalf, base}, {lx - lugHalf, holeY}, {lx + lugHalf, holeY}, {lx + lugHalf, base}});
+  c.arc({lx, holeY}, lugHalf, 0, 180);
+  c.circle({lx, holeY}, 28);
+  c.centreCross({lx, holeY}, 28);
+  // The clevis and rod above.
+  c.rect(lx - 40, holeY + 60, lx + 40, holeY + 200);
+  c.rect(lx - 12, holeY + 200, lx + 12, 1080);
+  c.fillet({lx - lugHalf, base}, -14, 14);
+  c.fillet({lx + lugHalf, base}, 14, 14);
+  // End view.
+  const double ex = 1550;
+  c.pipeSection({ex, py}, pr);
+  c.rect(ex - 12, py + pr - 6, ex + 12, holeY + lugHalf);
+  c.rect(ex - 50, holeY - 10, ex + 50, holeY + 10);
+
+  c.dimH(lx - lugHalf, lx + lugHalf, base, base - (elbow ? 330 : 420), "A");
+  c.dimV(base, holeY, lx + lugHalf, lx + lugHalf + 90, "B", false);
+  c.dimH(ex - 12, ex + 12, holeY + lugHalf, holeY + lugHalf + 60, "T");
+  c.leaderValue({lx + 20, holeY + 20}, {lx + 230, holeY + 160}, "HOLE");
+  c.leaderValue({lx - lugHalf * 0.707, holeY + lugHalf * 0.707}, {lx - 300, holeY + 160}, "R");
+  c.leaderValue({lx + lugHalf + 6, base + 6}, {lx + 300, base + 40}, "W");
+  c.leaderValue({ex + 50, holeY}, {ex + 160, holeY + 120}, "PIN");
+  c.leaderValue({lx + 12, 950}, {lx + 200, 1000}, "ROD");
+  c.outline({lx - 160, 1040}, {lx - 160, 960});
+  c.leaderValue({lx - 160, 960}, {lx - 260, 1000}, "MAX LOAD");
+  c.viewLabel(lx - 90, 1120, "ELEVATION");
+  c.viewLabel(ex - 70, 1120, "END VIEW");
+  std::vector<std::string> lines = {unitNote(c), "LUG WELDED TO PIPE ALL ROUND.", "ROD AND CLEVIS BY OTHERS."};
+  if (elbow) lines.push_back("LUG ON THE ELBOW CROWN.");
+  c.notes(1150, 200, lines);
+}
+
+}  // namespace korvath::datagen
