@@ -81,6 +81,31 @@ TextExtent RecordingSurface::measureText(std::string_view text) const {
   return {charWidth_ * static_cast<double>(text.size()), lineHeight_};
 }
 
+void ReplayCalls(const std::vector<RecordedCall>& calls, DrawingSurface& target) {
+  for (const RecordedCall& call : calls) {
+    if (const auto* l = std::get_if<RecordedLine>(&call)) {
+      target.setDashStyle(l->dash);
+      target.setPenWidth(l->width);
+      target.drawLine(l->x1, l->y1, l->x2, l->y2, l->colour);
+    } else if (const auto* a = std::get_if<RecordedArc>(&call)) {
+      target.setDashStyle(a->dash);
+      target.drawArc(a->centreX, a->centreY, a->radius, a->colour, a->startAngle, a->endAngle, a->aspect);
+    } else if (const auto* r = std::get_if<RecordedRect>(&call)) {
+      target.fillRect(r->x1, r->y1, r->x2, r->y2, r->colour);
+    } else if (const auto* p = std::get_if<RecordedPoint>(&call)) {
+      target.setPoint(p->x, p->y, p->colour);
+    } else if (const auto* t = std::get_if<RecordedText>(&call)) {
+      target.setFontName(t->font);
+      target.setFontSize(t->size);
+      target.setBold(t->bold);
+      target.setTextColour(t->colour);
+      target.setCurrentPosition(t->x, t->y);
+      target.printText(t->text);
+    }
+  }
+  target.setDashStyle(DashStyle::Solid);
+}
+
 namespace {
 
 std::string number(double value) {

@@ -100,6 +100,10 @@ class RecordingSurface : public DrawingSurface {
   std::vector<RecordedCall> calls_;
 };
 
+// Draws recorded calls again on another surface, each in the state it was
+// recorded with (dash, width, font, bold, colours). The target's frame is its own.
+void ReplayCalls(const std::vector<RecordedCall>& calls, DrawingSurface& target);
+
 // One tab-separated line per drawing call, in drawing order:
 //   line x1 y1 x2 y2 colour dash / arc cx cy r start end aspect colour dash /
 //   rect x1 y1 x2 y2 colour / text x y font size bold colour string
