@@ -26,7 +26,11 @@ class TreeWriter {
   // Writes one file, creating its folder; remembers the first failure.
   void write(const fs::path& path, const std::string& bytes) {
     std::error_code error;
-    fs::create_directories(path.parent_path(), error);
+    // Thousands of files share a few hundred folders: create each folder once.
+    if (folders_.insert(path.parent_path().string()).second) fs::create_directories(path.parent_path(), error);
+    // A file that already holds these bytes stays untouched: re-running the
+    // generator over a current tree then costs reads, not file creations.
+    if (!error && readWholeFile(path) == bytes) return;
     if (!error) error = writeFileReplacing(path, bytes);
     if (error && ok_) {
       std::fprintf(stderr, "korvath-datagen: cannot write %s: %s\n", path.string().c_str(), error.message().c_str());
@@ -37,6 +41,7 @@ class TreeWriter {
 
  private:
   bool ok_ = true;
+  std::set<std::string> folders_;
 };
 
 void writeUnitTree(TreeWriter& out, const fs::path& tree, UnitSystem units) {
