@@ -132,5 +132,27 @@ TEST(SampleGensets, SampleReportLoadsUnderTheReportRules) {
   EXPECT_LT(counts.size(), rows) << "a realistic schedule repeats supports";
 }
 
+TEST(SampleGensets, SampleReportLengthsStayWithinTheStandardsMaximums) {
+  std::vector<std::string> values = readValues(gensetsFile("Sample Report.csv"));
+  const char* titles[] = {"L MAX", "H MAX", "L1 MAX", "L2 MAX"};
+  for (std::size_t r = 6; r + 6 <= values.size(); r += 6) {
+    const std::string& support = values[r];
+    const CatalogueRow* row = Catalogue::instance().find(support);
+    ASSERT_NE(row, nullptr) << support;
+    sample::SampleDatabase db = sample::readDatabase(sample::unitTree("Metric"), row->series);
+    const std::vector<std::string>* cells = db.row(row->standardCode());
+    ASSERT_NE(cells, nullptr) << support;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const double length = LeadingNumber(values[r + 1 + k]);
+      if (length == 0) continue;
+      const int column = db.column(titles[k]);
+      ASSERT_GT(column, 0) << support << " has no " << titles[k];
+      // "L 1500 MAX": the maximum stands after the letter.
+      const std::string& maximum = (*cells)[static_cast<std::size_t>(column - 1)];
+      EXPECT_LE(length, LeadingNumber(maximum.substr(maximum.find(' ') + 1))) << support << " " << maximum;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvath
