@@ -6,6 +6,7 @@
 #include "catalogue/dispatch.h"
 #include "catalogue/drawing_number.h"
 #include "catalogue/support_catalogue.h"
+#include "catalogue/support_list.h"
 #include "data/sector_settings.h"
 #include "data/value_reader.h"
 
@@ -155,6 +156,26 @@ bool SupportWindowModel::ChooseVariant(double x, double y) {
   return false;
 }
 
+void SupportWindowModel::Search(const PickerTexts& typed) {
+  CurrentSupport& support = session_.support;
+  pickers_ = typed;
+  if (pickers_.series == "1") pickers_.series = "01";
+  if (pickers_.standard == "1") pickers_.standard = "01";
+  if (pickers_.variant == "a") pickers_.variant = "A";
+  const std::string candidate = "PS-" + pickers_.series + "-" + pickers_.standard + "-" + pickers_.variant;
+
+  if (DrawingExists(supportLists_, support.baseFolder, candidate, session_.ui)) {
+    support.drawingNumber = candidate;
+    SaveActiveTab(support, session_.ui);
+    SaveSettings(support, session_.printer, session_.ui);
+    DispatchStandard(session_);
+    return;
+  }
+  session_.ui.showMessage({candidate + " does not exist in the current Korvath Database", "Information",
+                           MessageIcon::Information, MessageButtons::Ok});
+  showDrawingNumberInPickers();
+}
+
 bool SupportWindowModel::Resize(const SheetWindowSize& window) {
   port_.focusActiveWindow();
   if (!SetSheetFrame(surface_, window, sheet_.circleAspect)) return false;
@@ -180,7 +201,9 @@ ListColumnLayout SupportWindowModel::listColumnLayout(double labelHeight, double
 
 void SupportWindowModel::ToolbarCommand(std::string_view key) {
   CurrentSupport& support = session_.support;
-  if (key == "QUICK VIEW") {
+  if (key == "Search") {
+    Search(pickers_);
+  } else if (key == "QUICK VIEW") {
     if (port_.activeWindowCaption() == "Quick View") return;
     support.outputAction = "Quick View and Print";
     port_.openOutputOptions();

@@ -12,6 +12,7 @@
 
 #include "app/session.h"
 #include "catalogue/standards_filters.h"
+#include "catalogue/support_list.h"
 #include "drawing/drawing_surface.h"
 #include "drawing/sheet_composition.h"
 #include "drawing/sheet_frame.h"
@@ -126,6 +127,7 @@ class SupportWindowModel : public SetupSteps {
   SupportWindowPort& port_;
 
   SupportSheet sheet_;
+  SupportLists supportLists_;  // reloaded by every Search
   SheetWindowSize window_;
   bool framed_ = false;  // the window's shape was ever set
 
