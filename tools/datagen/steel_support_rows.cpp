@@ -33,6 +33,14 @@ RowBuilder& basePlate(RowBuilder& row, const std::string& member, const std::str
 
 double weldFor(double plate) { return plate <= 12 ? 6 : plate <= 20 ? 8 : 10; }
 
+// Safe load in kilograms at the tip of a channel cantilever: elastic modulus
+// times an allowable bending stress of 165 N/mm2, over the length.
+double tipLoad(const std::string& channel, double length) {
+  const double modulusCm3 = channel == "100x50x10 PFC" ? 37.3 : channel == "150x75x18 PFC" ? 116.0 : 233.0;
+  const double newtons = modulusCm3 * 1000 * 165 / length;
+  return std::round(newtons / 9.81 / 10) * 10;
+}
+
 }  // namespace
 
 SampleRow cantileverRow(int series, int standard) {
@@ -97,7 +105,7 @@ SampleRow trimmerRow(int series, int standard) {
       .set("HOLE", V::length(boltSize(bolt).diameterMm + 2))
       .set("W", V::length(6))
       .set("SWL", V::mass(std::round(400.0 * (grade + 1) * 1000 / span / 10) * 10))
-      .set("C", V::length(steelSection(cleat).depthMm / 2 + 5))
+      .set("C", V::length(std::round((steelSection(cleat).depthMm / 2 + 5) / 5) * 5))
       .set("D", V::length(cleatLength / 2))
       .take();
 }
@@ -202,7 +210,7 @@ SampleRow vesselCantileverRow(int series, int standard) {
       .set("B", V::length(padWidth))
       .set("T", V::length(10))
       .set("W", V::length(6))
-      .set("SWL", V::mass(std::round((braced ? 900000.0 : 300000.0) * (standard + 1) / length / 10) * 10));
+      .set("SWL", V::mass(tipLoad(member, length) * (braced ? 2.5 : 1.0)));
   if (braced) {
     row.set("SECOND MEMBER", V::text(standard <= 2 ? "60x60x6 RSA" : "75x75x8 RSA"))
         .set("C", V::length(std::round(length * 0.7 / 10) * 10))
