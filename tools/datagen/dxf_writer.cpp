@@ -155,6 +155,28 @@ void DxfDocument::addText(DxfText text) {
   texts_.push_back(std::move(text));
 }
 
+void DxfDocument::transform(double scale, double x0, double y0) {
+  for (DxfLine& l : lines_) {
+    double length = l.x2 - l.x1;
+    bool marker = l.colour == dxf_colour::kMarker;
+    l.x1 = onGrid(x0 + scale * l.x1);
+    l.y1 = onGrid(y0 + scale * l.y1);
+    l.x2 = marker ? l.x1 + length : onGrid(x0 + scale * l.x2);
+    l.y2 = marker ? l.y1 : onGrid(y0 + scale * l.y2);
+  }
+  for (DxfArc& a : arcs_) {
+    a.cx = onGrid(x0 + scale * a.cx);
+    a.cy = onGrid(y0 + scale * a.cy);
+    a.radius = onGrid(scale * a.radius);
+  }
+  for (DxfText& t : texts_) {
+    t.x = onGrid(x0 + scale * t.x);
+    t.y = onGrid(y0 + scale * t.y);
+    t.alignX = onGrid(x0 + scale * t.alignX);
+    t.alignY = onGrid(y0 + scale * t.alignY);
+  }
+}
+
 std::string DxfDocument::toDxf() const {
   // Layers: "0" and every layer an entity names, in name order.
   std::set<std::string> layerNames = {"0"};

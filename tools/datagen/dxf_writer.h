@@ -60,6 +60,9 @@ class DxfDocument {
   void addText(DxfText text);
 
   const std::vector<DxfLine>& lines() const { return lines_; }
+  // Maps every entity through x' = x0 + scale * x, y' = y0 + scale * y;
+  // dimension markers keep their length (it names a database column).
+  void transform(double scale, double x0, double y0);
   const std::vector<DxfArc>& arcs() const { return arcs_; }
   const std::vector<DxfText>& texts() const { return texts_; }
 

@@ -1,5 +1,6 @@
 // The bundled drawings: a main drawing per variant and a pick list per
 // drawing folder in both unit trees, and the common page border.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -46,10 +47,50 @@ std::vector<DrawingFolder> drawingFolders() {
   return list;
 }
 
+// The sheet's drawing area: right of the standards list, below the heading
+// and title, left of the variant column, above the sheet's lowest edge.
+constexpr double kAreaLeft = 216, kAreaRight = 1895, kAreaBottom = -85, kAreaTop = 1165;
+
+// Shrinks and moves a drawing that strays out of the drawing area back into
+// it, keeping its proportions (markers keep their lengths).
+void fitIntoDrawingArea(DxfDocument& doc) {
+  double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+  auto add = [&](double x, double y) {
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  };
+  for (const DxfLine& l : doc.lines()) {
+    add(l.x1, l.y1);
+    if (l.colour == dxf_colour::kMarker) add(l.x1 + 45, l.y1);  // room for the value
+    else add(l.x2, l.y2);
+  }
+  for (const DxfArc& a : doc.arcs()) {
+    add(a.cx - a.radius, a.cy - a.radius);
+    add(a.cx + a.radius, a.cy + a.radius);
+  }
+  for (const DxfText& t : doc.texts()) {
+    add(t.x, t.y);
+    add(t.x + 14.0 * static_cast<double>(t.text.size()), t.y + 20);
+  }
+  if (minX >= kAreaLeft && maxX <= kAreaRight && minY >= kAreaBottom && maxY <= kAreaTop) return;
+  const double scale =
+      std::min({1.0, (kAreaRight - kAreaLeft) / (maxX - minX), (kAreaTop - kAreaBottom) / (maxY - minY)});
+  // Keep the drawing where it is as far as the area allows.
+  double x0 = 0, y0 = 0;
+  if (scale * minX + x0 < kAreaLeft) x0 = kAreaLeft - scale * minX;
+  else if (scale * maxX > kAreaRight) x0 = kAreaRight - scale * maxX;
+  if (scale * minY < kAreaBottom) y0 = kAreaBottom - scale * minY;
+  else if (scale * maxY > kAreaTop) y0 = kAreaTop - scale * maxY;
+  doc.transform(scale, x0, y0);
+}
+
 std::string mainDrawingDxf(const DrawingRequest& request) {
   DxfDocument doc;
   Canvas canvas(doc, request, false);
   familyDrawingFor(request.layoutSeries)(canvas);
+  fitIntoDrawingArea(doc);
   addExportPlaceholders(doc);
   return doc.toDxf();
 }
