@@ -1,0 +1,288 @@
+#include "data/database_loader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "catalogue/drawing_number.h"
+#include "data/data_paths.h"
+#include "data/file_io.h"
+#include "data/sector_paths.h"
+#include "data/value_reader.h"
+
+namespace korvath {
+namespace {
+
+constexpr std::string_view kOperation = "LoadDataBase";
+// The header labels have room for 40 columns.
+constexpr int kMaxColumnCount = 40;
+constexpr std::string_view kTypical = " (TYP)";
+
+bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+bool startsWith(std::string_view text, std::string_view head) {
+  return text.size() >= head.size() && text.substr(0, head.size()) == head;
+}
+
+// The US name as shown: with an inch mark, except the W, HP and MC shapes
+// whose names carry no inch size.
+std::string usForm(const std::string& us) {
+  if (startsWith(us, "W") || startsWith(us, "HP") || startsWith(us, "MC")) return us;
+  return us + '"';
+}
+
+// Tries the entries from `first` on, each against the cell as the entries
+// before it left it.
+void substituteSections(std::string& cell, std::span<const SectionEquivalent> equivalents, SteelStandard steel,
+                        std::size_t first) {
+  for (std::size_t i = first; i < equivalents.size(); ++i) {
+    const SectionEquivalent& entry = equivalents[i];
+    std::string_view trimmed = trimBlanks(cell);
+    if (trimmed.size() == entry.base.size() + kTypical.size() && startsWith(trimmed, entry.base) &&
+        endsWith(trimmed, kTypical)) {
+      cell = (steel == SteelStandard::US ? usForm(entry.us) : entry.european) + std::string(kTypical);
+      trimmed = trimBlanks(cell);
+    }
+    if (trimmed == entry.base) cell = steel == SteelStandard::US ? usForm(entry.us) : entry.european;
+  }
+}
+
+// The substitution of one load. Most cells are no section name at all, so a
+// sorted index of the base names tells at once whether a cell can change and
+// at which entry the walk in file order has to start.
+class SectionSubstitution {
+ public:
+  SectionSubstitution(SteelStandard steel, std::span<const SectionEquivalent> equivalents)
+      : steel_(steel), equivalents_(equivalents) {
+    if (steel_ == SteelStandard::UK) return;
+    index_.reserve(equivalents_.size());
+    for (std::size_t i = 0; i < equivalents_.size(); ++i) index_.emplace_back(equivalents_[i].base, i);
+    // Stable: of equal names the first entry in file order comes first.
+    std::stable_sort(index_.begin(), index_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+
+  void apply(std::string& cell) const {
+    if (steel_ == SteelStandard::UK || index_.empty()) return;
+    // An entry can first match only the cell as read: its name alone or with " (TYP)".
+    std::string_view trimmed = trimBlanks(cell);
+    std::optional<std::size_t> first = firstEntryNamed(trimmed);
+    if (endsWith(trimmed, kTypical)) {
+      std::optional<std::size_t> typical = firstEntryNamed(trimmed.substr(0, trimmed.size() - kTypical.size()));
+      if (typical && (!first || *typical < *first)) first = typical;
+    }
+    if (first) substituteSections(cell, equivalents_, steel_, *first);
+  }
+
+ private:
+  std::optional<std::size_t> firstEntryNamed(std::string_view name) const {
+    auto it = std::lower_bound(index_.begin(), index_.end(), name,
+                               [](const auto& entry, std::string_view key) { return entry.first < key; });
+    if (it == index_.end() || it->first != name) return std::nullopt;
+    return it->second;
+  }
+
+  SteelStandard steel_;
+  std::span<const SectionEquivalent> equivalents_;
+  std::vector<std::pair<std::string_view, std::size_t>> index_;
+};
+
+std::span<const SectionEquivalent> equivalentsInForce(const ReferenceLists& references) {
+  std::size_t count = static_cast<std::size_t>(std::max(references.equivalentCount, 0));
+  return std::span<const SectionEquivalent>(references.equivalents.data(),
+                                            std::min(count, references.equivalents.size()));
+}
+
+// A number read from a file, rounded to an integer with halves to even.
+long long roundedCount(std::string_view field) {
+  double value = LeadingNumber(field);
+  if (!(std::fabs(value) < 1e9)) return 0;
+  double whole = std::floor(value);
+  double fraction = value - whole;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+  return static_cast<long long>(whole);
+}
+
+// DATA\DATA_<units>\<series>\<database>\<database>.csv, or nothing when a name
+// from the record could step outside its folder.
+std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& baseFolder, UnitSystem units,
+                                                  std::string_view seriesCode, std::string_view databaseName) {
+  if (!isPlainFileName(seriesCode) || !isPlainFileName(databaseName)) return std::nullopt;
+  std::string relative = "DATA\\DATA_";
+  relative += unitSystemText(units);
+  relative += '\\';
+  relative += seriesCode;
+  relative += '\\';
+  relative += databaseName;
+  relative += '\\';
+  relative += databaseName;
+  relative += ".csv";
+  return resolveDataPath(baseFolder, relative);
+}
+
+// A cell the value reader would not give back as it is unless quoted.
+bool needsQuotes(std::string_view cell) {
+  if (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) return true;
+  return cell.find_first_of(",\r\n") != std::string_view::npos;
+}
+
+struct Propagation {
+  std::string_view master;
+  std::array<std::string_view, 3> siblings;
+  std::size_t count;
+};
+constexpr Propagation kPropagations[] = {
+    {"PS-03", {"PS-01-01", "PS-02-01"}, 2},
+    {"PS-07", {"PS-04-01", "PS-05-01", "PS-06-01"}, 3},
+    {"PS-09", {"PS-08-01"}, 1},
+    {"PS-13", {"PS-12-01", "PS-11-01", "PS-10-01"}, 3},
+    {"PS-15", {"PS-14-01"}, 1},
+    {"PS-17", {"PS-16-01"}, 1},
+    {"PS-19", {"PS-18-01"}, 1},
+};
+
+// Writes one sibling database unless it already holds exactly these bytes.
+bool PropagateSeriesDatabase(const CurrentSupport& support, std::span<const std::string_view> rawCells,
+                             std::string_view sibling) {
+  std::string_view siblingSeries = sibling.substr(0, 5);
+  std::optional<std::filesystem::path> file =
+      databaseFile(support.baseFolder, support.unitSystem, siblingSeries, sibling);
+  if (!file) return false;
+  std::string content = SiblingDatabaseContent(rawCells, support.dbColumnCount, support.seriesCode, siblingSeries);
+  if (std::optional<std::string> existing = readWholeFile(*file); existing && *existing == content) return true;
+  return !writeFileReplacing(*file, content);
+}
+
+}  // namespace
+
+void NormaliseSizeText(std::string& cell) {
+  constexpr std::string_view kInchNb = "INCH NB";
+  if (cell.size() <= kInchNb.size() || !endsWith(cell, kInchNb)) return;
+  std::string size(trimBlanks(std::string_view(cell).substr(0, cell.size() - kInchNb.size())));
+  cell = size + "\" NB";
+}
+
+void SubstituteUsSections(std::string& cell, std::span<const SectionEquivalent> equivalents) {
+  substituteSections(cell, equivalents, SteelStandard::US, 0);
+}
+
+void SubstituteEuSections(std::string& cell, std::span<const SectionEquivalent> equivalents) {
+  substituteSections(cell, equivalents, SteelStandard::EU, 0);
+}
+
+std::span<const std::string_view> propagationSiblings(std::string_view seriesCode) {
+  for (const Propagation& propagation : kPropagations)
+    if (propagation.master == seriesCode) return {propagation.siblings.data(), propagation.count};
+  return {};
+}
+
+std::string SiblingDatabaseContent(std::span<const std::string_view> cells, int columnCount,
+                                   std::string_view masterSeries, std::string_view siblingSeries) {
+  std::string content;
+  if (columnCount < 1) return content;
+  const std::size_t columns = static_cast<std::size_t>(columnCount);
+  content.reserve(cells.size() * 8 + 256);
+
+  // " 5, 2, 3, 4, 5": the column count, then the numbers of columns 2 .. N.
+  content += ' ';
+  content += std::to_string(columnCount);
+  for (int column = 2; column <= columnCount; ++column) {
+    content += ", ";
+    content += std::to_string(column);
+  }
+  content += "\r\n";
+
+  for (std::size_t at = 0; at + columns <= cells.size(); at += columns) {
+    for (std::size_t column = 0; column < columns; ++column) {
+      std::string_view cell = cells[at + column];
+      std::string_view rest = cell;
+      bool renamed = column + 1 < columns && startsWith(cell, masterSeries) && masterSeries.size() == 5;
+      if (renamed) rest = cell.substr(masterSeries.size());
+      bool quoted = needsQuotes(cell);
+      if (quoted) content += '"';
+      if (renamed) content += siblingSeries;
+      content += rest;
+      if (quoted) content += '"';
+      content += column + 1 < columns ? "," : "\r\n";
+    }
+  }
+  return content;
+}
+
+void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, UserInterface& ui) {
+  auto fail = [&ui] { reportError(ui, kOperation); };
+  support.dbCells.clear();
+  const SectionSubstitution substitution(support.steelStandard, equivalentsInForce(references));
+  const std::string standardCode = standardCodeOf(support.drawingNumber);
+
+  // The file's content and its cells as read, kept for the sibling databases,
+  // which must hold the master's own texts, not their display forms.
+  std::optional<std::string> content;
+  std::vector<std::string_view> rawCells;
+
+  for (int table = 1; table <= support.dbTableCount; ++table) {
+    if (table > DatabaseCells::kMaxTable) return fail();
+    int& rowCount = support.dbRowCount[static_cast<std::size_t>(table)];
+    rowCount = 1;
+    support.seriesCode = seriesCodeOf(support.drawingNumber);
+    const bool keepRaw = table == 1 && !propagationSiblings(support.seriesCode).empty();
+
+    std::optional<std::filesystem::path> file =
+        databaseFile(support.baseFolder, support.unitSystem, support.seriesCode, support.databaseName);
+    if (!file) return fail();
+    content = readWholeFile(*file);
+    if (!content) return fail();
+    ValueReader reader(*content);
+
+    std::optional<std::string_view> field = reader.next();
+    if (!field) return fail();
+    const long long columnCount = roundedCount(*field);
+    // No room for more labels; and a row of no fields would never end.
+    if (columnCount < 1 || columnCount > kMaxColumnCount) return fail();
+    support.dbColumnCount = static_cast<int>(columnCount);
+    support.dbHeaderLabels.assign(static_cast<std::size_t>(columnCount) + 1, std::string());
+    for (int column = 2; column <= columnCount; ++column) {
+      field = reader.next();
+      if (!field) return fail();
+      support.dbHeaderLabels[static_cast<std::size_t>(column)] = std::string(*field);
+    }
+
+    rawCells.clear();
+    // At least the title row must be there: a file of the first line alone fails.
+    do {
+      if (rowCount > DatabaseCells::kMaxRow) return fail();
+      bool firstEmpty = false;
+      for (int column = 1; column <= columnCount; ++column) {
+        field = reader.next();
+        if (!field) return fail();
+        std::string cell(*field);
+        NormaliseSizeText(cell);
+        substitution.apply(cell);
+        if (column == 1) firstEmpty = cell.empty();
+        support.dbCells.set(column, rowCount, table, std::move(cell));
+        if (keepRaw) rawCells.push_back(*field);
+      }
+      // A row without a standard code is overwritten by the next one.
+      if (!firstEmpty)
+        ++rowCount;
+      else if (keepRaw)
+        rawCells.resize(rawCells.size() - static_cast<std::size_t>(columnCount));
+    } while (!reader.atEnd());
+    --rowCount;
+  }
+
+  // The last row of the standard wins.
+  for (int row = support.dbRowCount[1]; row >= 1; --row) {
+    if (support.dbCells.at(1, row, 1) == standardCode) {
+      support.currentRow = static_cast<std::int16_t>(row - 1);
+      break;
+    }
+  }
+
+  if (support.dbTableCount < 1) return;
+  for (std::string_view sibling : propagationSiblings(support.seriesCode))
+    if (!PropagateSeriesDatabase(support, rawCells, sibling)) return fail();
+}
+
+}  // namespace korvath
