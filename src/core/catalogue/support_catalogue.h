@@ -1,0 +1,19 @@
+#pragma once
+// Choosing a support type from the menus or toolbars, and reloading the
+// current drawing through the frame.
+#include <string_view>
+
+#include "app/session.h"
+
+namespace korvath {
+
+// Reopens the series of a catalogue name ("SHOE WITH LINE STOP") at the drawing
+// last shown in it. The filter is reset first, also for a name that is not in
+// the catalogue, which changes nothing else.
+void SelectSupportType(Session& session, std::string_view name);
+
+// Remembers the drawing as the active one, has the frame show it (or
+// dispatches it in place when there is no frame), then saves its settings.
+void ReloadSupport(Session& session);
+
+}  // namespace korvath
