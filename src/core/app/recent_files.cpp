@@ -31,6 +31,8 @@ void RecentList::remove(std::string_view drawingNumber) {
 
 bool RecentList::putOnTop(const RecentEntry& entry) {
   if (!entries_.empty() && entries_.front().drawingNumber == entry.drawingNumber) return false;
+  // A drawing is listed once, however it came to be opened.
+  remove(entry.drawingNumber);
   entries_.insert(entries_.begin(), entry);
   if (entries_.size() > static_cast<std::size_t>(kCapacity)) entries_.resize(kCapacity);
   return true;

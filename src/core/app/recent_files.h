@@ -28,8 +28,9 @@ class RecentList {
 
   // Takes the drawing out of the list; the entries below it move up.
   void remove(std::string_view drawingNumber);
-  // Puts the drawing on top; the last entry drops off when the list is full.
-  // Nothing changes (and false is returned) when it is on top already.
+  // Puts the drawing on top, taking it out of any other place; the last
+  // entry drops off when the list is full. Nothing changes (and false is
+  // returned) when it is on top already.
   bool putOnTop(const RecentEntry& entry);
   // Keeps at most kCapacity entries of the given ones, in order.
   void assign(std::vector<RecentEntry> entries);

@@ -50,11 +50,12 @@ void WindowBookkeeping::OpenSupport() {
 
   if (hasCurrentWindow() &&
       seriesCodeOf(slots_[currentWindowIndex_].drawingNumber) == seriesCodeOf(support.drawingNumber)) {
-    // Same series: the current window takes the drawing.
-    AddRecent();
-    showRecent();
+    // Same series: the current window takes the drawing. The recent entry
+    // is added after the dispatch, which sets the drawing's own title.
     focusKeepingRequest(currentWindowIndex_);
     host_.dispatchIn(currentWindowIndex_);
+    AddRecent();
+    showRecent();
     return;
   }
   if (hasCurrentWindow()) {

@@ -41,6 +41,7 @@ TEST(RecentList, PutOnTopKeepsNineAndSkipsTheTopEntry) {
       {"into an empty list", 0, {"PS-20-01-A", "TRUNNION"}, {"PS-20-01-A"}},
       {"in front of two", 2, {"PS-20-01-A", "TRUNNION"}, {"PS-20-01-A", "PS-01-01-A", "PS-02-01-A"}},
       {"already on top", 2, {"PS-01-01-A", "TITLE 1"}, {"PS-01-01-A", "PS-02-01-A"}},
+      {"listed further down moves up", 3, {"PS-02-01-A", "TITLE 2"}, {"PS-02-01-A", "PS-01-01-A", "PS-03-01-A"}},
       {"full list drops its last",
        9,
        {"PS-20-01-A", "TRUNNION"},

@@ -150,6 +150,20 @@ TEST_F(FrameTest, SameSeriesReplacesTheCurrentWindowsDrawing) {
   // The Window menu names what the window shows now.
   EXPECT_EQ(host.windowMenu.at(0).caption, "&1 " + title("PS-06-03-A"));
   EXPECT_EQ(host.recentMenu.size(), 2u);
+  // The recent entry carries the new drawing's title, not the one it replaced.
+  EXPECT_EQ(frame.recent().entries().front(), (RecentEntry{"PS-06-03-A", title("PS-06-03-A")}));
+}
+
+TEST_F(FrameTest, StartUpListsTheDrawingOfActiveSetOnceInTheRecentList) {
+  RecentList list;
+  list.assign({{"PS-20-01-A", title("PS-20-01-A")}, {"PS-06-02-A", title("PS-06-02-A")}});
+  SaveRecentFile(list, scratch.path(), ui);
+  scratch.write("DATA/GENSETS/active.set", "\"PS-06-02-A\"\r\n");
+  frame.LoadRecent();
+  frame.OpenSupport();  // the record names no drawing yet: active.set does
+  ASSERT_EQ(frame.recent().count(), 2);
+  EXPECT_EQ(frame.recent().entries()[0].drawingNumber, "PS-06-02-A");
+  EXPECT_EQ(frame.recent().entries()[1].drawingNumber, "PS-20-01-A");
 }
 
 TEST_F(FrameTest, WindowMenuNumbersFromTheNewestOpenWindow) {

@@ -1,0 +1,58 @@
+#pragma once
+// The desktop program from launch to its first support window: base folder,
+// version and per-user data copy, the splash window, the main frame's load
+// step, and the first support window on the drawing of active.set.
+#include <QObject>
+#include <QPointer>
+#include <filesystem>
+#include <memory>
+
+#include "app/program_folders.h"
+#include "app/session.h"
+
+class QSettings;
+
+namespace korvath {
+
+class MainFrame;
+class SplashWindow;
+
+class KorvathApplication : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Places {
+    std::filesystem::path programFolder;  // the executable's folder, holding DATA
+    UserDataEnvironment environment;      // where the per-user copy goes
+    bool developmentFolder = kDevelopmentFolderBuild;
+  };
+
+  // ui shows every message of the run; the store keeps the frame's placement.
+  KorvathApplication(Places places, UserInterface& ui, std::unique_ptr<QSettings> store);
+  ~KorvathApplication() override;
+
+  // The splash window's load: folders, version and per-user copy, then the splash.
+  void ShowSplash();
+  // The frame's load step and the first support window. Returns false when
+  // the program must end (Configs.set missing).
+  bool LoadFrame();
+
+  Session& session() { return session_; }
+  MainFrame* frame() const { return frame_.get(); }
+  SplashWindow* splash() const;
+  const ProgramFolders& folders() const { return folders_; }
+
+ signals:
+  // Exit was chosen, or the frame was closed: the run ends now.
+  void finished();
+
+ private:
+  Places places_;
+  Session session_;
+  std::unique_ptr<QSettings> store_;
+  ProgramFolders folders_;
+  QPointer<SplashWindow> splash_;
+  std::unique_ptr<MainFrame> frame_;
+};
+
+}  // namespace korvath

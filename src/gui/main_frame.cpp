@@ -1,0 +1,464 @@
+#include "main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <cmath>
+
+#include "about_window.h"
+#include "catalogue/dispatch.h"
+#include "catalogue/support_catalogue.h"
+#include "configuration_dialog.h"
+#include "data/reference_lists.h"
+#include "frame_placement.h"
+#include "navigation_toolbar.h"
+#include "support_type_menu.h"
+#include "support_type_toolbars.h"
+#include "support_window.h"
+#include "web_links.h"
+
+namespace korvath {
+namespace {
+
+constexpr double kSupportWindowHeightTwips = 9169.92;
+constexpr double kSupportWindowWidthFactor = 1.56;
+constexpr int kRecentPlaces = 10;  // menu places; the list itself keeps nine
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// "4.2.2" gives "Korvath 4.2".
+QString frameCaption(const std::string& versionText) {
+  const QStringList parts = fromStd(versionText).split('.');
+  return parts.size() >= 2 ? QString("Korvath %1.%2").arg(parts[0], parts[1]) : QString("Korvath");
+}
+
+}  // namespace
+
+MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<QSettings> store, QWidget* parent)
+    : QMainWindow(parent),
+      session_(session),
+      versionText_(std::move(versionText)),
+      store_(std::move(store)),
+      bookkeeping_(session, *this) {
+  setObjectName("frmMdi");
+  setWindowTitle("Korvath");
+  session_.frame = &bookkeeping_;
+
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName("MdiArea");
+  mdi_->setBackground(QColor(128, 128, 128));
+  setCentralWidget(mdi_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &MainFrame::subWindowActivated);
+
+  toolbar1_ = createSupportTypeToolbar(1, this, [this](const QString& key) { ChooseSupportType(key); });
+  toolbar2_ = createSupportTypeToolbar(2, this, [this](const QString& key) { ChooseSupportType(key); });
+  toolbar5_ = new NavigationToolbar(this);
+  connect(toolbar5_, &NavigationToolbar::command, this, &MainFrame::ToolbarCommand);
+  addToolBar(Qt::TopToolBarArea, toolbar1_);
+  addToolBarBreak();
+  addToolBar(Qt::TopToolBarArea, toolbar2_);
+  addToolBarBreak();
+  addToolBar(Qt::TopToolBarArea, toolbar5_);
+
+  buildMenus();
+  buildStatusBar();
+}
+
+MainFrame::~MainFrame() {
+  // The windows go before the bookkeeping they report to.
+  ignoreActivation_ = true;
+  session_.steps = nullptr;
+  if (session_.frame == &bookkeeping_) session_.frame = nullptr;
+  for (auto& [slot, window] : windows_) delete window.data();
+}
+
+double MainFrame::dotsPerInch() const { return logicalDpiY() > 0 ? logicalDpiY() : 96.0; }
+
+void MainFrame::buildMenus() {
+  // The frame's own Options menu, shown while no support window is open.
+  frameOptions_ = new QMenu("&Options", this);
+  frameOptions_->setObjectName("mnuOptions");
+  frameOptions_->addAction("&Configuration", this, &MainFrame::ShowConfiguration)->setObjectName("mnuConfiguration");
+  frameOptions_->addAction("&Web Site", this, &MainFrame::OpenWebSite)->setObjectName("mnuWebSite");
+  frameOptions_->addAction("Abo&ut Korvath", this, &MainFrame::ShowAbout)->setObjectName("mnuAbout");
+  frameRecentSeparator_ = frameOptions_->addSeparator();
+  addRecentEntries(*frameOptions_, frameRecent_);
+  frameOptions_->addAction("&Exit", this, &MainFrame::exitRequested)->setObjectName("mnuExit");
+
+  // The support windows' menus: the support types, then the same entries.
+  windowOptions_ = new QMenu("&Options", this);
+  windowOptions_->setObjectName("mnuWindowOptions");
+  addSupportTypeEntries(*windowOptions_, [this](const QString& name) { ChooseSupportType(name); });
+  windowOptions_->addSeparator();
+  windowOptions_->addAction("&Configuration", this, &MainFrame::ShowConfiguration);
+  windowOptions_->addAction("&Web Site", this, &MainFrame::OpenWebSite);
+  windowOptions_->addAction("About Korvath", this, &MainFrame::ShowAbout);
+  windowRecentSeparator_ = windowOptions_->addSeparator();
+  addRecentEntries(*windowOptions_, windowRecent_);
+  windowOptions_->addAction("&Exit", this, &MainFrame::exitRequested);
+
+  windowMenu_ = new QMenu("&Window", this);
+  windowMenu_->setObjectName("mnuWindow");
+  windowMenu_->addAction("Tile Horizotally", this, &MainFrame::TileHorizontally)->setObjectName("mnuTileHorizontal");
+  windowMenu_->addAction("Tile Vertically", this, &MainFrame::TileVertically)->setObjectName("mnuTileVertical");
+  windowMenu_->addAction("Cascade", this, [this] { Cascade(300); })->setObjectName("mnuCascade");
+  windowMenu_->addAction("Stack Forms", this, [this] { Cascade(0); })->setObjectName("mnuStackForms");
+  windowMenu_->addAction("Arrange &Icons", this, &MainFrame::ArrangeIcons)->setObjectName("mnuArrangeIcons");
+  windowMenu_->addSeparator();
+  for (int entry = 1; entry <= WindowBookkeeping::kMaxOpenWindows; ++entry) {
+    QAction* action = windowMenu_->addAction(QString());
+    action->setVisible(false);
+    connect(action, &QAction::triggered, this, [this, entry] { bookkeeping_.ChooseWindowMenuEntry(entry); });
+    windowEntries_.push_back(action);
+  }
+  showMenusForWindows(false);
+}
+
+void MainFrame::addRecentEntries(QMenu& menu, std::vector<QAction*>& entries) {
+  for (int entry = 1; entry <= kRecentPlaces; ++entry) {
+    QAction* action = menu.addAction(QString("Recent%1").arg(entry));
+    action->setObjectName(QString("mnuRecent%1").arg(entry));
+    action->setVisible(false);
+    connect(action, &QAction::triggered, this, [this, entry] { bookkeeping_.ChooseRecentEntry(entry); });
+    entries.push_back(action);
+  }
+}
+
+// The menu bar shows the frame's menu alone, or the support windows' menus
+// while at least one is open.
+void MainFrame::showMenusForWindows(bool windowsOpen) {
+  menuBar()->clear();
+  if (windowsOpen) {
+    menuBar()->addMenu(windowOptions_);
+    menuBar()->addMenu(windowMenu_);
+  } else {
+    menuBar()->addMenu(frameOptions_);
+  }
+}
+
+void MainFrame::buildStatusBar() {
+  const QStringList texts = {"QUILLMERE", "", "", "", "Spare", "Date", "Time"};
+  for (int panel = 0; panel < texts.size(); ++panel) {
+    auto* label = new QLabel(texts[panel], this);
+    label->setObjectName(QString("StatusPanel%1").arg(panel + 1));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(panel == 3 ? 120 : 60);
+    statusBar()->addWidget(label, panel == 1 ? 1 : 0);
+    panels_.push_back(label);
+  }
+  statusBar()->setObjectName("StatusBar1");
+}
+
+QString MainFrame::statusPanel(int panel) const {
+  return panel >= 1 && panel <= static_cast<int>(panels_.size()) ? panels_[panel - 1]->text() : QString();
+}
+
+bool MainFrame::Load(QWidget* splash) {
+  const QRect place = restoredFramePlacement(*store_, dotsPerInch());
+  move(place.topLeft());
+  resize(place.size());
+  if (splash) splash->close();
+  toolbar5_->fillPickers();
+
+  const std::filesystem::path& base = session_.support.baseFolder;
+  LoadEquivalents(session_.references, base, session_.ui);
+  LoadDimensionEquivalents(session_.references, base, session_.ui);
+  LoadAcadPath(cadFolders_, base, session_.ui);
+  LoadUstationPath(cadFolders_, base, session_.ui);
+  session_.support.supportQuantity = "1";
+
+  show();
+  panels_[3]->setText(fromStd("Version: " + versionText_ + "  "));
+  bookkeeping_.LoadRecent();
+  return LoadConfigs(session_.support, session_.ui) == ConfigsOutcome::Continue;
+}
+
+void MainFrame::OpenFirstWindow() { bookkeeping_.OpenSupport(); }
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+  saveFramePlacement(*store_, *this, dotsPerInch());
+  event->accept();
+  emit exitRequested();
+}
+
+// --- The windows.
+
+SupportWindow* MainFrame::supportWindow(int slot) const {
+  auto it = windows_.find(slot);
+  if (it == windows_.end() || !it->second) return nullptr;
+  return qobject_cast<SupportWindow*>(it->second->widget());
+}
+
+SupportWindow* MainFrame::activeSupportWindow() const {
+  QMdiSubWindow* active = mdi_->activeSubWindow();
+  return active ? qobject_cast<SupportWindow*>(active->widget()) : nullptr;
+}
+
+std::vector<SupportWindow*> MainFrame::openSupportWindows() const {
+  std::vector<SupportWindow*> open;
+  for (const auto& [slot, window] : windows_)
+    if (SupportWindow* support = supportWindow(slot)) open.push_back(support);
+  return open;
+}
+
+void MainFrame::createWindow(int slot) {
+  auto* content = new SupportWindow(session_, *this, slot);
+  connect(content, &SupportWindow::composed, this, [this, slot](const QString& number, const QString& caption) {
+    bookkeeping_.WindowShows(slot, number.toStdString(), caption.toStdString());
+    if (SupportWindow* window = supportWindow(slot)) {
+      panels_[3]->setText(QString::fromStdString(window->model().frameVersionPanel()));
+      toolbar5_->setEnabled(window->model().commandToolbarEnabled());
+    }
+  });
+  connect(content, &SupportWindow::pickersChanged, this, &MainFrame::showPickers);
+  connect(content, &SupportWindow::supportTypePressed, this, &MainFrame::pressSupportType);
+  connect(content, &SupportWindow::closing, this, [this, slot] { supportWindowClosing(slot); });
+
+  auto* window = new QMdiSubWindow;
+  window->setWidget(content);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setObjectName(QString("frmKorvath%1").arg(slot));
+  const double dpi = dotsPerInch();
+  const double height = twipsToPixels(kSupportWindowHeightTwips, dpi);
+  window->resize(static_cast<int>(std::lround(height * kSupportWindowWidthFactor)), static_cast<int>(std::lround(height)));
+  window->move(0, 0);
+  windows_[slot] = window;
+  // Adding it activates it; the bookkeeping dispatches the new window itself.
+  ignoreActivation_ = true;
+  mdi_->addSubWindow(window);
+  ignoreActivation_ = false;
+}
+
+void MainFrame::dispatchIn(int slot) {
+  if (SupportWindow* window = supportWindow(slot)) window->dispatch();
+}
+
+void MainFrame::showWindow(int slot, const std::string& caption) {
+  auto it = windows_.find(slot);
+  if (it == windows_.end() || !it->second) return;
+  QMdiSubWindow* window = it->second;
+  ignoreActivation_ = true;
+  window->show();
+  mdi_->setActiveSubWindow(window);
+  ignoreActivation_ = false;
+  lastActivated_ = window;
+  window->setWindowTitle(fromStd(caption));
+  setWindowTitle(frameCaption(versionText_));
+  showMenusForWindows(true);
+}
+
+void MainFrame::focusWindow(int slot) {
+  auto it = windows_.find(slot);
+  if (it == windows_.end() || !it->second) return;
+  if (it->second->isMinimized()) it->second->showNormal();
+  mdi_->setActiveSubWindow(it->second);
+}
+
+void MainFrame::closeWindow(int slot) {
+  auto it = windows_.find(slot);
+  if (it == windows_.end() || !it->second) return;
+  it->second->close();
+}
+
+void MainFrame::normaliseActiveWindow() {
+  if (QMdiSubWindow* active = mdi_->activeSubWindow(); active && active->isMaximized()) active->showNormal();
+}
+
+void MainFrame::showWindowMenu(const std::vector<WindowMenuEntry>& entries) {
+  for (std::size_t i = 0; i < windowEntries_.size(); ++i) {
+    QAction* action = windowEntries_[i];
+    action->setVisible(i < entries.size());
+    if (i < entries.size()) action->setText(fromStd(entries[i].caption));
+  }
+}
+
+void MainFrame::showRecentMenu(const std::vector<std::string>& captions) {
+  for (auto* entries : {&frameRecent_, &windowRecent_}) {
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+      QAction* action = (*entries)[i];
+      action->setVisible(i < captions.size());
+      if (i < captions.size()) action->setText(fromStd(captions[i]));
+    }
+  }
+  frameRecentSeparator_->setVisible(!captions.empty());
+  windowRecentSeparator_->setVisible(!captions.empty());
+}
+
+void MainFrame::setNavigationButtonsVisible(bool visible) { toolbar5_->setNavigationVisible(visible); }
+
+void MainFrame::subWindowActivated(QMdiSubWindow* window) {
+  // A modal dialog or message box takes the activation away from the area
+  // and gives it back: that is no activation of another support window.
+  if (ignoreActivation_ || !window || window == lastActivated_) return;
+  lastActivated_ = window;
+  for (const auto& [slot, candidate] : windows_) {
+    if (candidate == window) {
+      bookkeeping_.WindowActivated(slot);
+      return;
+    }
+  }
+}
+
+void MainFrame::supportWindowClosing(int slot) {
+  if (SupportWindow* window = supportWindow(slot); window && session_.steps == &window->setupSteps()) {
+    session_.steps = nullptr;
+  }
+  windows_.erase(slot);
+  bookkeeping_.WindowClosed(slot);
+  showMenusForWindows(bookkeeping_.openWindowCount() > 0);
+}
+
+void MainFrame::pressSupportType(const QString& key) {
+  pressSupportTypeButton(*toolbar1_, key);
+  pressSupportTypeButton(*toolbar2_, key);
+}
+
+// --- Commands.
+
+void MainFrame::ChooseSupportType(const QString& name) { SelectSupportType(session_, name.toStdString()); }
+
+void MainFrame::showPickers(const PickerTexts& pickers) {
+  toolbar5_->setPickerTexts(fromStd(pickers.series), fromStd(pickers.standard), fromStd(pickers.variant));
+}
+
+void MainFrame::ToolbarCommand(const QString& key) {
+  SupportWindow* window = supportWindow(bookkeeping_.currentWindowIndex());
+  const PickerTexts typed{toolbar5_->seriesText().toStdString(), toolbar5_->standardText().toStdString(),
+                          toolbar5_->variantText().toStdString()};
+  if (key == "Search") {
+    if (window) window->search(typed);
+    return;
+  }
+  if (window) {
+    window->model().setPickerTexts(typed);
+    window->model().ToolbarCommand(key.toStdString());
+    return;
+  }
+  // No support window open: the buttons left on the toolbar still work.
+  if (key == "CONFIGURATION") ShowConfiguration();
+  if (key == "REPORTS") openReports();
+}
+
+std::string MainFrame::activeWindowCaption() const {
+  QMdiSubWindow* active = mdi_->activeSubWindow();
+  return active ? active->windowTitle().toStdString() : std::string();
+}
+
+void MainFrame::openOutputOptions() {
+  // Named after the button that leads there.
+  featureNotAvailable(session_.support.outputAction == "Export To Cad" ? "EXPORT TO CAD" : "QUICK VIEW");
+}
+
+void MainFrame::openReports() { featureNotAvailable("REPORTS"); }
+
+void MainFrame::focusActiveWindow() {
+  if (QMdiSubWindow* active = mdi_->activeSubWindow()) active->setFocus();
+}
+
+void MainFrame::featureNotAvailable(const QString& key) {
+  const QString text = QString("%1 is not available in this version of Korvath yet.").arg(key);
+
+  session_.ui.showMessage({text.toStdString(), "Information", MessageIcon::Information, MessageButtons::Ok});
+}
+
+void MainFrame::ShowConfiguration() {
+  auto* dialog = new ConfigurationDialog(session_, [this] { applyConfiguration(); }, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QRect place = dialog->rect();
+  place.moveCenter(frameGeometry().center());
+  dialog->move(place.topLeft());
+  dialog->open();
+}
+
+void MainFrame::applyConfiguration() {
+  if (SaveConfigs(session_.support, session_.ui) == ConfigsOutcome::ExitProgram) {
+    emit exitRequested();
+    return;
+  }
+  session_.support.filterListBuilt.clear();
+  session_.support.filterActive.clear();
+  if (SupportWindow* window = supportWindow(bookkeeping_.currentWindowIndex())) {
+    window->resetFilterBox();
+    window->dispatch();
+  }
+}
+
+void MainFrame::ShowAbout() {
+  auto* about = new AboutWindow(session_.support.baseFolder, makerWebAddress(*store_), session_.ui, this);
+  about->setAttribute(Qt::WA_DeleteOnClose);
+  about->open();
+}
+
+void MainFrame::OpenWebSite() { openWebLink(makerWebAddress(*store_), session_.ui); }
+
+// --- Arrangement.
+
+void MainFrame::TileHorizontally() {
+  // Windows stacked from top to bottom, each the full width of the area.
+  std::vector<QMdiSubWindow*> visible;
+  for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
+    if (!window->isMinimized()) visible.push_back(window);
+  if (visible.empty()) return;
+  const QSize area = mdi_->viewport()->size();
+  const int height = area.height() / static_cast<int>(visible.size());
+  int top = 0;
+  for (QMdiSubWindow* window : visible) {
+    window->showNormal();
+    window->setGeometry(0, top, area.width(), height);
+    top += height;
+  }
+}
+
+void MainFrame::TileVertically() {
+  std::vector<QMdiSubWindow*> visible;
+  for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
+    if (!window->isMinimized()) visible.push_back(window);
+  if (visible.empty()) return;
+  const QSize area = mdi_->viewport()->size();
+  const int width = area.width() / static_cast<int>(visible.size());
+  int left = 0;
+  for (QMdiSubWindow* window : visible) {
+    window->showNormal();
+    window->setGeometry(left, 0, width, area.height());
+    left += width;
+  }
+}
+
+void MainFrame::Cascade(double stepTwips) {
+  normaliseActiveWindow();
+  const double dpi = dotsPerInch();
+  const int height = static_cast<int>(std::lround(twipsToPixels(kSupportWindowHeightTwips, dpi)));
+  const int width = static_cast<int>(std::lround(height * kSupportWindowWidthFactor));
+  double offset = 0;
+  // Slot order: the newest window ends on top, and active.
+  for (const auto& [slot, window] : windows_) {
+    if (!window) continue;
+    if (window->isMinimized()) window->showNormal();
+    const int at = static_cast<int>(std::lround(twipsToPixels(offset, dpi)));
+    window->setGeometry(at, at, width, height);
+    mdi_->setActiveSubWindow(window);
+    offset += stepTwips;
+  }
+}
+
+void MainFrame::ArrangeIcons() {
+  const QSize area = mdi_->viewport()->size();
+  int left = 0;
+  for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    if (!window->isMinimized()) continue;
+    const QSize size = window->size();
+    window->move(left, area.height() - size.height());
+    left += size.width();
+  }
+}
+
+}  // namespace korvath

@@ -1,0 +1,136 @@
+#pragma once
+// frmMdi: the main frame. It hosts up to ten support windows in a
+// multiple-document area and carries the menus, the two support-type toolbars,
+// the navigation toolbar and the status bar. The bookkeeping of the windows
+// is the core's WindowBookkeeping; this class only mirrors it on screen.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/configs.h"
+#include "app/window_bookkeeping.h"
+#include "catalogue/support_window_model.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSettings;
+class QToolBar;
+
+namespace korvath {
+
+class NavigationToolbar;
+class SupportWindow;
+
+class MainFrame : public QMainWindow, private SupportWindowHost, private SupportWindowPort {
+  Q_OBJECT
+
+ public:
+  MainFrame(Session& session, std::string versionText, std::unique_ptr<QSettings> store, QWidget* parent = nullptr);
+  ~MainFrame() override;
+
+  // The frame's load step, up to but not including the first support window;
+  // the splash closes once the frame has its place. Returns false when
+  // Configs.set says the program must end.
+  bool Load(QWidget* splash);
+  // Opens the first support window on the drawing of active.set.
+  void OpenFirstWindow();
+
+  WindowBookkeeping& bookkeeping() { return bookkeeping_; }
+  QMdiArea* mdiArea() const { return mdi_; }
+  NavigationToolbar* navigationToolbar() const { return toolbar5_; }
+  QToolBar* supportTypeToolbar(int toolbar) const { return toolbar == 1 ? toolbar1_ : toolbar2_; }
+  // The support window of a slot, or null when it is closed.
+  SupportWindow* supportWindow(int slot) const;
+  SupportWindow* activeSupportWindow() const;
+  std::vector<SupportWindow*> openSupportWindows() const;
+  // The frame's own Options menu, and the menus the active support window shows.
+  QMenu* frameOptionsMenu() const { return frameOptions_; }
+  QMenu* windowOptionsMenu() const { return windowOptions_; }
+  QMenu* windowMenu() const { return windowMenu_; }
+  QString statusPanel(int panel) const;
+
+  // Commands of the menus and toolbars.
+  void ToolbarCommand(const QString& key);
+  void ChooseSupportType(const QString& name);
+  void ShowConfiguration();
+  void ShowAbout();
+  void OpenWebSite();
+  void TileHorizontally();
+  void TileVertically();
+  void Cascade(double stepTwips);
+  void ArrangeIcons();
+
+ signals:
+  // The program should end now (Exit, or Configs.set failing).
+  void exitRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // SupportWindowHost
+  void createWindow(int slot) override;
+  void dispatchIn(int slot) override;
+  void showWindow(int slot, const std::string& caption) override;
+  void focusWindow(int slot) override;
+  void closeWindow(int slot) override;
+  void normaliseActiveWindow() override;
+  void showWindowMenu(const std::vector<WindowMenuEntry>& entries) override;
+  void showRecentMenu(const std::vector<std::string>& captions) override;
+  void setNavigationButtonsVisible(bool visible) override;
+
+  // SupportWindowPort
+  std::string activeWindowCaption() const override;
+  void openOutputOptions() override;
+  void closeOutputOptions() override {}
+  void openReports() override;
+  void openConfiguration() override { ShowConfiguration(); }
+  void focusActiveWindow() override;
+
+  void buildMenus();
+  void buildStatusBar();
+  void addRecentEntries(QMenu& menu, std::vector<QAction*>& entries);
+  void subWindowActivated(QMdiSubWindow* window);
+  void supportWindowClosing(int slot);
+  void showMenusForWindows(bool windowsOpen);
+  void pressSupportType(const QString& key);
+  void showPickers(const PickerTexts& pickers);
+  void featureNotAvailable(const QString& key);
+  double dotsPerInch() const;
+  void applyConfiguration();
+
+  Session& session_;
+  std::string versionText_;
+  std::unique_ptr<QSettings> store_;
+  WindowBookkeeping bookkeeping_;
+  CadFolders cadFolders_;
+
+  QMdiArea* mdi_ = nullptr;
+  QToolBar* toolbar1_ = nullptr;
+  QToolBar* toolbar2_ = nullptr;
+  NavigationToolbar* toolbar5_ = nullptr;
+  std::vector<QLabel*> panels_;
+
+  QMenu* frameOptions_ = nullptr;
+  QMenu* windowOptions_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  std::vector<QAction*> frameRecent_;
+  std::vector<QAction*> windowRecent_;
+  QAction* frameRecentSeparator_ = nullptr;
+  QAction* windowRecentSeparator_ = nullptr;
+  std::vector<QAction*> windowEntries_;
+
+  std::map<int, QPointer<QMdiSubWindow>> windows_;
+  QPointer<QMdiSubWindow> lastActivated_;
+  bool ignoreActivation_ = false;
+};
+
+}  // namespace korvath

@@ -1,0 +1,171 @@
+// Browsing a series: support-type menus and toolbars, the standards list, the
+// filter box, the variant cells of the sheet and Search.
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QToolBar>
+
+#include "app_fixture.h"
+#include "catalogue/catalogue_table.h"
+#include "catalogue/support_types.h"
+#include "navigation_toolbar.h"
+#include "sheet_view.h"
+
+namespace korvath::testing {
+namespace {
+
+QAction* toolbarButton(QToolBar* toolbar, const QString& key) {
+  for (QAction* action : toolbar->actions())
+    if (action->data().toString() == key) return action;
+  return nullptr;
+}
+
+QPoint itemCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+
+TEST_F(AppTest, ShoeWithAnchorEntryOpensTheAnchorSeries) {
+  copySample({3, 6, 7});
+  scratch.write("program/DATA/GENSETS/active.set", "\"PS-06-02-A\"\r\n");
+  ASSERT_TRUE(start());
+  QAction* entry = menuAction(frame().windowOptionsMenu(), {"Shoe", "Welded", "Standard", "Shoe with Anchor"});
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  settle();
+  ASSERT_NE(current(), nullptr);
+  EXPECT_EQ(current()->statusPanel(2).left(5), "PS-03");
+  EXPECT_EQ(current()->standardsList()->item(0)->text(), "PS-03-01");
+  // The ANCHOR button is the pressed one; the SHOE WITH ANCHOR button is not.
+  EXPECT_TRUE(toolbarButton(frame().supportTypeToolbar(1), "ANCHOR")->isChecked());
+  EXPECT_FALSE(toolbarButton(frame().supportTypeToolbar(1), "SHOE WITH ANCHOR")->isChecked());
+  EXPECT_FALSE(toolbarButton(frame().supportTypeToolbar(1), "SHOE WITH LINE STOP")->isChecked());
+  // Another series opened a second window.
+  EXPECT_EQ(frame().mdiArea()->subWindowList().size(), 2);
+}
+
+TEST_F(AppTest, ToolbarsCarryOneKeyedButtonPerSupportType) {
+  copySample({6});
+  ASSERT_TRUE(start());
+  int buttons = 0;
+  for (int toolbar : {1, 2}) {
+    for (QAction* action : frame().supportTypeToolbar(toolbar)->actions()) {
+      if (action->data().toString().isEmpty()) continue;
+      ++buttons;
+      EXPECT_EQ(action->toolTip(), action->data().toString());
+      EXPECT_FALSE(action->icon().isNull());
+      EXPECT_TRUE(seriesOfSupportType(action->data().toString().toStdString()).has_value());
+    }
+  }
+  EXPECT_EQ(buttons, 62);
+  EXPECT_EQ(frame().supportTypeToolbar(2)->actions().front()->data().toString(), "TRUNNION");
+  EXPECT_EQ(frame().supportTypeToolbar(2)->actions().back()->data().toString(), "SHEAR LUG");
+}
+
+TEST_F(AppTest, ListClickAndArrowKeysMoveThroughTheStandards) {
+  copySample({6});
+  scratch.write("program/DATA/GENSETS/active.set", "\"PS-06-01-A\"\r\n");
+  ASSERT_TRUE(start());
+  SupportWindow* window = current();
+  ASSERT_NE(window, nullptr);
+  QListWidget* list = window->standardsList();
+  click(list->viewport(), itemCentre(list, 2));
+  EXPECT_EQ(window->statusPanel(2), "PS-06-03-A");
+  EXPECT_TRUE(sheetShows(*window, "PS-06-03-A"));
+  pressKey(list, Qt::Key_Down);
+  EXPECT_EQ(window->statusPanel(2), "PS-06-04-A");
+  EXPECT_EQ(list->currentItem()->text(), "PS-06-04");
+  pressKey(list, Qt::Key_Down);
+  pressKey(list, Qt::Key_Up);
+  EXPECT_EQ(window->statusPanel(2), "PS-06-04-A");
+  EXPECT_EQ(gensets("active.set"), "\"PS-06-04-A\"\r\n");
+  // Still the one window: a standard of the same series replaces the drawing.
+  EXPECT_EQ(frame().mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(AppTest, FilterClickNarrowsTheListAndOpensTheFirstMatch) {
+  copySample({36});
+  scratch.write("program/DATA/GENSETS/active.set", "\"PS-36-05-A\"\r\n");
+  ASSERT_TRUE(start());
+  SupportWindow* window = current();
+  ASSERT_NE(window, nullptr);
+  QComboBox* filter = window->filterCombo();
+  ASSERT_TRUE(filter->isVisibleTo(window));
+  ASSERT_GT(filter->count(), 1);
+  EXPECT_EQ(filter->itemText(0), "ALL");
+  const int all = window->standardsList()->count();
+  pressKey(filter, Qt::Key_Down);  // the first value after "ALL"
+  const QString value = filter->currentText();
+  EXPECT_NE(value, "ALL");
+  QListWidget* list = window->standardsList();
+  ASSERT_GT(list->count(), 0);
+  EXPECT_LT(list->count(), all);
+  EXPECT_EQ(window->statusPanel(2), list->item(0)->text() + "-A");
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_EQ(filter->currentText(), value);
+  // "ALL" lists every standard again and keeps the current one.
+  const QString shown = window->statusPanel(2);
+  pressKey(filter, Qt::Key_Up);
+  EXPECT_EQ(filter->currentText(), "ALL");
+  EXPECT_EQ(list->count(), all);
+  EXPECT_EQ(window->statusPanel(2), shown);
+  EXPECT_EQ(list->currentItem()->text(), shown.left(8));
+}
+
+TEST_F(AppTest, SheetClickAtAVariantCellOpensThatVariant) {
+  copySample({34});
+  scratch.write("program/DATA/GENSETS/active.set", "\"PS-34-01-A\"\r\n");
+  ASSERT_TRUE(start());
+  SupportWindow* window = current();
+  ASSERT_NE(window, nullptr);
+  SheetView* sheet = window->sheet();
+  click(sheet, sheet->toPixels(2070, 970).toPoint());  // row 2
+  EXPECT_EQ(window->statusPanel(2), "PS-34-01-B");
+  click(sheet, sheet->toPixels(2070, 700).toPoint());  // row 3
+  EXPECT_EQ(window->statusPanel(2), "PS-34-01-C");
+  click(sheet, sheet->toPixels(2070, 500).toPoint());  // row 4: the standard has three variants
+  click(sheet, sheet->toPixels(1500, 1200).toPoint());  // left of the pick list
+  EXPECT_EQ(window->statusPanel(2), "PS-34-01-C");
+  // The list keeps the variant: another standard opens in C.
+  click(window->standardsList()->viewport(), itemCentre(window->standardsList(), 3));
+  EXPECT_EQ(window->statusPanel(2), "PS-34-04-C");
+}
+
+TEST_F(AppTest, SearchOpensTheTypedDrawingOrSaysItDoesNotExist) {
+  copySample({1, 6});
+  scratch.write("program/DATA/GENSETS/active.set", "\"PS-06-02-A\"\r\n");
+  ASSERT_TRUE(start());
+  NavigationToolbar* toolbar = frame().navigationToolbar();
+  toolbar->setPickerTexts("1", "1", "a");
+  toolbar->button("Search")->trigger();
+  settle();
+  ASSERT_NE(current(), nullptr);
+  EXPECT_EQ(current()->statusPanel(2), "PS-01-01-A");
+  EXPECT_EQ(toolbar->seriesText(), "01");
+  EXPECT_TRUE(ui.messages.empty());
+
+  toolbar->setPickerTexts("6", "01", "A");
+  toolbar->button("Search")->trigger();
+  settle();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0], (Message{"PS-6-01-A does not exist in the current Korvath Database", "Information",
+                                     MessageIcon::Information, MessageButtons::Ok}));
+  EXPECT_EQ(toolbar->seriesText(), "01");
+  EXPECT_EQ(toolbar->standardText(), "01");
+  EXPECT_EQ(toolbar->variantText(), "A");
+  EXPECT_EQ(current()->statusPanel(2), "PS-01-01-A");
+}
+
+TEST_F(AppTest, ButtonsOfLaterFeaturesSaySoPlainly) {
+  copySample({6});
+  ASSERT_TRUE(start());
+  for (const char* key : {"QUICK VIEW", "EXPORT TO CAD", "REPORTS"}) {
+    ui.clear();
+    frame().navigationToolbar()->button(key)->trigger();
+    settle();
+    ASSERT_EQ(ui.messages.size(), 1u) << key;
+    EXPECT_EQ(ui.messages[0].text, std::string(key) + " is not available in this version of Korvath yet.");
+    EXPECT_EQ(ui.messages[0].title, "Information");
+  }
+}
+
+}  // namespace
+}  // namespace korvath::testing
