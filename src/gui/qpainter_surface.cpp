@@ -22,6 +22,9 @@ Qt::PenStyle toQt(DashStyle dash) {
   return Qt::SolidLine;
 }
 
+// Strokes run through pixel centres, so one-pixel lines along the axes stay crisp.
+QPointF pixelCentre(QPointF p) { return {p.x() + 0.5, p.y() + 0.5}; }
+
 }  // namespace
 
 QPainterSurface::QPainterSurface(QPaintDevice& device) : device_(device), painter_(&device) {
@@ -63,7 +66,7 @@ QPen QPainterSurface::pen(Rgb colour) const {
 
 void QPainterSurface::drawLine(double x1, double y1, double x2, double y2, Rgb colour) {
   painter_.setPen(pen(colour));
-  painter_.drawLine(toDevice(x1, y1), toDevice(x2, y2));
+  painter_.drawLine(pixelCentre(toDevice(x1, y1)), pixelCentre(toDevice(x2, y2)));
 }
 
 void QPainterSurface::fillRect(double x1, double y1, double x2, double y2, Rgb colour) {
@@ -78,7 +81,7 @@ void QPainterSurface::drawArc(double centreX, double centreY, double radius, Rgb
   // The radius is measured across; the aspect shapes the vertical radius on the device.
   const double rx = std::fabs(radius * scaleX_);
   const double ry = rx * aspect;
-  const QPointF centre = toDevice(centreX, centreY);
+  const QPointF centre = pixelCentre(toDevice(centreX, centreY));
   const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
   painter_.setPen(pen(colour));
   double span = endAngle - startAngle;
