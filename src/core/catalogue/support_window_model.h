@@ -112,7 +112,6 @@ class SupportWindowModel : public SetupSteps {
   const std::string& caption() const { return caption_; }
   // Panels 1-5 of the window's status bar (index 0 unused).
   const std::array<std::string, 6>& statusPanels() const { return statusPanels_; }
-  bool statusPanel4Visible() const { return secondSizeVisible_; }
   // Panel 4 of the frame's status bar.
   const std::string& frameVersionPanel() const { return frameVersionPanel_; }
 

@@ -23,7 +23,7 @@ std::optional<VariantMarker> variantMarkerFor(const CurrentSupport& support) {
 }
 
 void PrepareSheetTexts(SupportSheet& sheet, const CurrentSupport& support, const DrawingSurface& surface) {
-  sheet.formatterHeight = static_cast<int>(std::lround(surface.measureText("Formatter").height));
+  sheet.formatterHeight = static_cast<int>(RoundHalfEven(surface.measureText("Formatter").height));
   sheet.headingText = support.drawingNumber + "    ";
   sheet.titleText = support.title;
 }
