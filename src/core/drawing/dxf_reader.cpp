@@ -170,7 +170,9 @@ DxfCaptureResult CaptureDxfItems(std::string bytes, DxfSource source, DxfItemLis
 }
 
 std::filesystem::path mainDrawingPath(const CurrentSupport& support) {
-  return drawingFile(support, "-" + support.variantLetter());
+  std::string suffix = "-";
+  suffix += support.variantLetter();
+  return drawingFile(support, suffix);
 }
 
 std::filesystem::path pickListPath(const CurrentSupport& support) {
