@@ -144,3 +144,66 @@ TEST_F(AppTest, CascadeAndStackPlaceTheWindowsInSlotOrder) {
 
 }  // namespace
 }  // namespace korvath::testing
+
+namespace korvath::testing {
+namespace {
+
+struct ResizeCase {
+  const char* name;
+  QSize sheetPixels;
+  bool wide;  // wider than 1.6: 1,600 units high, centred on the 2,240-unit width
+};
+
+TEST_F(AppTest, ResizingTheCurrentWindowReframesAndRedrawsItsSheet) {
+  copySample({34});
+  ASSERT_TRUE(start());
+  SupportWindow* window = current();
+  ASSERT_NE(window, nullptr);
+  QMdiSubWindow* subWindow = frame().mdiArea()->subWindowList().front();
+  const std::vector<ResizeCase> cases = {
+      {"ratio 2", QSize(1000, 500), true},
+      {"ratio 1.2", QSize(720, 600), false},
+      {"tall", QSize(640, 900), false},
+  };
+  for (const ResizeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    subWindow->resize(subWindow->size() - window->sheet()->size() + c.sheetPixels);
+    settle();
+    ASSERT_EQ(window->sheet()->size(), c.sheetPixels);
+    const SurfaceFrame f = window->sheet()->surface().frame();
+    if (c.wide) {
+      EXPECT_NEAR(f.top - f.bottom, 1600, 1e-9);
+      EXPECT_NEAR((f.left + f.right) / 2, 1120, 1e-9);
+      EXPECT_GT(f.right - f.left, 2240);
+    } else {
+      EXPECT_NEAR(f.right - f.left, 2240, 1e-9);
+      EXPECT_GT(f.top - f.bottom, 1600);
+    }
+    // Drawn again for the new frame: the heading is there, not a blank sheet.
+    EXPECT_TRUE(sheetShows(*window, "PS-34-01-A"));
+    // The list column keeps its place at the sheet's left edge.
+    EXPECT_EQ(window->standardsList()->x(), qRound(window->sheet()->toPixels(0, 0).x()));
+  }
+}
+
+TEST_F(AppTest, ResizingAnotherWindowKeepsItsDrawing) {
+  copySample({6, 34});
+  ASSERT_TRUE(start());
+  chooseType(frame(), 34);
+  SupportWindow* older = frame().supportWindow(1);
+  ASSERT_NE(older, nullptr);
+  ASSERT_NE(current(), older);
+  const SurfaceFrame before = older->sheet()->surface().frame();
+  frame().resize(1600, 1000);  // room for two windows side by side above the 9000 by 7000 twips minimum
+  settle();
+  frame().TileVertically();
+  settle();
+  // Still window 2's record; window 1 was re-framed and keeps what it drew.
+  EXPECT_EQ(frame().bookkeeping().currentWindowIndex(), 2);
+  EXPECT_NE(older->sheet()->surface().frame(), before);
+  EXPECT_TRUE(sheetShows(*older, "PS-06-01-A"));
+  EXPECT_EQ(session().support.drawingNumber.substr(0, 5), "PS-34");
+}
+
+}  // namespace
+}  // namespace korvath::testing
