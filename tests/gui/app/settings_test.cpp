@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 
 #include "about_window.h"
 #include "app_fixture.h"
@@ -139,15 +140,39 @@ TEST_F(AppTest, AboutWindowShowsTheDocumentsAndReportsAMissingOne) {
   EXPECT_EQ(frame().findChild<AboutWindow*>(), nullptr);
 }
 
-TEST_F(AppTest, WebSiteThatNothingOpensIsReported) {
+struct WebSiteCase {
+  const char* name;
+  const char* setting;  // the store's Settings/WebSite, nullptr: absent
+  const char* message;
+};
+
+TEST_F(AppTest, WebSiteEntryHandsOnlyWebAddressesToTheDesktop) {
+  // The offscreen desktop has no browser: the user is told, and nothing else runs.
+  const std::vector<WebSiteCase> cases = {
+      {"built-in address", nullptr, "No program on this computer could open https://www.quillmere.com."},
+      {"address from the settings", "https://example.org/korvath",
+       "No program on this computer could open https://example.org/korvath."},
+      {"blank setting falls back", "  ", "No program on this computer could open https://www.quillmere.com."},
+      {"a local program is refused", "file:///bin/sh", "file:///bin/sh is not a web or e-mail address."},
+  };
   copySample({6});
-  ASSERT_TRUE(start());
-  // The offscreen desktop has no browser: the user is told, nothing runs.
-  menuAction(frame().windowOptionsMenu(), {"Web Site"})->trigger();
-  settle();
-  ASSERT_EQ(ui.messages.size(), 1u) << ::testing::PrintToString(ui.texts());
-  EXPECT_EQ(ui.messages[0].text, "No program on this computer could open https://www.quillmere.com.");
-  EXPECT_EQ(ui.messages[0].title, "Information");
+  for (const WebSiteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      QSettings store(QString::fromStdString(settingsFile().string()), QSettings::IniFormat);
+      if (c.setting) store.setValue("Settings/WebSite", c.setting);
+      else store.remove("Settings/WebSite");
+    }
+    ui.clear();
+    ASSERT_TRUE(start());
+    menuAction(frame().windowOptionsMenu(), {"Web Site"})->trigger();
+    settle();
+    ASSERT_EQ(ui.messages.size(), 1u) << ::testing::PrintToString(ui.texts());
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(ui.messages[0].title, "Information");
+    app.reset();
+    settle();
+  }
 }
 
 }  // namespace

@@ -100,8 +100,14 @@ TEST_F(AppTest, NavigationButtonsComeBackWhenAWindowOpensAgain) {
   EXPECT_FALSE(toolbar->button("Search")->isVisible());
   EXPECT_TRUE(toolbar->button("REPORTS")->isVisible());
   EXPECT_TRUE(toolbar->button("CONFIGURATION")->isVisible());
-  // The frame shows its own menu again, with the support types out of reach.
+  // The frame shows its own menu again; CONFIGURATION still opens its dialog.
   EXPECT_NE(menuAction(frame().frameOptionsMenu(), {"Configuration"}), nullptr);
+  toolbar->button("CONFIGURATION")->trigger();
+  settle();
+  QWidget* dialog = frame().findChild<QWidget*>("frmConfigs");
+  ASSERT_NE(dialog, nullptr);
+  dialog->close();
+  settle();
   chooseType(frame(), 34);
   ASSERT_NE(current(), nullptr);
   EXPECT_EQ(current()->statusPanel(2).left(5), "PS-34");
