@@ -135,7 +135,9 @@ TEST_F(SheetComposition, VariantMarkerOnlyWhenThereIsAChoice) {
     SCOPED_TRACE(c.type);
     auto marker = variantMarkerFor(support);
     ASSERT_EQ(marker.has_value(), c.marked);
-    if (c.marked) EXPECT_EQ(marker->bottom, c.bottom);
+    if (c.marked) {
+      EXPECT_EQ(marker->bottom, c.bottom);
+    }
   }
 }
 
@@ -191,7 +193,9 @@ TEST_F(SheetComposition, PickListOfExactly381ItemsDrawsNothing) {
     EXPECT_EQ(sheet.items.itemCount(), static_cast<std::size_t>(c.retained));
     auto lines = surface.recorded<RecordedLine>();
     ASSERT_EQ(lines.size(), c.drawn ? 2u : 1u);
-    if (c.drawn) EXPECT_EQ(lines.back().x1, 2000);
+    if (c.drawn) {
+      EXPECT_EQ(lines.back().x1, 2000);
+    }
   }
   EXPECT_TRUE(ui.messages.empty());
 }

@@ -29,16 +29,27 @@ struct ToolRun {
 };
 
 std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
+  std::string out(1, '\'');
+  for (char c : text) {
+    if (c == '\'')
+      out += "'\\''";
+    else
+      out += c;
+  }
+  out += '\'';
+  return out;
 }
 
 ToolRun runTool(const std::vector<std::string>& arguments, const testing::ScratchFolder& scratch) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quoted(kTool.string());
-  for (const std::string& a : arguments) command += " " + quoted(a);
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
+  command += quoted(kTool.string());
+  for (const std::string& a : arguments) {
+    command += ' ';
+    command += quoted(a);
+  }
   const fs::path errors = scratch.path() / "stderr.txt";
-  command += " 2>" + quoted(errors.string());
+  command += " 2>";
+  command += quoted(errors.string());
   const int status = std::system(command.c_str());
   ToolRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
