@@ -105,9 +105,11 @@ int main(int argc, char** argv) {
   fs::permissions(runtime, fs::perms::owner_all);
   if (unset("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 
+  const fs::path program = copySample(scratch);
+  // Start-up is timed from the application object on, as a launch is.
+  const Clock::time_point launch = Clock::now();
   QApplication application(argc, argv);
   installFontSubstitutions();
-  const fs::path program = copySample(scratch);
   {
     std::FILE* active = std::fopen((program / "DATA" / "GENSETS" / "active.set").c_str(), "wb");
     if (!active) return 1;
@@ -125,7 +127,6 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    const Clock::time_point launch = Clock::now();
     KorvathApplication korvath(places, ui, std::move(store));
     korvath.ShowSplash();
     settle();

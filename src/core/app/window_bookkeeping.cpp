@@ -1,5 +1,6 @@
 #include "app/window_bookkeeping.h"
 
+#include "catalogue/catalogue_table.h"
 #include "catalogue/drawing_number.h"
 #include "data/sector_settings.h"
 
@@ -135,6 +136,8 @@ void WindowBookkeeping::RebuildWindowMenus() {
 
 void WindowBookkeeping::AddRecent() {
   const CurrentSupport& support = session_.support;
+  // A number outside the catalogue shows nothing and has no title of its own.
+  if (!Catalogue::instance().find(support.drawingNumber)) return;
   if (!recent_.putOnTop({support.drawingNumber, support.title})) return;
   SaveRecentFile(recent_, support.baseFolder, session_.ui);
 }

@@ -65,7 +65,8 @@ class WindowBookkeeping : public FramePort {
   void NewSupportWindow();
   void CloseOldestWindow();
   void RebuildWindowMenus();
-  // Puts the record's drawing and title on top of the recent list and saves it.
+  // Puts the record's drawing and title on top of the recent list and saves
+  // it; a number that is not in the catalogue is not listed.
   void AddRecent();
   // Start-up: reads RecentFiles.set and shows its entries.
   void LoadRecent();

@@ -300,6 +300,17 @@ TEST_F(FrameTest, RecentChoiceMovesTheEntryToTheTopAndTheListKeepsNine) {
   EXPECT_EQ(host.dispatches.size(), before);
 }
 
+TEST_F(FrameTest, RecentEntryOutsideTheCatalogueDropsOutWhenChosen) {
+  scratch.write("DATA/GENSETS/RecentFiles.set",
+                "2\r\n\"PS-99-01-A\"\r\n\"NO SUCH SUPPORT\"\r\n\"PS-20-01-A\"\r\n\"TRUNNION\"\r\n");
+  frame.LoadRecent();
+  ASSERT_EQ(frame.recent().count(), 2);
+  frame.ChooseRecentEntry(1);
+  ASSERT_EQ(frame.recent().count(), 1);
+  EXPECT_EQ(frame.recent().entries()[0].drawingNumber, "PS-20-01-A");
+  EXPECT_EQ(host.recentMenu, std::vector<std::string>{"&1 " + title("PS-20-01-A")});
+}
+
 TEST_F(FrameTest, StartUpRecentMenuComesFromTheFile) {
   RecentList list;
   list.assign({{"PS-20-01-A", title("PS-20-01-A")}, {"PS-34-01-A", title("PS-34-01-A")}});
