@@ -55,6 +55,9 @@ struct CurrentSupport {
   std::string filterActive;       // "yes" / "no"
   std::string filterJustChanged;  // "yes" / "no"
   std::string filterListBuilt;    // "yes" / "no"
+  // The series the filter state above was last used for. When a dispatch
+  // lists another series (a Search, another window), the filter is reset.
+  std::string filterSeries;
 
   // --- Output options (written by the output options dialog).
   std::string lengthL, lengthH, lengthL1, lengthL2;

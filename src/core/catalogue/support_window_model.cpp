@@ -59,11 +59,16 @@ void SupportWindowModel::PrepareSheet() {
 
 void SupportWindowModel::FillStandardsList() {
   CurrentSupport& support = session_.support;
-  // Another series than the list showed: its filter no longer applies, and
-  // its box is built again for the new series' columns.
-  if (support.seriesCode != listSeries_) {
-    listSeries_ = support.seriesCode;
+  // The filter belongs to the series it was chosen in: a list of another
+  // series (after a Search, or in another window) starts unfiltered, and a
+  // box built for other columns is built again.
+  if (support.seriesCode != support.filterSeries) {
+    support.filterSeries = support.seriesCode;
     support.filterActive = "no";
+    support.filterListBuilt = "no";
+  }
+  if (support.seriesCode != boxSeries_ || support.filterListBuilt != "yes") {
+    boxSeries_ = support.seriesCode;
     support.filterListBuilt = "no";
     resetFilterBox();
   }

@@ -136,7 +136,7 @@ class SupportWindowModel : public SetupSteps {
   double listHeight_ = 0;
   double listLeft_ = 0, listTop_ = kListTop;
   bool secondSizeVisible_ = false;
-  std::string listSeries_;  // the series the list and filter box were last built for
+  std::string boxSeries_;  // the series the filter box was last built for
 
   FilterBox filterBox_;
   PickerTexts pickers_;

@@ -204,6 +204,31 @@ TEST_F(SupportWindow, FilterBoxIsBuiltOncePerSeries) {
   EXPECT_EQ(model.filterBox().items, (std::vector<std::string>{"ALL", "H 5000 MAX"}));
 }
 
+TEST_F(SupportWindow, AFilterChosenInOneSeriesDoesNotFilterAnother) {
+  model.FillStandardsList();
+  model.ComposeSheet();
+  model.FilterClick("H 1000 MAX");
+  ASSERT_EQ(model.standards().size(), 2u);
+  // A second window shows another series from the same record.
+  RecordingSurface otherSurface;
+  SupportWindowModel other(session, otherSurface, port);
+  session.support.drawingNumber = "PS-38-01-A";
+  session.support.seriesCode = "PS-38";
+  other.FillStandardsList();
+  EXPECT_EQ(other.standards().size(), 8u);
+  EXPECT_EQ(session.support.filterActive, "no");
+  other.ComposeSheet();
+  // Back in the first window's series: everything is listed and the box says so.
+  session.support.drawingNumber = "PS-36-02-B";
+  session.support.seriesCode = "PS-36";
+  model.FillStandardsList();
+  model.ComposeSheet();
+  EXPECT_EQ(model.standards().size(), 8u);
+  EXPECT_EQ(model.filterBox().text, "ALL");
+  EXPECT_EQ(model.filterBox().items.size(), 5u);
+  EXPECT_EQ(model.selectedStandard(), 1);
+}
+
 TEST_F(SupportWindow, FilterColumnKeepsItsValueWhenNoTitleMatches) {
   setDatabase({"PS No", "B", "H MAX (MM)"}, {{"PS-36-01", "10", "H 500 MAX"}});
   session.support.filterColumn = 7;
