@@ -25,6 +25,16 @@ bool DatabaseCells::set(int column, int row, int table, std::string value) {
   return true;
 }
 
+std::vector<std::string>* DatabaseCells::rowForWriting(int row, int table, int lastColumn) {
+  if (table < 0 || table > kMaxTable || row < 0 || row > kMaxRow || lastColumn < 0 || lastColumn > kMaxColumn)
+    return nullptr;
+  auto& rows = tables_[static_cast<std::size_t>(table)];
+  if (static_cast<std::size_t>(row) >= rows.size()) rows.resize(static_cast<std::size_t>(row) + 1);
+  auto& cells = rows[static_cast<std::size_t>(row)];
+  if (static_cast<std::size_t>(lastColumn) >= cells.size()) cells.resize(static_cast<std::size_t>(lastColumn) + 1);
+  return &cells;
+}
+
 void DatabaseCells::clear() {
   // Keep the row vectors' capacity: the next load refills a table of similar shape.
   for (auto& rows : tables_)

@@ -21,6 +21,9 @@ class DatabaseCells {
   bool set(int column, int row, int table, std::string value);
   // Empties every stored cell.
   void clear();
+  // The cells of one row with room for columns 0..lastColumn, for a loader
+  // that fills a whole row at once; null when the address is outside the room.
+  std::vector<std::string>* rowForWriting(int row, int table, int lastColumn);
 
  private:
   // tables_[table][row][column]

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "catalogue/drawing_number.h"
@@ -49,43 +50,62 @@ void substituteSections(std::string& cell, std::span<const SectionEquivalent> eq
   }
 }
 
-// The substitution of one load. Most cells are no section name at all, so a
-// sorted index of the base names tells at once whether a cell can change and
-// at which entry the walk in file order has to start.
+// The substitution of one load. Most cells cannot be a section name (their
+// length fits no name), and a database repeats the few names it uses row after
+// row, so the walk over the entries runs once per distinct text. The walk's
+// result depends only on the trimmed text: the first entry that matches
+// replaces the whole cell.
 class SectionSubstitution {
  public:
   SectionSubstitution(SteelStandard steel, std::span<const SectionEquivalent> equivalents)
       : steel_(steel), equivalents_(equivalents) {
     if (steel_ == SteelStandard::UK) return;
-    index_.reserve(equivalents_.size());
-    for (std::size_t i = 0; i < equivalents_.size(); ++i) index_.emplace_back(equivalents_[i].base, i);
-    // Stable: of equal names the first entry in file order comes first.
-    std::stable_sort(index_.begin(), index_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const SectionEquivalent& entry : equivalents_) {
+      markLength(entry.base.size());
+      markLength(entry.base.size() + kTypical.size());
+    }
   }
 
-  void apply(std::string& cell) const {
-    if (steel_ == SteelStandard::UK || index_.empty()) return;
-    // An entry can first match only the cell as read: its name alone or with " (TYP)".
-    std::string_view trimmed = trimBlanks(cell);
-    std::optional<std::size_t> first = firstEntryNamed(trimmed);
-    if (endsWith(trimmed, kTypical)) {
-      std::optional<std::size_t> typical = firstEntryNamed(trimmed.substr(0, trimmed.size() - kTypical.size()));
-      if (typical && (!first || *typical < *first)) first = typical;
+  void apply(std::string& cell) {
+    if (steel_ == SteelStandard::UK || equivalents_.empty()) return;
+    const std::string_view trimmed = trimBlanks(cell);
+    if (!lengthMayMatch(trimmed.size())) return;
+    for (const Seen& seen : seen_) {
+      if (seen.text != trimmed) continue;
+      if (seen.replacement) cell = *seen.replacement;
+      return;
     }
-    if (first) substituteSections(cell, equivalents_, steel_, *first);
+    std::string text(trimmed);
+    std::string result = cell;
+    substituteSections(result, equivalents_, steel_, 0);
+    std::optional<std::string> replacement;
+    if (result != cell) replacement = result;
+    if (seen_.size() < kMaxSeen) seen_.push_back({std::move(text), replacement});
+    cell = std::move(result);
   }
 
  private:
-  std::optional<std::size_t> firstEntryNamed(std::string_view name) const {
-    auto it = std::lower_bound(index_.begin(), index_.end(), name,
-                               [](const auto& entry, std::string_view key) { return entry.first < key; });
-    if (it == index_.end() || it->first != name) return std::nullopt;
-    return it->second;
+  static constexpr std::size_t kMaxSeen = 64;
+  struct Seen {
+    std::string text;
+    std::optional<std::string> replacement;  // none: the text stays as it is
+  };
+
+  void markLength(std::size_t length) {
+    if (length < 64)
+      lengths_ |= std::uint64_t{1} << length;
+    else
+      longNames_ = true;
+  }
+  bool lengthMayMatch(std::size_t length) const {
+    return length < 64 ? (lengths_ >> length & 1) != 0 : longNames_;
   }
 
   SteelStandard steel_;
   std::span<const SectionEquivalent> equivalents_;
-  std::vector<std::pair<std::string_view, std::size_t>> index_;
+  std::uint64_t lengths_ = 0;  // bit n: some name, alone or with " (TYP)", is n long
+  bool longNames_ = false;
+  std::vector<Seen> seen_;
 };
 
 std::span<const SectionEquivalent> equivalentsInForce(const ReferenceLists& references) {
@@ -124,7 +144,49 @@ std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& b
 // A cell the value reader would not give back as it is unless quoted.
 bool needsQuotes(std::string_view cell) {
   if (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) return true;
-  return cell.find_first_of(",\r\n") != std::string_view::npos;
+  for (char c : cell)
+    if (c == ',' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
+// The sibling content, also noting where the sibling's series code was
+// written: the siblings of one master differ only there.
+std::string siblingContent(std::span<const std::string_view> cells, int columnCount, std::string_view masterSeries,
+                           std::string_view siblingSeries, std::vector<std::size_t>* codePositions) {
+  std::string content;
+  if (columnCount < 1) return content;
+  const std::size_t columns = static_cast<std::size_t>(columnCount);
+  std::size_t size = 16 + 5 * columns;
+  for (std::string_view cell : cells) size += cell.size() + 3;
+  content.reserve(size);
+
+  // " 5, 2, 3, 4, 5": the column count, then the numbers of columns 2 .. N.
+  content += ' ';
+  content += std::to_string(columnCount);
+  for (int column = 2; column <= columnCount; ++column) {
+    content += ", ";
+    content += std::to_string(column);
+  }
+  content += "\r\n";
+
+  for (std::size_t at = 0; at + columns <= cells.size(); at += columns) {
+    for (std::size_t column = 0; column < columns; ++column) {
+      std::string_view cell = cells[at + column];
+      const bool last = column + 1 == columns;
+      const bool quoted = needsQuotes(cell);
+      if (quoted) content += '"';
+      if (!last && masterSeries.size() == 5 && startsWith(cell, masterSeries)) {
+        if (codePositions) codePositions->push_back(content.size());
+        content += siblingSeries;
+        content += cell.substr(5);
+      } else {
+        content += cell;
+      }
+      if (quoted) content += '"';
+      content += last ? "\r\n" : ",";
+    }
+  }
+  return content;
 }
 
 struct Propagation {
@@ -143,22 +205,34 @@ constexpr Propagation kPropagations[] = {
 };
 
 // Writes one sibling database unless it already holds exactly these bytes.
-bool PropagateSeriesDatabase(const CurrentSupport& support, std::span<const std::string_view> rawCells,
-                             std::string_view sibling) {
-  std::string_view siblingSeries = sibling.substr(0, 5);
+bool writeSiblingDatabase(const CurrentSupport& support, std::string_view sibling, const std::string& content) {
   std::optional<std::filesystem::path> file =
-      databaseFile(support.baseFolder, support.unitSystem, siblingSeries, sibling);
+      databaseFile(support.baseFolder, support.unitSystem, sibling.substr(0, 5), sibling);
   if (!file) return false;
-  std::string content = SiblingDatabaseContent(rawCells, support.dbColumnCount, support.seriesCode, siblingSeries);
   if (std::optional<std::string> existing = readWholeFile(*file); existing && *existing == content) return true;
   return !writeFileReplacing(*file, content);
+}
+
+// Rewrites the sibling databases of a master series from the master's cells
+// as the file held them, in order; false at the first that cannot be written.
+bool PropagateSeriesDatabase(const CurrentSupport& support, std::span<const std::string_view> rawCells) {
+  std::span<const std::string_view> siblings = propagationSiblings(support.seriesCode);
+  if (siblings.empty()) return true;
+  std::vector<std::size_t> codePositions;
+  std::string content = siblingContent(rawCells, support.dbColumnCount, support.seriesCode,
+                                       siblings.front().substr(0, 5), &codePositions);
+  for (std::string_view sibling : siblings) {
+    for (std::size_t at : codePositions) content.replace(at, 5, sibling.substr(0, 5));
+    if (!writeSiblingDatabase(support, sibling, content)) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 void NormaliseSizeText(std::string& cell) {
   constexpr std::string_view kInchNb = "INCH NB";
-  if (cell.size() <= kInchNb.size() || !endsWith(cell, kInchNb)) return;
+  if (cell.size() <= kInchNb.size() || cell.back() != 'B' || !endsWith(cell, kInchNb)) return;
   std::string size(trimBlanks(std::string_view(cell).substr(0, cell.size() - kInchNb.size())));
   cell = size + "\" NB";
 }
@@ -179,41 +253,13 @@ std::span<const std::string_view> propagationSiblings(std::string_view seriesCod
 
 std::string SiblingDatabaseContent(std::span<const std::string_view> cells, int columnCount,
                                    std::string_view masterSeries, std::string_view siblingSeries) {
-  std::string content;
-  if (columnCount < 1) return content;
-  const std::size_t columns = static_cast<std::size_t>(columnCount);
-  content.reserve(cells.size() * 8 + 256);
-
-  // " 5, 2, 3, 4, 5": the column count, then the numbers of columns 2 .. N.
-  content += ' ';
-  content += std::to_string(columnCount);
-  for (int column = 2; column <= columnCount; ++column) {
-    content += ", ";
-    content += std::to_string(column);
-  }
-  content += "\r\n";
-
-  for (std::size_t at = 0; at + columns <= cells.size(); at += columns) {
-    for (std::size_t column = 0; column < columns; ++column) {
-      std::string_view cell = cells[at + column];
-      std::string_view rest = cell;
-      bool renamed = column + 1 < columns && startsWith(cell, masterSeries) && masterSeries.size() == 5;
-      if (renamed) rest = cell.substr(masterSeries.size());
-      bool quoted = needsQuotes(cell);
-      if (quoted) content += '"';
-      if (renamed) content += siblingSeries;
-      content += rest;
-      if (quoted) content += '"';
-      content += column + 1 < columns ? "," : "\r\n";
-    }
-  }
-  return content;
+  return siblingContent(cells, columnCount, masterSeries, siblingSeries, nullptr);
 }
 
 void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, UserInterface& ui) {
   auto fail = [&ui] { reportError(ui, kOperation); };
   support.dbCells.clear();
-  const SectionSubstitution substitution(support.steelStandard, equivalentsInForce(references));
+  SectionSubstitution substitution(support.steelStandard, equivalentsInForce(references));
   const std::string standardCode = standardCodeOf(support.drawingNumber);
 
   // The file's content and its cells as read, kept for the sibling databases,
@@ -251,20 +297,19 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
     rawCells.clear();
     // At least the title row must be there: a file of the first line alone fails.
     do {
-      if (rowCount > DatabaseCells::kMaxRow) return fail();
-      bool firstEmpty = false;
+      std::vector<std::string>* cells = support.dbCells.rowForWriting(rowCount, table, static_cast<int>(columnCount));
+      if (!cells) return fail();  // more than 1000 rows
       for (int column = 1; column <= columnCount; ++column) {
         field = reader.next();
-        if (!field) return fail();
-        std::string cell(*field);
-        NormaliseSizeText(cell);
+        if (!field) return fail();  // the cells read so far stay
+        std::string& cell = (*cells)[static_cast<std::size_t>(column)];
+        cell.assign(*field);
+        if (!cell.empty() && cell.back() == 'B') NormaliseSizeText(cell);
         substitution.apply(cell);
-        if (column == 1) firstEmpty = cell.empty();
-        support.dbCells.set(column, rowCount, table, std::move(cell));
         if (keepRaw) rawCells.push_back(*field);
       }
       // A row without a standard code is overwritten by the next one.
-      if (!firstEmpty)
+      if (!(*cells)[1].empty())
         ++rowCount;
       else if (keepRaw)
         rawCells.resize(rawCells.size() - static_cast<std::size_t>(columnCount));
@@ -280,9 +325,7 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
     }
   }
 
-  if (support.dbTableCount < 1) return;
-  for (std::string_view sibling : propagationSiblings(support.seriesCode))
-    if (!PropagateSeriesDatabase(support, rawCells, sibling)) return fail();
+  if (support.dbTableCount >= 1 && !PropagateSeriesDatabase(support, rawCells)) fail();
 }
 
 }  // namespace korvath
