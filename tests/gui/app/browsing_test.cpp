@@ -60,6 +60,35 @@ TEST_F(AppTest, ToolbarsCarryOneKeyedButtonPerSupportType) {
   EXPECT_EQ(frame().supportTypeToolbar(2)->actions().back()->data().toString(), "SHEAR LUG");
 }
 
+TEST_F(AppTest, NavigationToolbarHoldsThePickersAndTheFiveButtons) {
+  copySample({6});
+  ASSERT_TRUE(start());
+  NavigationToolbar* toolbar = frame().navigationToolbar();
+  QStringList order;
+  for (QAction* action : toolbar->actions()) {
+    if (QWidget* widget = toolbar->widgetForAction(action); widget && !action->data().isValid())
+      order << widget->objectName();
+    else
+      order << action->data().toString();
+  }
+  EXPECT_EQ(order, (QStringList{"PSLabel", "Combo3", "Combo4", "Combo5", "Search", "QUICK VIEW", "EXPORT TO CAD",
+                                "REPORTS", "CONFIGURATION"}));
+  struct PickerCase {
+    QComboBox* picker;
+    int count;
+    QString first, last;
+  };
+  for (const PickerCase& c : {PickerCase{toolbar->seriesPicker(), 62, "01", "62"},
+                              PickerCase{toolbar->standardPicker(), 40, "01", "40"},
+                              PickerCase{toolbar->variantPicker(), 6, "A", "F"}}) {
+    SCOPED_TRACE(c.picker->objectName().toStdString());
+    ASSERT_EQ(c.picker->count(), c.count);
+    EXPECT_EQ(c.picker->itemText(0), c.first);
+    EXPECT_EQ(c.picker->itemText(c.count - 1), c.last);
+    EXPECT_EQ(c.picker->itemData(c.count - 1).toInt(), c.count);
+  }
+}
+
 TEST_F(AppTest, ListClickAndArrowKeysMoveThroughTheStandards) {
   copySample({6});
   scratch.write("program/DATA/GENSETS/active.set", "\"PS-06-01-A\"\r\n");
