@@ -198,18 +198,6 @@ SupportWindow* MainFrame::supportWindow(int slot) const {
   return qobject_cast<SupportWindow*>(it->second->widget());
 }
 
-SupportWindow* MainFrame::activeSupportWindow() const {
-  QMdiSubWindow* active = mdi_->activeSubWindow();
-  return active ? qobject_cast<SupportWindow*>(active->widget()) : nullptr;
-}
-
-std::vector<SupportWindow*> MainFrame::openSupportWindows() const {
-  std::vector<SupportWindow*> open;
-  for (const auto& [slot, window] : windows_)
-    if (SupportWindow* support = supportWindow(slot)) open.push_back(support);
-  return open;
-}
-
 void MainFrame::createWindow(int slot) {
   auto* content = new SupportWindow(session_, *this, slot);
   connect(content, &SupportWindow::composed, this, [this, slot](const QString& number, const QString& caption) {

@@ -6,8 +6,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -49,8 +47,6 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   QToolBar* supportTypeToolbar(int toolbar) const { return toolbar == 1 ? toolbar1_ : toolbar2_; }
   // The support window of a slot, or null when it is closed.
   SupportWindow* supportWindow(int slot) const;
-  SupportWindow* activeSupportWindow() const;
-  std::vector<SupportWindow*> openSupportWindows() const;
   // The frame's own Options menu, and the menus the active support window shows.
   QMenu* frameOptionsMenu() const { return frameOptions_; }
   QMenu* windowOptionsMenu() const { return windowOptions_; }
