@@ -231,14 +231,9 @@ void SupportWindow::mirrorFilter() {
     filterCombo_->clear();
     filterCombo_->addItems(items);
   }
-  const int index = filterCombo_->findText(fromStd(box.text), Qt::MatchExactly);
-  filterCombo_->setCurrentIndex(index);
-  if (index < 0) {
-    filterCombo_->setEditable(true);
-    filterCombo_->setEditText(fromStd(box.text));
-  } else if (filterCombo_->isEditable()) {
-    filterCombo_->setEditable(false);
-  }
+  // A text that is no item (the "ALL" of an emptied box) shows as the box's text.
+  filterCombo_->setPlaceholderText(fromStd(box.text));
+  filterCombo_->setCurrentIndex(filterCombo_->findText(fromStd(box.text), Qt::MatchExactly));
   filterCombo_->setVisible(box.visible);
   filterLabel_->setVisible(box.visible);
 }
