@@ -1,5 +1,6 @@
 #include "drawing_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -22,17 +23,19 @@ const char* kDimensionLayer = "DIMENSIONS";
 const char* kMarkerLayer = "MARKERS";
 const char* kNoteLayer = "NOTES";
 
+}  // namespace
+
 // Half the width a value will take on the sheet: lengths given as maxima
 // ("L 1500 MAX") and section names are long, plain numbers short.
 double valueHalfWidth(std::string_view title) {
-  if (title.find("MAX") != std::string_view::npos) return 80;
+  if (title.find("MAX") != std::string_view::npos) return 65;
   if (title.find("SECTION") != std::string_view::npos || title == "MEMBER" || title == "POST" || title == "ARM" ||
-      title == "CLEAT" || title == "SECOND MEMBER" || title == "BOLTS" || title == "TRUNNION PIPE")
-    return 95;
+      title == "CLEAT" || title == "SECOND MEMBER" || title == "TRUNNION PIPE")
+    return 75;
+  if (title == "BOLTS") return 45;
   return 40;
 }
 
-}  // namespace
 
 int DrawingRequest::standard() const {
   return drawingName.size() >= 8 ? (drawingName[6] - '0') * 10 + (drawingName[7] - '0') : 0;
@@ -95,11 +98,21 @@ void Canvas::pipeElevation(double x1, double x2, double yc, double r) {
   hidden({x1, yc + r * 0.88}, {x2, yc + r * 0.88});
   hidden({x1, yc - r * 0.88}, {x2, yc - r * 0.88});
   centre({x1 - 20, yc}, {x2 + 20, yc});
-  // Break lines: a shallow S at each end.
-  for (double x : {x1, x2}) {
-    arc({x, yc + r / 2}, r / 2, 90, 270);
-    arc({x, yc - r / 2}, r / 2, 270, 90);
+  for (double x : {x1, x2}) breakS({x, yc}, r, false);
+}
+
+void Canvas::breakS(Pt c, double r, bool vertical) {
+  // One full sine wave across the diameter: the upper half bulges one way,
+  // the lower half the other, standing out little from the cut.
+  const double amplitude = std::clamp(r * 0.12, 6.0, 16.0);
+  constexpr int kSteps = 12;
+  std::vector<Pt> points;
+  for (int i = 0; i <= kSteps; ++i) {
+    double t = static_cast<double>(i) / kSteps;
+    double along = -r + 2 * r * t, across = amplitude * std::sin(2 * kPi * t);
+    points.push_back(vertical ? Pt{c.x + along, c.y + across} : Pt{c.x + across, c.y + along});
   }
+  polyline(points);
 }
 
 void Canvas::pipeElevationVertical(double y1, double y2, double xc, double r) {
@@ -108,10 +121,7 @@ void Canvas::pipeElevationVertical(double y1, double y2, double xc, double r) {
   hidden({xc - r * 0.88, y1}, {xc - r * 0.88, y2});
   hidden({xc + r * 0.88, y1}, {xc + r * 0.88, y2});
   centre({xc, y1 - 20}, {xc, y2 + 20});
-  for (double y : {y1, y2}) {
-    arc({xc - r / 2, y}, r / 2, 0, 180);
-    arc({xc + r / 2, y}, r / 2, 180, 360);
-  }
+  for (double y : {y1, y2}) breakS({xc, y}, r, true);
 }
 
 void Canvas::hatch(double x1, double y1, double x2, double y2, double spacing) {

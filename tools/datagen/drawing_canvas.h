@@ -52,6 +52,8 @@ class Canvas {
   void pipeSection(Pt c, double r);
   // A pipe in elevation from x1 to x2 with break lines at both ends.
   void pipeElevation(double x1, double x2, double yc, double r);
+  // A pipe break across a pipe of radius r cut at c (an S of two flat arcs).
+  void breakS(Pt c, double r, bool vertical);
   // A vertical pipe in elevation from y1 to y2.
   void pipeElevationVertical(double y1, double y2, double xc, double r);
   // Hatch lines at 45 degrees inside a rectangle (sections, concrete).
@@ -103,6 +105,9 @@ class Canvas {
   bool sketch_;
   int markers_ = 0;
 };
+
+// Half the width a database value takes on the sheet, by its column title.
+double valueHalfWidth(std::string_view title);
 
 // The families' drawing functions, chosen by the drawing folder's series.
 using FamilyDrawing = std::function<void(Canvas&)>;

@@ -10,20 +10,29 @@ namespace {
 constexpr double kGround = 120;  // top of the floor, slab or plinth
 
 // A base plate on the ground, welded (A), bolted to steel (B) or anchored to concrete (C).
-void basePlate(Canvas& c, double x, double halfWidth, char variant) {
-  c.rect(x - halfWidth, kGround, x + halfWidth, kGround + 20);
+void basePlate(Canvas& c, double x, double halfWidth, char variant, double groundY = kGround) {
+  c.rect(x - halfWidth, groundY, x + halfWidth, groundY + 20);
   if (variant == 'A') {
-    c.fillet({x - halfWidth, kGround}, -12, 12);
-    c.fillet({x + halfWidth, kGround}, 12, 12);
+    c.fillet({x - halfWidth, groundY}, -12, 12);
+    c.fillet({x + halfWidth, groundY}, 12, 12);
   } else {
-    for (double side : {-1.0, 1.0}) c.bolt(x + side * (halfWidth - 25), kGround - 60, kGround + 20, 14);
+    for (double side : {-1.0, 1.0}) c.bolt(x + side * (halfWidth - 25), groundY - 60, groundY + 20, 14);
   }
 }
 
-void ground(Canvas& c, double x1, double x2, bool concrete) {
-  c.outline({x1, kGround}, {x2, kGround});
-  if (concrete) c.hatch(x1, kGround - 50, x2, kGround, 24);
-  else c.hatch(x1, kGround - 20, x2, kGround, 18);
+void ground(Canvas& c, double x1, double x2, bool concrete, double groundY = kGround) {
+  c.outline({x1, groundY}, {x2, groundY});
+  if (concrete) c.hatch(x1, groundY - 50, x2, groundY, 24);
+  else c.hatch(x1, groundY - 20, x2, groundY, 18);
+}
+
+// A parallel flange channel seen end on, its back at x, toes towards dir.
+void channelSection(Canvas& c, double x, double yTop, double depth, double flange, double dir) {
+  const double tf = 8, tw = 6;
+  c.polyline({{x, yTop}, {x + dir * flange, yTop}, {x + dir * flange, yTop - tf}, {x + dir * tw, yTop - tf},
+              {x + dir * tw, yTop - depth + tf}, {x + dir * flange, yTop - depth + tf}, {x + dir * flange, yTop - depth},
+              {x, yTop - depth}},
+             true);
 }
 
 // A pipe resting on a beam top at x.
@@ -173,7 +182,7 @@ void drawFrame(Canvas& c) {
   else if (plinths) lines.push_back("BASE PLATES ON GROUT ON CONCRETE PLINTHS BY CIVIL.");
   else lines.push_back(v == 'A' ? "LEGS WELDED TO STEEL." : v == 'B' ? "BASE PLATES BOLTED TO STEEL." : "BASE PLATES ANCHORED TO CONCRETE.");
   lines.push_back("SWL IS THE TOTAL LOAD ON THE BEAM.");
-  c.notes(240, inverted ? 300 : 40, lines);
+  c.notes(320, inverted ? 300 : 40, lines);
 }
 
 void drawTrimmer(Canvas& c) {
@@ -218,62 +227,118 @@ void drawTrimmer(Canvas& c) {
   lines.push_back(s == 40 ? "TRIMMER CLEATED TO THE BEAM WEBS." : s == 41 ? "TRIMMER SITS ON THE TOP FLANGES."
                                                                           : "TRIMMER HUNG BELOW THE BOTTOM FLANGES.");
   lines.push_back(v == 'A' ? "ALL CONNECTIONS WELDED." : "ALL CONNECTIONS BOLTED.");
-  c.notes(240, 200, lines);
+  c.notes(320, 200, lines);
 }
 
 void drawTeePost(Canvas& c) {
   const bool inverted = c.request().layoutSeries == 44;
   const char v = c.request().letter;
-  const double px = 900, armY = inverted ? 380 : 900, postW = 80, armDepth = 80;
-  const double l1 = 560, l2 = v == 'C' ? 0 : 1240;
-  if (!inverted) {
-    ground(c, 420, 1380, v == 'E' || v == 'B');
-    c.rect(px - postW / 2, kGround + 20, px + postW / 2, armY - armDepth);
-    basePlate(c, px, 130, v == 'B' || v == 'E' ? 'C' : 'A');
-  } else {
-    c.rect(420, 1060, 1380, 1090);
-    c.hatch(420, 1060, 1380, 1090, 18);
-    c.rect(px - 130, 1040, px + 130, 1060);
-    c.rect(px - postW / 2, armY, px + postW / 2, 1040);
-    if (v == 'B')
-      for (double side : {-1.0, 1.0}) c.bolt(px + side * 100, 1040, 1090, 14);
-  }
-  c.centre({px, kGround - 20}, {px, 1080});
-  const double armRight = v == 'C' ? px + postW / 2 : l2;
-  c.beamElevation(l1, armRight, armY, armDepth);
-  if (v == 'D' && !inverted) {
-    member(c, {px - postW / 2, armY - 330}, {px - 240, armY - armDepth}, 36);
-    member(c, {px + postW / 2, armY - 330}, {px + 240, armY - armDepth}, 36);
-  }
-  if (v == 'F') c.rect(px - 110, armY, px + 110, armY + 16);
-  c.pipeSection({l1 + 120, (inverted ? armY : armY) + 70}, 70);
-  if (v != 'C') c.pipeSection({l2 - 120, armY + 70}, 70);
+  const bool bolted = v == 'B';        // anchored to concrete, or bolted to the steel above
+  const bool singleArm = v == 'C';
+  const bool braced = v == 'D';
+  const bool guided = v == 'E';        // guide angles either side of each pipe
+  const bool capPlate = v == 'F';      // arm bolted to a cap plate on the post
+  const double px = 720, postW = 80, armDepth = 80, halfArm = 340, pipeR = 55, plateHalf = 130;
+  const double groundY = 260;                  // standing post: top of the foundation
+  const double roofY = 1050;                   // hanging post: underside of the steel above
+  const double armY = inverted ? 520 : 800;    // top of the arm
+  const double armBottom = armY - armDepth;
+  const double l1 = px - halfArm, l2 = singleArm ? px + postW / 2 : px + halfArm;
+  const double pipe1 = l1 + 100, pipe2 = l2 - 100, pipeTop = armY + 2 * pipeR;
+  const double sx = 1560;                      // centre of the end view
 
-  c.dimH(l1, px, armY, armY + 240, "L1 MAX");
-  if (v != 'C') c.dimH(px, l2, armY, armY + 240, "L2 MAX");
-  const double foot = inverted ? 1040 : kGround;
-  c.dimV(std::min(foot, armY), std::max(foot, armY), px + postW / 2, px + 320, "H MAX", false);
-  c.leaderValue({px - postW / 2, (foot + armY) / 2}, {px - 250, (foot + armY) / 2 + 60}, "POST");
-  c.leaderValue({l1 + 250, armY - armDepth / 2}, {l1 + 180, inverted ? armY - 220 : armY - 200}, "ARM");
-  c.leaderValue({px + postW / 2, armY - armDepth - 4}, {px + 120, armY - armDepth - 110}, "W");
-  c.outline({l1 + 120, armY + 210}, {l1 + 120, armY + 150});
-  c.leaderValue({l1 + 120, armY + 150}, {l1 + 40, armY + 190}, "SWL");
+  // Elevation: the post, its base (or head) plate, the arm and the pipes on it.
   if (!inverted) {
-    c.dimH(px - 130, px + 130, kGround, kGround - 80, "A");
-    c.leaderValue({px + 130, kGround + 10}, {px + 250, kGround + 110}, "T");
-    c.leaderValue({px - 60, kGround + 20}, {px - 300, kGround + 140}, "B");
-    if (v == 'B' || v == 'E') {
-      c.leaderValue({px - 105, kGround - 40}, {px - 330, kGround - 90}, "BOLTS");
-      c.leaderValue({px + 105, kGround + 20}, {px + 300, kGround + 60}, "HOLE");
+    ground(c, px - 300, px + 300, true, groundY);
+    c.rect(px - postW / 2, groundY + 20, px + postW / 2, capPlate ? armBottom - 16 : armBottom);
+    basePlate(c, px, plateHalf, bolted ? 'C' : 'A', groundY);
+  } else {
+    c.rect(px - 300, roofY, px + 300, roofY + 30);
+    c.hatch(px - 300, roofY, px + 300, roofY + 30, 18);
+    c.rect(px - plateHalf, roofY - 20, px + plateHalf, roofY);
+    c.rect(px - postW / 2, capPlate ? armY + 16 : armY, px + postW / 2, roofY - 20);
+    if (bolted)
+      for (double side : {-1.0, 1.0}) c.bolt(px + side * (plateHalf - 25), roofY - 20, roofY + 30, 14);
+  }
+  c.centre({px, inverted ? armBottom - 20 : groundY - 20}, {px, inverted ? roofY + 50 : armY + 20});
+  c.beamElevation(l1, l2, armY, armDepth);
+  if (capPlate) {
+    const double capY = inverted ? armY : armBottom - 16;
+    c.rect(px - 110, capY, px + 110, capY + 16);
+    for (double side : {-1.0, 1.0}) c.bolt(px + side * 80, inverted ? armBottom : capY, inverted ? capY + 16 : armY, 12);
+  }
+  if (braced) {
+    for (double side : {-1.0, 1.0})
+      member(c, {px + side * postW / 2, inverted ? armY + 260 : armBottom - 260},
+             {px + side * 230, inverted ? armY : armBottom}, 30);
+  }
+  for (double x : singleArm ? std::vector<double>{pipe1} : std::vector<double>{pipe1, pipe2}) {
+    c.pipeSection({x, armY + pipeR}, pipeR);
+    if (guided)
+      for (double side : {-1.0, 1.0}) c.angleSection({x + side * (pipeR + 10), armY}, side * 40, 50, 6);
+  }
+
+  // End view: the post side on, the arm end on, a pipe along the view.
+  if (!inverted) {
+    ground(c, sx - 230, sx + 230, true, groundY);
+    c.rect(sx - 110, groundY, sx + 110, groundY + 20);
+    c.rect(sx - 50, groundY + 20, sx + 50, armBottom);
+    if (bolted)
+      for (double side : {-1.0, 1.0}) c.bolt(sx + side * 80, groundY - 60, groundY + 20, 14);
+    else
+      for (double side : {-1.0, 1.0}) c.fillet({sx + side * 110, groundY}, side * 12, 12);
+  } else {
+    c.rect(sx - 230, roofY, sx + 230, roofY + 30);
+    c.hatch(sx - 230, roofY, sx + 230, roofY + 30, 18);
+    c.rect(sx - 110, roofY - 20, sx + 110, roofY);
+    c.rect(sx - 50, pipeTop, sx + 50, roofY - 20);
+    c.hiddenRect(sx - 50, armY, sx + 50, pipeTop);
+    if (bolted)
+      for (double side : {-1.0, 1.0}) c.bolt(sx + side * 80, roofY - 20, roofY + 30, 14);
+  }
+  channelSection(c, sx - 25, armY, armDepth, 50, 1);
+  c.pipeElevation(sx - 210, sx + 210, armY + pipeR, pipeR);
+  if (guided) c.rect(sx - 45, armY, sx + 45, armY + 50);
+
+  // Dimensions and labels.
+  const double dimY = inverted ? armBottom - 110 : pipeTop + 120;
+  const double dimFrom = inverted ? armBottom : armY;
+  c.dimH(l1, px, dimFrom, dimY, "L1 MAX");
+  if (!singleArm) c.dimH(px, l2, dimFrom, dimY, "L2 MAX");
+  c.leaderValue({sx + 25, armBottom + 10}, {sx + 90, armBottom - 60}, "ARM");
+  c.outline({pipe1, pipeTop + 80}, {pipe1, pipeTop + 10});
+  c.leaderValue({pipe1, pipeTop + 10}, {pipe1 + 20, pipeTop + 50}, "SWL");
+  if (!inverted) {
+    c.dimV(groundY, armBottom, sx - 110, sx - 250, "H MAX", true, sx - 50);
+    c.leaderValue({px + postW / 2, (groundY + armBottom) / 2 - 40}, {px + 120, (groundY + armBottom) / 2 + 30}, "POST");
+    c.dimH(px - plateHalf, px + plateHalf, groundY, groundY - 90, "A");
+    c.dimH(sx - 110, sx + 110, groundY, groundY - 90, "B");
+    c.leaderValue({px + plateHalf, groundY + 10}, {px + 190, groundY + 80}, "T");
+    c.leaderValue({px - postW / 2 - 2, groundY + 24}, {px - 160, groundY + 110}, "W");
+    if (bolted) {
+      c.leaderValue({sx + 80, groundY - 40}, {sx + 100, groundY - 100}, "BOLTS");
+      c.leaderValue({sx + 80, groundY + 20}, {sx + 150, groundY + 90}, "HOLE");
     }
+  } else {
+    c.dimV(armY, roofY - 20, sx - 110, sx - 250, "H MAX", true, sx - 50);
+    c.leaderValue({px + postW / 2, (armY + roofY) / 2 + 60}, {px + 120, (armY + roofY) / 2 + 130}, "POST");
+    c.dimH(px - plateHalf, px + plateHalf, roofY, roofY - 120, "A", roofY - 20);
+    c.dimH(sx - 110, sx + 110, roofY - 20, roofY - 120, "B");
+    c.leaderValue({px + postW / 2 + 2, roofY - 24}, {px + 160, roofY - 70}, "W");
+    c.leaderValue({px - plateHalf, roofY - 10}, {px - 180, roofY - 60}, "T");
+    if (bolted) c.leaderValue({sx + 80, roofY + 10}, {sx + 100, roofY - 70}, "BOLTS");
   }
   c.viewLabel(px - 80, 1120, "ELEVATION");
+  c.viewLabel(sx - 70, 1120, "END VIEW");
   std::vector<std::string> lines = {unitNote(c)};
-  if (v == 'C') lines.push_back("SINGLE ARM: HAND AS SHOWN OR OPPOSITE.");
-  if (v == 'D') lines.push_back("KNEE BRACES BOTH SIDES.");
-  if (v == 'F') lines.push_back("ARM BOLTED TO CAP PLATE.");
-  lines.push_back(inverted ? "POST HUNG FROM STEEL ABOVE." : "SWL ON EACH ARM.");
-  c.notes(240, inverted ? 260 : 40, lines);
+  if (bolted) lines.push_back(inverted ? "HEAD PLATE BOLTED TO STEEL ABOVE." : "BASE PLATE ANCHORED TO CONCRETE ON GROUT.");
+  else lines.push_back(inverted ? "HEAD PLATE WELDED TO STEEL ABOVE." : "BASE PLATE WELDED TO STEEL OR EMBEDMENT.");
+  if (singleArm) lines.push_back("SINGLE ARM: HAND AS SHOWN OR OPPOSITE.");
+  if (braced) lines.push_back("KNEE BRACES BOTH SIDES.");
+  if (guided) lines.push_back("GUIDE ANGLES WELDED TO ARM EACH SIDE OF PIPE.");
+  if (capPlate) lines.push_back("ARM BOLTED TO CAP PLATE.");
+  lines.push_back("SWL ON EACH ARM.");
+  c.notes(320, inverted ? 230 : 150, lines);
 }
 
 void drawColumnSupport(Canvas& c) {

@@ -90,7 +90,7 @@ void drawPipeGuide(Canvas& c) {
   std::vector<std::string> lines = {unitNote(c), "PIPE TO REST ON STEEL."};
   if (s == 1 || s == 3) lines.push_back(bolted ? "GUIDE ANGLES BOLTED TO STEEL." : "GUIDE ANGLES WELDED TO STEEL.");
   if (s == 2 || s == 3) lines.push_back("LUGS WELDED TO PIPE ALL ROUND.");
-  c.notes(240, 160, lines);
+  c.notes(320, 160, lines);
 }
 
 void drawShoe(Canvas& c) {
@@ -221,7 +221,7 @@ void drawShoe(Canvas& c) {
   if (pad) lines.push_back("PTFE FACE UPWARDS. STEEL SURFACE TO BE SMOOTH.");
   if (block) lines.push_back("INSULATING BLOCK BONDED TO PIPE.");
   lines.push_back("SHOE MATERIAL TO MATCH PIPE MATERIAL.");
-  c.notes(240, 200, lines);
+  c.notes(320, 200, lines);
 }
 
 void drawSlidePadAssembly(Canvas& c) {
@@ -259,7 +259,7 @@ void drawSlidePadAssembly(Canvas& c) {
   c.leaderValue({kEndX - kPipeR * 0.707, shoeTop + kPipeR * 1.707}, {kEndX - kPipeR - 70, shoeTop + 2 * kPipeR + 30}, "NB DWG");
   c.leader({kSideX - 100, upperTop + 10}, {kSideX - 320, upperTop + 140}, "SHOE BY OTHERS");
   viewLabels(c);
-  c.notes(240, 200, {unitNote(c), "STAINLESS STEEL SHEET FACE DOWNWARDS ON PTFE.", "PTFE BONDED TO LOWER PLATE.",
+  c.notes(320, 200, {unitNote(c), "STAINLESS STEEL SHEET FACE DOWNWARDS ON PTFE.", "PTFE BONDED TO LOWER PLATE.",
                      "LOWER PLATE WELDED TO STEEL."});
 }
 
@@ -295,7 +295,7 @@ void drawShoeHoldDown(Canvas& c) {
   if (bolted) c.leaderValue({kEndX + halfB + 50, kSteelTop - 30}, {kEndX + 320, kSteelTop - 100}, "BOLTS");
   else c.leaderValue({kEndX + halfB + 22, kSteelTop + 6}, {kEndX + 320, kSteelTop - 100}, "W");
   viewLabels(c);
-  c.notes(240, 200, {unitNote(c), bolted ? "HOLD DOWN ANGLES BOLTED TO STEEL." : "HOLD DOWN ANGLES WELDED TO STEEL.",
+  c.notes(320, 200, {unitNote(c), bolted ? "HOLD DOWN ANGLES BOLTED TO STEEL." : "HOLD DOWN ANGLES WELDED TO STEEL.",
                      "SHOE FREE TO SLIDE ALONG THE PIPE AXIS.", "SHOE BY OTHERS."});
 }
 

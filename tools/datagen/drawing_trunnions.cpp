@@ -162,7 +162,7 @@ void drawTrunnionFitting(Canvas& c) {
   if (s == 27) lines.push_back("PTFE FACE UPWARDS.");
   if (s == 24) lines.push_back("GUIDE ANGLES ALLOW AXIAL MOVEMENT.");
   if (s == 26 && v == 'C') lines.push_back("HOLD DOWN ANGLES CLAMPED WITH SET SCREWS.");
-  c.notes(240, 200, lines);
+  c.notes(320, 200, lines);
   (void)kPi;
 }
 

@@ -61,7 +61,7 @@ void drawUBolt(Canvas& c) {
   lines.push_back(gripped ? "TIGHTEN NUTS TO GRIP THE PIPE." : "SET GAP WITH LOWER NUTS. DO NOT GRIP THE PIPE.");
   if (lined) lines.push_back("PTFE LINER BONDED TO THE U-BOLT CROWN.");
   lines.push_back("U-BOLT GALVANISED WITH TWO NUTS EACH LEG.");
-  c.notes(240, 200, lines);
+  c.notes(320, 200, lines);
 }
 
 void drawClamp(Canvas& c) {
@@ -113,7 +113,7 @@ void drawClamp(Canvas& c) {
   if (lined) lines.push_back("NON-METALLIC LINER BETWEEN CLAMP AND STAINLESS PIPE.");
   if (holdDown) lines.push_back("BASE PLATE BOLTED TO STEEL. CHECK BOLTS AFTER RUN-IN.");
   else lines.push_back("BASE PLATE WELDED TO STEEL.");
-  c.notes(240, 190, lines);
+  c.notes(320, 190, lines);
 }
 
 }  // namespace korvath::datagen

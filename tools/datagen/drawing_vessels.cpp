@@ -108,7 +108,7 @@ void drawReinforcingPad(Canvas& c) {
   c.leaderValue({sx - half, ey - r - t / 2}, {sx - half - 100, ey - r - 100}, "B");
   c.viewLabel(ex - 70, 1105, "END VIEW");
   c.viewLabel(sx - 120, 1105, "SIDE ELEVATION");
-  c.notes(240, 200, {unitNote(c), v == 'B' ? "PAD WRAPPED HALF ROUND THE PIPE." : "PAD CENTRED ON THE PIPE BOTTOM.",
+  c.notes(320, 200, {unitNote(c), v == 'B' ? "PAD WRAPPED HALF ROUND THE PIPE." : "PAD CENTRED ON THE PIPE BOTTOM.",
                      "TELL-TALE HOLE TAPPED. PLUG AFTER TEST.", "PAD MATERIAL TO MATCH PIPE."});
 }
 
@@ -154,7 +154,7 @@ void drawVesselCantilever(Canvas& c) {
   std::vector<std::string> lines = {unitNote(c), "SHELL PADS WELDED BY VESSEL FABRICATOR.",
                                     "CANTILEVER WELDED TO PAD ALL ROUND."};
   if (doubled) lines.push_back("TWO MEMBERS AS SHOWN IN PLAN.");
-  c.notes(240, 40, lines);
+  c.notes(320, 40, lines);
 }
 
 void drawVesselGuide(Canvas& c) {
@@ -193,7 +193,7 @@ void drawVesselGuide(Canvas& c) {
   if (typeTwo) c.leaderValue({px + pr + 44, 470}, {px + 230, 380}, "BOLTS");
   c.viewLabel(wall + 160, 1000, "PLAN");
   c.viewLabel(ex - 120, 1120, "ELEVATION");
-  c.notes(240, 230, {unitNote(c), "BRACKET WELDED TO VESSEL PAD BY VESSEL FABRICATOR.",
+  c.notes(320, 230, {unitNote(c), "BRACKET WELDED TO VESSEL PAD BY VESSEL FABRICATOR.",
                      typeTwo ? "GUIDE ANGLES BOLTED TO BRACKET." : "GUIDE ANGLES WELDED TO BRACKET.",
                      "PIPE FREE TO MOVE VERTICALLY."});
 }
@@ -223,7 +223,7 @@ void drawLug(Canvas& c) {
     c.note(1500, py + pr + 120, "LUGS EACH SIDE:");
     c.leaderValue({1180, py - pr}, {1300, py + pr + 60}, "QTY");
     c.viewLabel(900, 1000, "ELEVATION");
-    c.notes(240, 1000, {unitNote(c), "LUGS WELDED TO PIPE ALL ROUND.", "GAP EACH SIDE FOR THERMAL MOVEMENT."});
+    c.notes(320, 1000, {unitNote(c), "LUGS WELDED TO PIPE ALL ROUND.", "GAP EACH SIDE FOR THERMAL MOVEMENT."});
     return;
   }
   const bool elbow = s == 61;

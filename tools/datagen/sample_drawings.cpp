@@ -1,6 +1,7 @@
 // The bundled drawings: a main drawing per variant and a pick list per
 // drawing folder in both unit trees, and the common page border.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,6 +17,7 @@
 #include "drawing_canvas.h"
 #include "drawing_pick_list.h"
 #include "generator.h"
+#include "series_columns.h"
 
 #include <cstdio>
 
@@ -50,39 +52,60 @@ std::vector<DrawingFolder> drawingFolders() {
 // The sheet's drawing area: right of the standards list, below the heading
 // and title, left of the variant column, above the sheet's lowest edge.
 constexpr double kAreaLeft = 216, kAreaRight = 1895, kAreaBottom = -85, kAreaTop = 1165;
+// The standards list and its filter box cover the sheet left of about x = 260:
+// texts and dimension values start clear of them.
+constexpr double kAnnotationLeft = 300;
+// Width of one character of the sheet's bold text, in drawing units.
+constexpr double kCharWidth = 11;
 
 // Shrinks and moves a drawing that strays out of the drawing area back into
-// it, keeping its proportions (markers keep their lengths).
-void fitIntoDrawingArea(DxfDocument& doc) {
-  double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-  auto add = [&](double x, double y) {
-    minX = std::min(minX, x);
-    maxX = std::max(maxX, x);
+// it, keeping its proportions (markers keep their lengths, texts their size).
+void fitIntoDrawingArea(DxfDocument& doc, int layoutSeries) {
+  double lineMinX = 1e9, textMinX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+  auto addY = [&](double y) {
     minY = std::min(minY, y);
     maxY = std::max(maxY, y);
   };
+  auto addLine = [&](double x, double y) {
+    lineMinX = std::min(lineMinX, x);
+    maxX = std::max(maxX, x);
+    addY(y);
+  };
+  auto addText = [&](double x1, double x2, double y1, double y2) {
+    textMinX = std::min(textMinX, x1);
+    maxX = std::max(maxX, x2);
+    addY(y1);
+    addY(y2);
+  };
+  const std::vector<std::string>& titles = seriesColumnTitles(layoutSeries);
   for (const DxfLine& l : doc.lines()) {
-    add(l.x1, l.y1);
-    if (l.colour == dxf_colour::kMarker) add(l.x1 + 45, l.y1);  // room for the value
-    else add(l.x2, l.y2);
+    if (l.colour == dxf_colour::kMarker) {
+      // The value is centred on the marker's first end.
+      const auto column = static_cast<std::size_t>(std::lround(l.x2 - l.x1));
+      const double half = column >= 1 && column <= titles.size() ? valueHalfWidth(titles[column - 1]) : 40;
+      addText(l.x1 - half, l.x1 + half, l.y1 - 20, l.y1 + 4);
+    } else {
+      addLine(l.x1, l.y1);
+      addLine(l.x2, l.y2);
+    }
   }
   for (const DxfArc& a : doc.arcs()) {
-    add(a.cx - a.radius, a.cy - a.radius);
-    add(a.cx + a.radius, a.cy + a.radius);
+    addLine(a.cx - a.radius, a.cy - a.radius);
+    addLine(a.cx + a.radius, a.cy + a.radius);
   }
-  for (const DxfText& t : doc.texts()) {
-    add(t.x, t.y);
-    add(t.x + 14.0 * static_cast<double>(t.text.size()), t.y + 20);
-  }
-  if (minX >= kAreaLeft && maxX <= kAreaRight && minY >= kAreaBottom && maxY <= kAreaTop) return;
-  const double scale =
-      std::min({1.0, (kAreaRight - kAreaLeft) / (maxX - minX), (kAreaTop - kAreaBottom) / (maxY - minY)});
+  for (const DxfText& t : doc.texts())
+    addText(t.x, t.x + kCharWidth * static_cast<double>(t.text.size()), t.y, t.y + 20);
+  const bool fits = lineMinX >= kAreaLeft && textMinX >= kAnnotationLeft && maxX <= kAreaRight &&
+                    minY >= kAreaBottom && maxY <= kAreaTop;
+  if (fits) return;
+  const double scale = std::min({1.0, (kAreaRight - kAreaLeft) / (maxX - lineMinX),
+                                 (kAreaRight - kAnnotationLeft) / (maxX - textMinX),
+                                 (kAreaTop - kAreaBottom) / (maxY - minY)});
   // Keep the drawing where it is as far as the area allows.
-  double x0 = 0, y0 = 0;
-  if (scale * minX + x0 < kAreaLeft) x0 = kAreaLeft - scale * minX;
-  else if (scale * maxX > kAreaRight) x0 = kAreaRight - scale * maxX;
-  if (scale * minY < kAreaBottom) y0 = kAreaBottom - scale * minY;
-  else if (scale * maxY > kAreaTop) y0 = kAreaTop - scale * maxY;
+  const double lowX = std::max(kAreaLeft - scale * lineMinX, kAnnotationLeft - scale * textMinX);
+  const double highX = kAreaRight - scale * maxX;
+  const double x0 = std::clamp(0.0, lowX, std::max(lowX, highX));
+  const double y0 = std::clamp(0.0, kAreaBottom - scale * minY, std::max(kAreaBottom - scale * minY, kAreaTop - scale * maxY));
   doc.transform(scale, x0, y0);
 }
 
@@ -90,7 +113,7 @@ std::string mainDrawingDxf(const DrawingRequest& request) {
   DxfDocument doc;
   Canvas canvas(doc, request, false);
   familyDrawingFor(request.layoutSeries)(canvas);
-  fitIntoDrawingArea(doc);
+  fitIntoDrawingArea(doc, request.layoutSeries);
   addExportPlaceholders(doc);
   return doc.toDxf();
 }

@@ -143,6 +143,9 @@ TEST(SampleDrawings, MainDrawingsKeepTheReadersRulesAndTheExportsPlaceholders) {
   ASSERT_GT(border.lines, 0u);
   ASSERT_GT(border.texts, 0u);
   const Rect drawingArea{200, -100, 1911, 1180};  // clear of the list, the heading, the variant column
+  // The standards list and the filter box cover the sheet left of about x = 260:
+  // texts and the markers' values (centred on their first end) start right of it.
+  const double annotationLeft = 300;
   std::size_t checked = 0, expected = 0;
   for (const Folder& folder : catalogueFolders()) expected += 2 * folder.letters.size();
   for (const Folder& folder : catalogueFolders()) {
@@ -173,6 +176,7 @@ TEST(SampleDrawings, MainDrawingsKeepTheReadersRulesAndTheExportsPlaceholders) {
             EXPECT_GE(c, 2) << "a marker names the standard-code column or none";
             EXPECT_LE(c, columns);
             EXPECT_EQ(l.y1, l.y2);
+            EXPECT_GE(l.x1, annotationLeft) << "value under the standards list";
           } else {
             ++visible;
             EXPECT_NE(l.colour, kColourNotDrawn);
@@ -205,6 +209,7 @@ TEST(SampleDrawings, MainDrawingsKeepTheReadersRulesAndTheExportsPlaceholders) {
           EXPECT_TRUE(text.x > drawingArea.left && text.x < drawingArea.right && text.y > drawingArea.bottom &&
                       text.y < drawingArea.top)
               << text.text;
+          EXPECT_GE(text.x, annotationLeft) << text.text << " under the standards list";
           EXPECT_NE(text.text, "0");
           for (char ch : text.text) EXPECT_FALSE(std::islower(static_cast<unsigned char>(ch))) << text.text;
           for (const char* field : {"TITLE", "SUPPORT_NO", "DRAWING_NO", "NUMBER_OFF", "DATE/TIME", "CUSTOM_NOTE"})
