@@ -87,8 +87,9 @@ SheetWindowSize SheetView::windowSize() const {
   SheetWindowSize size;
   size.widthTwips = pixelsToTwips(width(), dpi);
   size.heightTwips = pixelsToTwips(height(), dpi) + kCaptionTwips;
-  const QWidget* top = window();
-  size.minimised = top && top->isMinimized();
+  // Minimised is the support window's state (a multiple-document child) or the frame's.
+  for (const QWidget* outer = parentWidget(); outer; outer = outer->parentWidget())
+    if (outer->isMinimized()) size.minimised = true;
   return size;
 }
 

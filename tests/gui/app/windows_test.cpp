@@ -192,6 +192,23 @@ TEST_F(AppTest, ResizingTheCurrentWindowReframesAndRedrawsItsSheet) {
   }
 }
 
+TEST_F(AppTest, MinimisedWindowKeepsItsFrameAndDrawing) {
+  copySample({34});
+  ASSERT_TRUE(start());
+  SupportWindow* window = current();
+  ASSERT_NE(window, nullptr);
+  QMdiSubWindow* subWindow = frame().mdiArea()->subWindowList().front();
+  const SurfaceFrame before = window->sheet()->surface().frame();
+  subWindow->showMinimized();
+  settle();
+  EXPECT_EQ(window->sheet()->surface().frame(), before);
+  EXPECT_TRUE(sheetShows(*window, "PS-34-01-A"));
+  subWindow->showNormal();
+  settle();
+  EXPECT_EQ(window->sheet()->surface().frame(), before);
+  EXPECT_TRUE(sheetShows(*window, "PS-34-01-A"));
+}
+
 TEST_F(AppTest, ResizingAnotherWindowKeepsItsDrawing) {
   copySample({6, 34});
   ASSERT_TRUE(start());
