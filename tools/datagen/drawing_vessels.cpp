@@ -158,43 +158,67 @@ void drawVesselCantilever(Canvas& c) {
 }
 
 void drawVesselGuide(Canvas& c) {
-  const bool typeTwo = c.request().layoutSeries == 59;
-  // Plan: the vessel shell, the bracket and the guided vertical pipe.
-  const Pt vessel{-300, 620};
-  const double shellR = 800;
-  c.arc(vessel, shellR, -25, 25);
-  c.arc(vessel, shellR - 30, -25, 25);
-  const double wall = vessel.x + shellR, px = wall + 620, pr = 110;
-  c.rect(wall, 560, px - pr - 40, 680);
-  if (typeTwo) c.rect(wall, 440, px + pr + 60, 460);
-  c.pipeSection({px, 620}, pr);
-  for (double side : {-1.0, 1.0}) {
-    c.angleSection({px + side * (pr + 14), 620 - 90}, side * 60, 180, 10);
-  }
-  if (typeTwo)
-    for (double side : {-1.0, 1.0}) c.bolt(px + side * (pr + 44), 470, 520, 12);
-  // Elevation: the vertical pipe passing the bracket.
-  const double ex = 1550;
-  c.pipeElevationVertical(180, 1060, ex, pr);
-  c.rect(ex - pr - 260, 590, ex - pr - 20, 650);
-  c.rect(ex - pr - 20, 560, ex - pr - 10, 680);
-  c.note(ex - pr - 250, 690, "BRACKET");
+  const bool bolted = c.request().layoutSeries == 59;
+  const double pr = 90, gap = 12, leg = 50, angleT = 8, guideLength = 150;
 
-  c.dimH(wall, px, 680, 860, "L MAX", 620 + pr);
-  c.dimH(px - pr, px + pr, 620, 900, "OD");
-  c.dimV(560, 680, wall + 30, wall + 110, "B", false);
-  c.leaderValue({wall + 200, 680}, {wall + 260, 800}, "T");
-  c.dimH(ex - pr - 260, ex - pr - 20, 590, 480, "A");
-  c.leaderValue({px + pr + 40, 620 + 60}, {px + 200, 800}, "SECTION");
-  c.leaderValue({px + pr + 7, 620}, {px + 220, 520}, "G");
-  c.dimV(530, 710, px - pr - 74, px - pr - 150, "C");
-  c.leaderValue({wall + 2, 560}, {wall + 100, 400}, "W");
-  c.leaderValue(polar({px, 620}, pr, 135), {px - 240, 840}, "NB DWG");
-  if (typeTwo) c.leaderValue({px + pr + 44, 470}, {px + 230, 380}, "BOLTS");
-  c.viewLabel(wall + 160, 1000, "PLAN");
+  // Plan: the vessel shell, the bracket plate out from it and the guided pipe.
+  const double shellX = 400, py = 650, px = 760;
+  const double plateEnd = px + pr + 90, halfB = 60;
+  std::vector<Pt> outer, inner;
+  for (int i = 0; i <= 12; ++i) {
+    const double y = py - 360 + 60.0 * i, bow = (y - py) * (y - py) / 3200;
+    outer.push_back({shellX - bow, y});
+    inner.push_back({shellX - 30 - bow, y});
+  }
+  c.polyline(outer);
+  c.polyline(inner);
+  c.rect(shellX, py - halfB, plateEnd, py + halfB);
+  c.pipeSection({px, py}, pr);
+  for (double side : {-1.0, 1.0}) {
+    const double x = px + side * (pr + gap);
+    c.angleSection({x, py - 45}, side * leg, 90, angleT);
+    if (bolted) c.circle({x + side * 30, py}, 7);
+  }
+
+  // Elevation: the wall, the bracket plate on its gusset, the pipe passing the guides.
+  const double wallX = 1330, ex = wallX + (px - shellX), plateTop = 640, plateT = 20;
+  const double elevationEnd = ex + (plateEnd - px);
+  c.rect(wallX - 30, 200, wallX, 1060);
+  c.hatch(wallX - 30, 200, wallX, 1060, 24);
+  // The plate passes behind the pipe.
+  for (double y : {plateTop - plateT, plateTop}) {
+    c.outline({wallX, y}, {ex - pr, y});
+    c.hidden({ex - pr, y}, {ex + pr, y});
+    c.outline({ex + pr, y}, {elevationEnd, y});
+  }
+  c.outline({elevationEnd, plateTop - plateT}, {elevationEnd, plateTop});
+  c.polyline({{wallX, plateTop - plateT}, {wallX + 250, plateTop - plateT}, {wallX, plateTop - plateT - 150}}, true);
+  c.pipeElevationVertical(250, 1000, ex, pr);
+  for (double side : {-1.0, 1.0}) {
+    const double x = ex + side * (pr + gap);
+    c.rect(std::min(x, x + side * leg), plateTop, std::max(x, x + side * leg), plateTop + guideLength);
+    if (bolted) c.nut({x + side * 30, plateTop + guideLength / 2}, 10, 24);
+  }
+
+  // Plan dimensions.
+  c.dimH(shellX, px, py + halfB, py + 300, "L MAX", py + pr);
+  c.dimH(shellX, plateEnd, py - halfB, py - 200, "A");
+  c.dimV(py - halfB, py + halfB, shellX + 120, shellX + 80, "B", false);
+  c.leaderValue({px + pr + gap + leg - 10, py - 45}, {px + pr + 90, py - 160}, "SECTION");
+  c.leaderValue({px + pr + gap / 2, py + 20}, {px + pr + 100, py + 140}, "G");
+  c.leaderValue({shellX + 2, py + halfB + 4}, {shellX + 70, py + 160}, "W");
+  c.leaderValue({px - pr * 0.707, py + pr * 0.707}, {px - 220, py + 210}, "NB DWG");
+  c.leader({shellX - 5, py + 250}, {shellX + 60, py + 370}, "VESSEL SHELL");
+  if (bolted) c.leaderValue({px - pr - gap - 30, py}, {px - pr - 60, py - 160}, "BOLTS");
+  // Elevation dimensions.
+  c.dimH(ex - pr, ex + pr, 1000, 1040, "OD");
+  c.dimV(plateTop, plateTop + guideLength, ex - pr - gap - leg, ex - pr - 120, "C");
+  c.leaderValue({ex - pr - 10, plateTop - plateT}, {ex - pr - 40, plateTop - 160}, "T");
+
+  c.viewLabel(px - 200, 1120, "PLAN");
   c.viewLabel(ex - 120, 1120, "ELEVATION");
   c.notes(320, 230, {unitNote(c), "BRACKET WELDED TO VESSEL PAD BY VESSEL FABRICATOR.",
-                     typeTwo ? "GUIDE ANGLES BOLTED TO BRACKET." : "GUIDE ANGLES WELDED TO BRACKET.",
+                     bolted ? "GUIDE ANGLES BOLTED TO BRACKET." : "GUIDE ANGLES WELDED TO BRACKET.",
                      "PIPE FREE TO MOVE VERTICALLY."});
 }
 
