@@ -17,7 +17,7 @@ Pt polar(Pt c, double r, double degrees) {
 void shellWall(Canvas& c, double x, double y1, double y2) {
   c.rect(x - 30, y1, x, y2);
   c.hatch(x - 30, y1, x, y2, 24);
-  c.note(x - 150, y2 - 40, "VESSEL");
+  c.note(x - 30, y2 + 12, "VESSEL");
 }
 
 }  // namespace
@@ -112,49 +112,75 @@ void drawReinforcingPad(Canvas& c) {
                      "TELL-TALE HOLE TAPPED. PLUG AFTER TEST.", "PAD MATERIAL TO MATCH PIPE."});
 }
 
+// A vessel shell seen in plan near x: a slightly bowed wall, 30 thick.
+void shellPlan(Canvas& c, double x, double yc, double halfHeight) {
+  std::vector<Pt> outer, inner;
+  for (int i = 0; i <= 10; ++i) {
+    const double y = yc - halfHeight + halfHeight * i / 5.0, bow = (y - yc) * (y - yc) / 3200;
+    outer.push_back({x - bow, y});
+    inner.push_back({x - 30 - bow, y});
+  }
+  c.polyline(outer);
+  c.polyline(inner);
+}
+
 void drawVesselCantilever(Canvas& c) {
   const int s = c.request().layoutSeries;
   const bool braced = s == 56 || s == 57 || c.request().drawingName == "PS-55-05";
   const bool doubled = s == 55 || s == 57;
-  const double wallX = 380, beamTop = 820, depth = 90, tip = 1250;
-  shellWall(c, wallX, 80, 1080);
-  c.rect(wallX, beamTop - depth - 80, wallX + 20, beamTop + 80);  // shell pad
-  c.beamElevation(wallX + 20, tip, beamTop, depth);
-  const double drop = 360;
-  if (braced) {
-    c.rect(wallX, beamTop - depth - drop - 60, wallX + 20, beamTop - depth - drop + 60);
-    c.outline({wallX + 20, beamTop - depth - drop + 25}, {wallX + 470, beamTop - depth});
-    c.outline({wallX + 20, beamTop - depth - drop - 25}, {wallX + 530, beamTop - depth});
-  }
-  c.pipeSection({tip - 100, beamTop + 80}, 80);
-  // Plan: one or two members from the shell.
-  const double planY = 260, planX0 = 1350;
-  c.arc({planX0 - 700, planY}, 760, -18, 18);
-  for (double off : doubled ? std::vector<double>{-110, 110} : std::vector<double>{0}) {
-    c.rect(planX0 + 60, planY + off - 25, planX0 + 460, planY + off + 25);
-    c.rect(planX0 + 52, planY + off - 60, planX0 + 60, planY + off + 60);
-  }
-  c.centre({planX0 + 40, planY}, {planX0 + 480, planY});
+  const double wallX = 480, padT = 20, beamTop = 800, depth = 90, tip = 1100, pipeR = 70;
+  const double beamBottom = beamTop - depth, padTop = beamTop + 80, padBottom = beamBottom - 80;
+  const double drop = 360, braceLength = 480, lowerY = beamBottom - drop;
+  const double pipeX = tip - 90, pipeTop = beamTop + 2 * pipeR;
 
-  c.dimH(wallX, tip, beamTop, beamTop + 170, "L MAX");
-  c.leaderValue({wallX + 600, beamTop - depth / 2}, {wallX + 680, beamTop - 260}, "MEMBER");
-  c.dimV(beamTop - depth - 80, beamTop + 80, wallX, wallX - 90, "A", true, wallX + 20);
-  c.leaderValue({wallX + 20, beamTop + 70}, {wallX + 140, beamTop + 270}, "T");
-  c.leaderValue({wallX + 22, beamTop - depth - 2}, {wallX + 160, beamTop - depth - 120}, "W");
-  c.dimH(planX0 + 52, planX0 + 60, planY + (doubled ? 110 : 0) + 60, planY + 250, "B", planY + (doubled ? 110 : 0) + 60);
-  c.outline({tip - 100, beamTop + 320}, {tip - 100, beamTop + 250});
-  c.leaderValue({tip - 100, beamTop + 250}, {tip, beamTop + 300}, "SWL");
+  // Elevation: the shell wall, the pad, the cantilever and the pipe at its tip.
+  shellWall(c, wallX, 250, 1060);
+  c.rect(wallX, padBottom, wallX + padT, padTop);
+  c.beamElevation(wallX + padT, tip, beamTop, depth);
+  c.pipeSection({pipeX, beamTop + pipeR}, pipeR);
   if (braced) {
-    c.leaderValue({wallX + 250, beamTop - depth - 180}, {wallX + 500, beamTop - depth - 240}, "SECOND MEMBER");
-    c.dimH(wallX, wallX + 500, beamTop - depth, beamTop - depth - drop - 120, "C", beamTop - depth - drop - 60);
-    if (s == 56 || s == 57) c.dimV(beamTop - depth - drop, beamTop - depth, wallX + 20, wallX + 700, "H MAX", false, wallX + 480);
+    c.rect(wallX, lowerY - 60, wallX + padT, lowerY + 60);
+    // The brace: a band 50 deep from the lower pad up to the cantilever's underside.
+    const double shift = 25 * braceLength / drop;
+    c.outline({wallX + padT, lowerY + 25}, {wallX + padT + braceLength - shift, beamBottom});
+    c.outline({wallX + padT, lowerY - 25}, {wallX + padT + braceLength + shift, beamBottom});
+    c.centre({wallX + padT, lowerY}, {wallX + padT + braceLength, beamBottom});
   }
-  c.viewLabel(wallX + 300, 1120, "ELEVATION");
-  c.viewLabel(planX0 + 120, 420, "PLAN");
+
+  // Plan: one or two members from the shell.
+  const double planX = 1420, planY = 480, memberEnd = 1820;
+  shellPlan(c, planX, planY, 280);
+  const std::vector<double> offsets = doubled ? std::vector<double>{-110, 110} : std::vector<double>{0};
+  for (double off : offsets) {
+    c.rect(planX, planY + off - 60, planX + padT, planY + off + 60);
+    c.rect(planX + padT, planY + off - 25, memberEnd, planY + off + 25);
+    c.centre({planX + padT - 10, planY + off}, {memberEnd + 20, planY + off});
+  }
+  c.centre({memberEnd - 90, planY - 230}, {memberEnd - 90, planY + 230});  // the pipe's axis
+
+  // Elevation dimensions.
+  c.dimH(wallX, pipeX, padTop, 1040, "L MAX", pipeTop);
+  c.dimV(padBottom, padTop, wallX - 30, wallX - 60, "A");
+  c.outline({pipeX, pipeTop + 75}, {pipeX, pipeTop + 8});
+  c.leaderValue({pipeX, pipeTop + 8}, {pipeX - 20, pipeTop + 40}, "SWL");
+  c.leaderValue({wallX + padT, padTop - 10}, {wallX + 80, padTop + 70}, "T");
+  c.leaderValue({wallX + padT + 2, beamBottom - 2}, {wallX + 100, beamBottom - 90}, "W");
+  c.leaderValue({wallX + 360, beamBottom + 10}, {wallX + 420, beamBottom - 110}, "MEMBER");
+  if (braced) {
+    c.leaderValue({wallX + padT + 240, lowerY + 190}, {wallX + 330, lowerY + 90}, "SECOND MEMBER");
+    c.dimH(wallX, wallX + padT + braceLength, lowerY - 60, lowerY - 120, "C", beamBottom);
+    if (s == 56 || s == 57) c.dimV(lowerY, beamBottom, wallX + padT, tip - 50, "H MAX", true, tip);
+  }
+  // Plan dimensions.
+  const double top = planY + offsets.back();
+  c.dimV(top - 60, top + 60, planX - 10, planX - 60, "B");
+  c.viewLabel(wallX + 150, 1120, "ELEVATION");
+  c.viewLabel(planX + 120, planY + 300, "PLAN");
   std::vector<std::string> lines = {unitNote(c), "SHELL PADS WELDED BY VESSEL FABRICATOR.",
                                     "CANTILEVER WELDED TO PAD ALL ROUND."};
+  if (braced) lines.push_back("BRACE WELDED TO ITS OWN SHELL PAD.");
   if (doubled) lines.push_back("TWO MEMBERS AS SHOWN IN PLAN.");
-  c.notes(320, 40, lines);
+  c.notes(320, braced ? 150 : 200, lines);
 }
 
 void drawVesselGuide(Canvas& c) {
