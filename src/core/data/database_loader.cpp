@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "catalogue/drawing_number.h"
@@ -34,12 +35,10 @@ std::string usForm(const std::string& us) {
   return us + '"';
 }
 
-// Tries the entries from `first` on, each against the cell as the entries
+// Tries every entry in file order, each against the cell as the entries
 // before it left it.
-void substituteSections(std::string& cell, std::span<const SectionEquivalent> equivalents, SteelStandard steel,
-                        std::size_t first) {
-  for (std::size_t i = first; i < equivalents.size(); ++i) {
-    const SectionEquivalent& entry = equivalents[i];
+void substituteSections(std::string& cell, std::span<const SectionEquivalent> equivalents, SteelStandard steel) {
+  for (const SectionEquivalent& entry : equivalents) {
     std::string_view trimmed = trimBlanks(cell);
     if (trimmed.size() == entry.base.size() + kTypical.size() && startsWith(trimmed, entry.base) &&
         endsWith(trimmed, kTypical)) {
@@ -77,7 +76,7 @@ class SectionSubstitution {
     }
     std::string text(trimmed);
     std::string result = cell;
-    substituteSections(result, equivalents_, steel_, 0);
+    substituteSections(result, equivalents_, steel_);
     std::optional<std::string> replacement;
     if (result != cell) replacement = result;
     if (seen_.size() < kMaxSeen) seen_.push_back({std::move(text), replacement});
@@ -141,51 +140,71 @@ std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& b
   return resolveDataPath(baseFolder, relative);
 }
 
-// A cell the value reader would not give back as it is unless quoted.
-bool needsQuotes(std::string_view cell) {
-  if (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) return true;
-  for (char c : cell)
-    if (c == ',' || c == '\r' || c == '\n') return true;
-  return false;
+// " 5, 2, 3, 4, 5" and CR LF: the column count, then the numbers of columns 2 .. N.
+std::string siblingFirstLine(int columnCount) {
+  std::string line = " " + std::to_string(columnCount);
+  for (int column = 2; column <= columnCount; ++column) {
+    line += ", ";
+    line += std::to_string(column);
+  }
+  line += "\r\n";
+  return line;
 }
 
 // The sibling content, also noting where the sibling's series code was
-// written: the siblings of one master differ only there.
+// written: the siblings of one master differ only there. Every dispatch of a
+// master series builds it, so it is written straight into a buffer of the
+// largest size it can take.
 std::string siblingContent(std::span<const std::string_view> cells, int columnCount, std::string_view masterSeries,
                            std::string_view siblingSeries, std::vector<std::size_t>* codePositions) {
-  std::string content;
-  if (columnCount < 1) return content;
+  if (columnCount < 1) return {};
   const std::size_t columns = static_cast<std::size_t>(columnCount);
-  std::size_t size = 16 + 5 * columns;
-  for (std::string_view cell : cells) size += cell.size() + 3;
-  content.reserve(size);
+  std::string content = siblingFirstLine(columnCount);
 
-  // " 5, 2, 3, 4, 5": the column count, then the numbers of columns 2 .. N.
-  content += ' ';
-  content += std::to_string(columnCount);
-  for (int column = 2; column <= columnCount; ++column) {
-    content += ", ";
-    content += std::to_string(column);
-  }
-  content += "\r\n";
+  std::size_t largest = content.size();
+  for (std::string_view cell : cells) largest += cell.size() + 4;  // quotes, separator, CR LF
+  const std::size_t headerSize = content.size();
+  content.resize(largest);
+  char* out = content.data() + headerSize;
+  auto put = [&out](std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+  };
+  const bool renames = masterSeries.size() == 5 && siblingSeries.size() == 5;
 
   for (std::size_t at = 0; at + columns <= cells.size(); at += columns) {
     for (std::size_t column = 0; column < columns; ++column) {
       std::string_view cell = cells[at + column];
       const bool last = column + 1 == columns;
-      const bool quoted = needsQuotes(cell);
-      if (quoted) content += '"';
-      if (!last && masterSeries.size() == 5 && startsWith(cell, masterSeries)) {
-        if (codePositions) codePositions->push_back(content.size());
-        content += siblingSeries;
-        content += cell.substr(5);
-      } else {
-        content += cell;
+      char* const start = out;
+      std::size_t copied = 0;
+      if (!last && renames && !cell.empty() && cell[0] == masterSeries[0] && startsWith(cell, masterSeries)) {
+        if (codePositions) codePositions->push_back(static_cast<std::size_t>(out - content.data()));
+        put(siblingSeries);
+        copied = 5;
       }
-      if (quoted) content += '"';
-      content += last ? "\r\n" : ",";
+      // Copy and look for what needs quotes in one pass: cells are short.
+      bool special = !cell.empty() && (cell.front() == ' ' || cell.front() == '\t');
+      for (char c : cell.substr(copied)) {
+        special |= static_cast<unsigned char>(c) <= ',' && (c == ',' || c == '\r' || c == '\n');
+        *out++ = c;
+      }
+      if (special) {
+        std::memmove(start + 1, start, static_cast<std::size_t>(out - start));
+        *start = '"';
+        ++out;
+        *out++ = '"';
+        if (codePositions && copied) ++codePositions->back();
+      }
+      if (last) {
+        *out++ = '\r';
+        *out++ = '\n';
+      } else {
+        *out++ = ',';
+      }
     }
   }
+  content.resize(static_cast<std::size_t>(out - content.data()));
   return content;
 }
 
@@ -204,17 +223,10 @@ constexpr Propagation kPropagations[] = {
     {"PS-19", {"PS-18-01"}, 1},
 };
 
-// Writes one sibling database unless it already holds exactly these bytes.
-bool writeSiblingDatabase(const CurrentSupport& support, std::string_view sibling, const std::string& content) {
-  std::optional<std::filesystem::path> file =
-      databaseFile(support.baseFolder, support.unitSystem, sibling.substr(0, 5), sibling);
-  if (!file) return false;
-  if (std::optional<std::string> existing = readWholeFile(*file); existing && *existing == content) return true;
-  return !writeFileReplacing(*file, content);
-}
-
 // Rewrites the sibling databases of a master series from the master's cells
 // as the file held them, in order; false at the first that cannot be written.
+// The siblings differ only in their series code; one that already holds
+// exactly its bytes is left alone.
 bool PropagateSeriesDatabase(const CurrentSupport& support, std::span<const std::string_view> rawCells) {
   std::span<const std::string_view> siblings = propagationSiblings(support.seriesCode);
   if (siblings.empty()) return true;
@@ -222,8 +234,12 @@ bool PropagateSeriesDatabase(const CurrentSupport& support, std::span<const std:
   std::string content = siblingContent(rawCells, support.dbColumnCount, support.seriesCode,
                                        siblings.front().substr(0, 5), &codePositions);
   for (std::string_view sibling : siblings) {
-    for (std::size_t at : codePositions) content.replace(at, 5, sibling.substr(0, 5));
-    if (!writeSiblingDatabase(support, sibling, content)) return false;
+    const std::string_view code = sibling.substr(0, 5);
+    for (std::size_t at : codePositions) content.replace(at, 5, code);
+    std::optional<std::filesystem::path> file = databaseFile(support.baseFolder, support.unitSystem, code, sibling);
+    if (!file) return false;
+    if (std::optional<std::string> existing = readWholeFile(*file); existing && *existing == content) continue;
+    if (writeFileReplacing(*file, content)) return false;
   }
   return true;
 }
@@ -238,11 +254,11 @@ void NormaliseSizeText(std::string& cell) {
 }
 
 void SubstituteUsSections(std::string& cell, std::span<const SectionEquivalent> equivalents) {
-  substituteSections(cell, equivalents, SteelStandard::US, 0);
+  substituteSections(cell, equivalents, SteelStandard::US);
 }
 
 void SubstituteEuSections(std::string& cell, std::span<const SectionEquivalent> equivalents) {
-  substituteSections(cell, equivalents, SteelStandard::EU, 0);
+  substituteSections(cell, equivalents, SteelStandard::EU);
 }
 
 std::span<const std::string_view> propagationSiblings(std::string_view seriesCode) {
@@ -262,9 +278,9 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
   SectionSubstitution substitution(support.steelStandard, equivalentsInForce(references));
   const std::string standardCode = standardCodeOf(support.drawingNumber);
 
-  // The file's content and its cells as read, kept for the sibling databases,
+  // Table 1's bytes and its cells as read, kept for the sibling databases,
   // which must hold the master's own texts, not their display forms.
-  std::optional<std::string> content;
+  std::string tableOneBytes;
   std::vector<std::string_view> rawCells;
 
   for (int table = 1; table <= support.dbTableCount; ++table) {
@@ -277,9 +293,10 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
     std::optional<std::filesystem::path> file =
         databaseFile(support.baseFolder, support.unitSystem, support.seriesCode, support.databaseName);
     if (!file) return fail();
-    content = readWholeFile(*file);
-    if (!content) return fail();
-    ValueReader reader(*content);
+    std::optional<std::string> bytes = readWholeFile(*file);
+    if (!bytes) return fail();
+    if (table == 1) tableOneBytes = std::move(*bytes);
+    ValueReader reader(table == 1 ? std::string_view(tableOneBytes) : std::string_view(*bytes));
 
     std::optional<std::string_view> field = reader.next();
     if (!field) return fail();

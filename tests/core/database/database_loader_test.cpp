@@ -276,14 +276,14 @@ const char* const kShoeAnchorDatabase =
     "PS-07-01,2 INCH NB,UC 152x152x23,\"SEE PS-07-01, NOTE 2\",PS-07-01\r\n"
     "PS-07-02,2 INCH NB,UC 152x152x23 (TYP),N/A,PS-07-02\r\n"
     ",,,,\r\n"
-    "PS-07-03,3 INCH NB,\" PAD\",PS-07 X,PS-07\r\n";
+    "PS-07-03,3 INCH NB,\" PAD\",\"PS-07 X, Y\",PS-07\r\n";
 
 const char* const kShoeSiblingExpected =
     " 5, 2, 3, 4, 5\r\n"
     "STANDARD,NB DWG,SECTION,NOTE,REF\r\n"
     "PS-04-01,2 INCH NB,UC 152x152x23,\"SEE PS-07-01, NOTE 2\",PS-07-01\r\n"
     "PS-04-02,2 INCH NB,UC 152x152x23 (TYP),N/A,PS-07-02\r\n"
-    "PS-04-03,3 INCH NB,\" PAD\",PS-04 X,PS-07\r\n";
+    "PS-04-03,3 INCH NB,\" PAD\",\"PS-04 X, Y\",PS-07\r\n";
 
 TEST_F(DatabaseLoader, MasterSeriesRewritesItsSiblingsFromTheFileAsRead) {
   references.equivalents = {{"UC 152x152x23", "HEB 160", "W6x25"}};
@@ -330,6 +330,7 @@ TEST_F(DatabaseLoader, SiblingDatabaseLoadsBackToTheMastersCells) {
   }
   EXPECT_EQ(support.dbCells.at(4, 2, 1), "SEE PS-07-01, NOTE 2");
   EXPECT_EQ(support.dbCells.at(3, 4, 1), " PAD");
+  EXPECT_EQ(support.dbCells.at(4, 4, 1), "PS-05 X, Y");
 }
 
 TEST_F(DatabaseLoader, PropagationOfEveryMasterSeries) {
@@ -403,12 +404,14 @@ TEST_F(DatabaseLoader, SiblingThatCannotBeWrittenEndsTheLoad) {
 }
 
 TEST(SiblingContent, QuotesWhatTheReaderCouldNotGetBack) {
-  const std::vector<std::string_view> cells = {"PS-03-01", "a,b", " lead", "x\"y", "PS-03",
-                                               "PS-03-02", "",    "line\nend", "PS-033", "PS-03-02"};
+  const std::vector<std::string_view> cells = {"PS-03-01", "a,b",        " lead",     "x\"y",   "PS-03",
+                                               "PS-03-02", "",           "line\nend", "PS-033", "PS-03-02",
+                                               "PS-03,x",  "PS-03 long, long cell text", "\tx",  "y\r", ",PS-03"};
   EXPECT_EQ(SiblingDatabaseContent(cells, 5, "PS-03", "PS-02"),
             " 5, 2, 3, 4, 5\r\n"
             "PS-02-01,\"a,b\",\" lead\",x\"y,PS-03\r\n"
-            "PS-02-02,,\"line\nend\",PS-023,PS-03-02\r\n");
+            "PS-02-02,,\"line\nend\",PS-023,PS-03-02\r\n"
+            "\"PS-02,x\",\"PS-02 long, long cell text\",\"\tx\",\"y\r\",\",PS-03\"\r\n");
   EXPECT_EQ(SiblingDatabaseContent({}, 1, "PS-03", "PS-02"), " 1\r\n");
 }
 
