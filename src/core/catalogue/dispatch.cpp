@@ -1,11 +1,20 @@
 #include "catalogue/dispatch.h"
 
+#include <string_view>
+
 #include "catalogue/drawing_number.h"
 #include "data/database_loader.h"
 #include "data/sector_settings.h"
 
 namespace korvath {
 namespace {
+
+// One step of a standard's set-up; the table below holds them in the order
+// they run, which the window's steps rely on (see setVariantCount).
+struct SetupStep {
+  std::string_view name;
+  void (*run)(Session& session, const CatalogueRow& row);
+};
 
 const char* yesNo(bool on) { return on ? "yes" : "no"; }
 
@@ -85,8 +94,6 @@ constexpr SetupStep kSetupSteps[] = {
 };
 
 }  // namespace
-
-std::span<const SetupStep> setupSteps() { return kSetupSteps; }
 
 void RunSetupRoutine(Session& session, const CatalogueRow& row) {
   for (const SetupStep& step : kSetupSteps) step.run(session, row);
