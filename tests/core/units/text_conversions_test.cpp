@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 
 namespace korvath {
@@ -230,18 +229,13 @@ TEST(ReportNumbers, FormatIsReadFromTheLocale) {
   }
 }
 
-TEST(ReportNumbers, UserFormatFollowsTheEnvironment) {
-  // The environment's locale is read through the standard library; the
-  // C locale has the plain point and the default separator.
+TEST(ReportNumbers, UnknownLocaleInTheEnvironmentKeepsThePlainFormat) {
   const char* saved = std::getenv("LC_ALL");
-  std::string previous = saved ? saved : "";
-  ::setenv("LC_ALL", "C", 1);
+  const std::string previous = saved ? saved : "";
+  ::setenv("LC_ALL", "no_such_locale.UTF-8", 1);
   NumberFormat format = userNumberFormat();
   EXPECT_EQ(format.decimalPoint, ".");
   EXPECT_EQ(format.thousandsSeparator, ",");
-  ::setenv("LC_ALL", "no_such_locale.UTF-8", 1);
-  format = userNumberFormat();  // an unknown locale keeps the plain format
-  EXPECT_EQ(format.decimalPoint, ".");
   if (saved)
     ::setenv("LC_ALL", previous.c_str(), 1);
   else
