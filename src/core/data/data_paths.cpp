@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace korvath {
 namespace {
 
@@ -33,11 +35,16 @@ std::filesystem::path resolveDataPath(const std::filesystem::path& base, std::st
   namespace fs = std::filesystem;
   std::vector<std::string_view> parts = splitComponents(relative);
 
-  // The usual case: the spelling on disk is the one asked for.
-  fs::path direct = base;
-  for (std::string_view part : parts) direct /= fs::path(std::string(part));
+  // The usual case: the spelling on disk is the one asked for. Checked on the
+  // plain text of the path: building it part by part costs far more than the look.
+  std::string direct = base.native();
+  for (std::string_view part : parts) {
+    if (!direct.empty() && direct.back() != '/') direct += '/';
+    direct += part;
+  }
+  struct stat status;
+  if (::stat(direct.c_str(), &status) == 0) return fs::path(std::move(direct));
   std::error_code error;
-  if (fs::exists(direct, error)) return direct;
 
   fs::path resolved = base;
   bool onDisk = true;
