@@ -248,75 +248,113 @@ void drawVesselGuide(Canvas& c) {
                      "PIPE FREE TO MOVE VERTICALLY."});
 }
 
+namespace {
+
+// Shear lugs: plates under the pipe either side of the beam's flange.
+void drawShearLug(Canvas& c) {
+  const double py = 700, pr = 130, pipeBottom = py - pr;
+  const double beamX = 790, halfFlange = 100, beamDepth = 250, gap = 12, lugA = 110, lugB = 70;
+  c.pipeElevation(430, 1180, py, pr);
+  c.beamSection(beamX, pipeBottom, 2 * halfFlange, beamDepth);
+  for (double side : {-1.0, 1.0}) {
+    const double inner = beamX + side * (halfFlange + gap), outer = inner + side * lugA;
+    c.rect(std::min(inner, outer), pipeBottom - lugB, std::max(inner, outer), pipeBottom);
+    c.fillet({outer, pipeBottom}, side * 12, -12);
+  }
+  // End view: the pipe on the beam, a lug in front of the web.
+  const double ex = 1560;
+  c.pipeSection({ex, py}, pr);
+  c.beamElevation(ex - 280, ex + 280, pipeBottom, beamDepth);
+  c.rect(ex - 8, pipeBottom - lugB, ex + 8, pipeBottom);
+
+  const double leftOuter = beamX - halfFlange - gap - lugA, leftInner = beamX - halfFlange - gap;
+  c.dimH(leftOuter, leftInner, pipeBottom - lugB, pipeBottom - lugB - 80, "A");
+  c.dimV(pipeBottom - lugB, pipeBottom, leftOuter, leftOuter - 60, "B");
+  c.leaderValue({beamX + halfFlange + gap / 2, pipeBottom - 30}, {beamX + 250, pipeBottom - 150}, "C");
+  c.leaderValue({leftOuter - 2, pipeBottom - 4}, {leftOuter - 60, pipeBottom - 180}, "W");
+  c.leaderValue({ex - 8, pipeBottom - 40}, {ex - 120, pipeBottom - 120}, "T");
+  c.leaderValue({900, py + pr}, {960, py + pr + 100}, "LINE SIZE");
+  // The quantity reads "<n> PER SIDE" at the end of its leader.
+  c.leaderValue({ex + 8, pipeBottom - 50}, {ex + 60, 240}, "QTY");
+  c.note(ex + 185, 225, "PER SIDE");
+  c.viewLabel(700, 1120, "ELEVATION");
+  c.viewLabel(ex - 70, 1120, "END VIEW");
+  c.notes(320, 200, {unitNote(c), "LUGS WELDED TO PIPE ALL ROUND.", "GAP EACH SIDE OF FLANGE FOR THERMAL MOVEMENT."});
+}
+
+// The outline of an elbow: arcs of the extrados, intrados and centre line
+// as short chords from 0 to 90 degrees round the bend centre.
+void elbowOutline(Canvas& c, Pt centre, double bendR, double r) {
+  for (double radius : {bendR - r, bendR + r}) {
+    std::vector<Pt> points;
+    for (int i = 0; i <= 18; ++i) points.push_back(polar(centre, radius, 5.0 * i));
+    c.polyline(points);
+  }
+  for (int i = 0; i < 18; i += 2) c.centre(polar(centre, bendR, 5.0 * i), polar(centre, bendR, 5.0 * (i + 2)));
+}
+
+}  // namespace
+
 void drawLug(Canvas& c) {
   const int s = c.request().layoutSeries;
-  const double pr = 150, py = 420;
   if (s == 62) {
-    // Shear lugs under the pipe either side of the steel.
-    const double steel = py - pr;
-    c.pipeElevation(500, 1500, py, pr);
-    c.rect(850, steel - 24, 1150, steel);
-    c.hatch(850, steel - 24, 1150, steel, 18);
-    for (double x : {820.0, 1180.0}) {
-      double dir = x < 1000 ? -1 : 1;
-      c.rect(std::min(x, x + dir * 20), steel - 80, std::max(x, x + dir * 20), py - pr * 0.6);
-      c.fillet({x + dir * 20, py - pr}, dir * 14, -14);
-    }
-    c.pipeSection({1700, py}, pr * 0.6);
-    c.rect(1700 - 10, py - pr * 0.6 - 80, 1700 + 10, py - pr * 0.6);
-    c.dimH(1150, 1180, steel - 80, steel - 160, "C");
-    c.dimV(steel - 80, py - pr * 0.6, 800, 740, "B");
-    c.dimH(820, 800, py - pr * 0.6, py + pr + 80, "T", py - pr * 0.6);
-    c.leaderValue({1200, steel - 40}, {1320, steel - 120}, "W");
-    c.dimH(1700 - 10, 1700 + 10, py - pr * 0.6 - 80, py - pr * 0.6 - 160, "A");
-    c.leaderValue({1000, py + pr}, {1050, py + pr + 140}, "LINE SIZE");
-    c.note(1500, py + pr + 120, "LUGS EACH SIDE:");
-    c.leaderValue({1180, py - pr}, {1300, py + pr + 60}, "QTY");
-    c.viewLabel(900, 1000, "ELEVATION");
-    c.notes(320, 1000, {unitNote(c), "LUGS WELDED TO PIPE ALL ROUND.", "GAP EACH SIDE FOR THERMAL MOVEMENT."});
+    drawShearLug(c);
     return;
   }
   const bool elbow = s == 61;
-  const double lx = 800, lugBase = py + pr, lugTop = lugBase + 260, lugHalf = 120, holeY = lugTop - 70;
+  const double lx = 790, lugHalf = 120, lugR = 120, holeR = 28, py = 420, pr = 150;
+  double baseLeft = py + pr, baseRight = py + pr;
   if (elbow) {
-    const Pt centre{lx - 450, py - 300};
-    c.arc(centre, 450 + pr, 0, 90);
-    c.arc(centre, 450 - pr, 0, 90);
-    c.arc(centre, 450, 0, 90);
+    // A long-radius elbow turning down; the lug stands on its extrados.
+    const Pt centre{lx - 250, 150};
+    const double bendR = 350, outer = bendR + pr;
+    elbowOutline(c, centre, bendR, pr);
+    c.breakS({centre.x + bendR, centre.y}, pr, true);
+    c.breakS({centre.x, centre.y + bendR}, pr, false);
+    auto crown = [&](double x) { return centre.y + std::sqrt(outer * outer - (x - centre.x) * (x - centre.x)); };
+    baseLeft = crown(lx - lugHalf);
+    baseRight = crown(lx + lugHalf);
   } else {
-    c.pipeElevation(360, 1240, py, pr);
+    c.pipeElevation(430, 1150, py, pr);
   }
-  const double base = elbow ? py + 140 : lugBase;
-  c.polyline({{lx - lugHalf, base}, {lx - lugHalf, holeY}, {lx + lugHalf, holeY}, {lx + lugHalf, base}});
-  c.arc({lx, holeY}, lugHalf, 0, 180);
-  c.circle({lx, holeY}, 28);
-  c.centreCross({lx, holeY}, 28);
-  // The clevis and rod above.
-  c.rect(lx - 40, holeY + 60, lx + 40, holeY + 200);
-  c.rect(lx - 12, holeY + 200, lx + 12, 1080);
-  c.fillet({lx - lugHalf, base}, -14, 14);
-  c.fillet({lx + lugHalf, base}, 14, 14);
-  // End view.
-  const double ex = 1550;
-  c.pipeSection({ex, py}, pr);
-  c.rect(ex - 12, py + pr - 6, ex + 12, holeY + lugHalf);
-  c.rect(ex - 50, holeY - 10, ex + 50, holeY + 10);
+  const double holeY = std::max(baseLeft, baseRight) + 150;
+  c.outline({lx - lugHalf, baseLeft}, {lx - lugHalf, holeY});
+  c.outline({lx + lugHalf, baseRight}, {lx + lugHalf, holeY});
+  c.arc({lx, holeY}, lugR, 0, 180);
+  c.circle({lx, holeY}, holeR);
+  c.centreCross({lx, holeY}, holeR);
+  c.fillet({lx - lugHalf, baseLeft}, -14, 14);
+  c.fillet({lx + lugHalf, baseRight}, 14, 14);
+  // The clevis round the lug and the rod above.
+  c.rect(lx - 45, holeY + lugR + 10, lx + 45, holeY + lugR + 110);
+  c.hidden({lx - 45, holeY + lugR + 10}, {lx - 45, holeY - 40});
+  c.hidden({lx + 45, holeY + lugR + 10}, {lx + 45, holeY - 40});
+  c.rect(lx - 12, holeY + lugR + 110, lx + 12, 1060);
 
-  c.dimH(lx - lugHalf, lx + lugHalf, base, base - (elbow ? 330 : 420), "A");
-  c.dimV(base, holeY, lx + lugHalf, lx + lugHalf + 90, "B", false);
-  c.dimH(ex - 12, ex + 12, holeY + lugHalf, holeY + lugHalf + 60, "T");
-  c.leaderValue({lx + 20, holeY + 20}, {lx + 230, holeY + 160}, "HOLE");
-  c.leaderValue({lx - lugHalf * 0.707, holeY + lugHalf * 0.707}, {lx - 300, holeY + 160}, "R");
-  c.leaderValue({lx + lugHalf + 6, base + 6}, {lx + 300, base + 40}, "W");
-  c.leaderValue({ex + 50, holeY}, {ex + 160, holeY + 120}, "PIN");
-  c.leaderValue({lx + 12, 950}, {lx + 200, 1000}, "ROD");
-  c.outline({lx - 160, 1040}, {lx - 160, 960});
-  c.leaderValue({lx - 160, 960}, {lx - 260, 1000}, "MAX LOAD");
+  // End view: the lug edge on, the pin through the clevis.
+  const double ex = 1560, endY = elbow ? 420 : py;
+  c.pipeSection({ex, endY}, pr);
+  c.rect(ex - 12, endY + pr - 6, ex + 12, holeY + lugR);
+  c.rect(ex - 60, holeY - 10, ex + 60, holeY + 10);
+  for (double side : {-1.0, 1.0}) c.rect(ex + side * 20, holeY - 40, ex + side * 34, holeY + lugR + 110);
+  c.rect(ex - 34, holeY + lugR + 110, ex + 34, holeY + lugR + 130);
+  c.rect(ex - 12, holeY + lugR + 130, ex + 12, 1060);
+
+  c.dimH(lx - lugHalf, lx + lugHalf, holeY - 80, holeY - 80, "A");
+  c.dimV(baseRight, holeY, lx + lugHalf, lx + lugHalf + 80, "B", false);
+  c.leaderValue({lx - lugR * 0.707, holeY + lugR * 0.707}, {lx - 220, holeY + 150}, "R");
+  c.leaderValue({lx + holeR * 0.707, holeY + holeR * 0.707}, {lx + 200, holeY + 170}, "HOLE");
+  c.leaderValue({lx - lugHalf - 2, baseLeft + 4}, {lx - 250, baseLeft + 60}, "W");
+  c.leaderValue({lx + 12, 980}, {lx + 150, 1030}, "ROD");
+  c.outline({lx - 150, 900}, {lx - 150, 1010});
+  c.leaderValue({lx - 150, 1010}, {lx - 170, 1040}, "MAX LOAD");
+  c.leaderValue({ex + 12, holeY - 70}, {ex + 120, holeY - 150}, "T");
+  c.leaderValue({ex + 60, holeY}, {ex + 140, holeY + 70}, "PIN");
   c.viewLabel(lx - 90, 1120, "ELEVATION");
   c.viewLabel(ex - 70, 1120, "END VIEW");
   std::vector<std::string> lines = {unitNote(c), "LUG WELDED TO PIPE ALL ROUND.", "ROD AND CLEVIS BY OTHERS."};
-  if (elbow) lines.push_back("LUG ON THE ELBOW CROWN.");
-  c.notes(1150, 200, lines);
+  if (elbow) lines.push_back("LUG ON THE ELBOW EXTRADOS. CUT TO SUIT BEND.");
+  c.notes(320, elbow ? 40 : 200, lines);
 }
 
 }  // namespace korvath::datagen
