@@ -24,59 +24,70 @@ void shellWall(Canvas& c, double x, double y1, double y2) {
 
 void drawReliefValveBracket(Canvas& c) {
   const bool diagonal = c.request().layoutSeries == 50;
-  const double headerX = 420, headerY = 420, headerR = 140;
-  const double outletY = 880, outletR = 60, arm = 950;
-  c.pipeSection({headerX, headerY}, headerR);
-  // The valve's inlet rising from the header, the valve and its outlet pipe.
-  c.pipeElevationVertical(headerY + headerR, 700, headerX, 45);
-  c.rect(headerX - 80, 700, headerX + 80, 840);
-  c.note(headerX - 60, 760, "RELIEF VALVE");
-  c.outline({headerX + 80, outletY - outletR}, {arm + 250, outletY - outletR});
-  c.outline({headerX + 80, outletY + outletR}, {arm + 250, outletY + outletR});
-  c.centre({headerX, outletY}, {arm + 280, outletY});
-  // The bracket: an angle from the header's pad out under the outlet pipe.
-  const double bracketTop = outletY - outletR;
-  c.rect(headerX + headerR - 10, bracketTop - 70, arm + 60, bracketTop);
-  c.outline({headerX + headerR - 10, bracketTop - 10}, {arm + 60, bracketTop - 10});
-  c.rect(headerX + headerR - 30, bracketTop - 160, headerX + headerR - 10, bracketTop + 10);
+  const double hx = 600, hy = 430, hr = 120;          // the header in section
+  const double riserR = 40, valveBottom = 690, valveTop = 850;
+  const double outletY = 770, outletR = 50, outletEnd = 1280;
+  const double armTop = outletY - outletR, armBottom = armTop - 70;
+  const double plateX = hx + hr, armEnd = 1200, ubolt1 = 900, ubolt2 = 1100;
+
+  // Elevation: header, riser, valve and the outlet line resting on the bracket.
+  c.pipeSection({hx, hy}, hr);
+  const double riserFoot = hy + std::sqrt(hr * hr - riserR * riserR);
+  c.outline({hx - riserR, riserFoot}, {hx - riserR, valveBottom});
+  c.outline({hx + riserR, riserFoot}, {hx + riserR, valveBottom});
+  c.rect(hx - 80, valveBottom, hx + 80, valveTop);
+  c.rect(hx - 30, valveTop, hx + 30, valveTop + 70);
+  c.rect(hx - 45, valveTop + 70, hx + 45, valveTop + 90);
+  c.centre({hx, riserFoot - 20}, {hx, valveTop + 110});
+  c.outline({hx + 80, outletY + outletR}, {outletEnd, outletY + outletR});
+  c.outline({hx + 80, outletY - outletR}, {outletEnd, outletY - outletR});
+  c.centre({hx + 60, outletY}, {outletEnd + 20, outletY});
+  c.breakS({outletEnd, outletY}, outletR, false);
+  // The bracket: an upright plate welded to the header and an angle under the outlet.
+  c.rect(plateX, hy, plateX + 20, armTop);
+  c.rect(plateX + 20, armBottom, armEnd, armTop);
+  c.outline({plateX + 20, armTop - 10}, {armEnd, armTop - 10});
   if (diagonal) {
-    Pt a{headerX + headerR - 10, headerY + 40}, b{arm - 100, bracketTop - 70};
-    c.outline(a, b);
-    c.outline({a.x, a.y + 50}, {b.x - 60, b.y});
+    const double shift = 22 * (ubolt1 - 60 - hx) / (armBottom - hy);
+    c.outline({plateX + 20, hy + 40}, {ubolt1 - 60 - shift, armBottom});
+    c.outline({plateX + 20, hy - 10}, {ubolt1 - 60 + shift, armBottom});
   }
-  // U-bolts over the outlet pipe.
-  for (double x : {arm - 200, arm}) {
-    c.rect(x - 8, bracketTop - 70, x + 8, outletY + outletR + 16);
-    c.nut({x, bracketTop - 78}, 28, 14);
+  for (double x : {ubolt1, ubolt2}) {
+    c.rect(x - 8, armBottom - 16, x + 8, outletY + outletR + 16);
+    c.nut({x, armBottom - 8}, 30, 14);
   }
-  // End view of the outlet pipe on the bracket.
-  const double ex = 1600;
+
+  // End view of the outlet on the angle, held by a U-bolt.
+  const double ex = 1620;
   c.pipeSection({ex, outletY}, outletR);
-  c.angleSection({ex - 110, bracketTop}, 220, -70, 10);
+  c.angleSection({ex - 110, armTop}, 220, -70, 10);
   c.arc({ex, outletY}, outletR + 4, 0, 180);
   c.arc({ex, outletY}, outletR + 18, 0, 180);
   for (double side : {-1.0, 1.0}) {
-    double x = ex + side * (outletR + 11);
-    c.outline({x - 7, outletY}, {x - 7, bracketTop - 90});
-    c.outline({x + 7, outletY}, {x + 7, bracketTop - 90});
+    const double x = ex + side * (outletR + 11);
+    c.outline({x - 7, outletY}, {x - 7, armBottom - 20});
+    c.outline({x + 7, outletY}, {x + 7, armBottom - 20});
+    c.nut({x, armTop - 10 - 8}, 26, 14);
   }
 
-  c.dimH(headerX, arm, outletY + outletR, outletY + outletR + 120, "A", headerY + headerR + 300);
-  c.dimV(headerY, outletY, headerX - headerR, headerX - headerR - 90, "B", true, headerX - 90);
-  c.leaderValue({arm - 300, bracketTop - 35}, {arm - 240, bracketTop - 230}, "SECTION");
-  c.leaderValue({headerX + headerR - 20, bracketTop - 150}, {headerX + headerR + 140, bracketTop - 320}, "T");
-  c.leaderValue({ex + outletR + 18, outletY + 20}, {ex + 160, outletY + 120}, "U-BOLT");
-  c.leaderValue({headerX + headerR - 10, bracketTop - 100}, {headerX - 100, bracketTop - 250}, "W");
-  c.dimH(arm - 200, arm, bracketTop - 85, bracketTop - 300, "C");
-  c.dimH(ex - outletR, ex + outletR, outletY, outletY + outletR + 100, "OD");
-  c.leaderValue({headerX - headerR * 0.707, headerY + headerR * 0.707}, {headerX - 110, headerY + headerR + 120}, "INLET");
-  c.leaderValue({arm + 200, outletY + outletR}, {arm + 260, outletY + outletR + 80}, "OUTLET");
-  c.viewLabel(700, 1120, "ELEVATION");
+  c.dimH(plateX, armEnd, armBottom, armBottom - 90, "A");
+  c.dimV(hy, outletY, hx - hr, hx - 160, "B", true, hx - 80);
+  c.dimH(ubolt1, ubolt2, outletY + outletR + 16, outletY + 180, "C");
+  c.leaderValue({armEnd - 50, armTop - 35}, {armEnd + 10, armBottom - 40}, "SECTION");
+  c.leaderValue({plateX + 20, hy + 150}, {plateX + 90, hy + 80}, "T");
+  c.leaderValue({plateX + 2, hy + 8}, {plateX + 90, hy - 70}, "W");
+  c.leaderValue({hx - riserR, valveBottom - 60}, {hx - 120, valveBottom - 20}, "INLET");
+  c.leader({hx - hr * 0.707, hy - hr * 0.707}, {hx - 170, hy - 190}, "HEADER");
+  c.leaderValue({outletEnd - 40, outletY + outletR}, {outletEnd, outletY + 120}, "OUTLET");
+  c.leader({hx + 45, valveTop + 80}, {hx + 120, valveTop + 170}, "RELIEF VALVE");
+  c.dimH(ex - outletR, ex + outletR, outletY, outletY + 150, "OD");
+  c.leaderValue({ex + (outletR + 18) * 0.707, outletY + (outletR + 18) * 0.707}, {ex + 100, outletY + 230}, "U-BOLT");
+  c.viewLabel(hx + 150, 1120, "ELEVATION");
   c.viewLabel(ex - 80, 1120, "END VIEW");
-  std::vector<std::string> lines = {unitNote(c), "BRACKET WELDED TO HEADER PAD ALL ROUND."};
-  if (diagonal) lines.push_back("DIAGONAL BRACE WELDED TO HEADER PAD.");
+  std::vector<std::string> lines = {unitNote(c), "BRACKET WELDED TO HEADER ALL ROUND."};
+  if (diagonal) lines.push_back("DIAGONAL BRACE WELDED TO PLATE AND ANGLE.");
   lines.push_back("OUTLET PIPE FREE TO EXPAND IN THE U-BOLTS.");
-  c.notes(900, 260, lines);
+  c.notes(ex - 280, 300, lines);
 }
 
 void drawReinforcingPad(Canvas& c) {
