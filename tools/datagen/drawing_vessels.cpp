@@ -92,34 +92,42 @@ void drawReliefValveBracket(Canvas& c) {
 
 void drawReinforcingPad(Canvas& c) {
   const char v = c.request().letter;
-  const double ex = 600, ey = 620, r = 220, t = 18;
+  const double ex = 700, ey = 760, r = 180, t = 16;
   const double wrap = v == 'B' ? 180 : 120;  // degrees round the underside
   c.pipeSection({ex, ey}, r);
   const double a0 = 270 - wrap / 2, a1 = 270 + wrap / 2;
   c.arc({ex, ey}, r + t, a0, a1);
   c.outline(polar({ex, ey}, r, a0), polar({ex, ey}, r + t, a0));
   c.outline(polar({ex, ey}, r, a1), polar({ex, ey}, r + t, a1));
-  // Side elevation with the pad's outline and its tell-tale hole.
-  const double sx = 1400, half = 230;
-  c.pipeElevation(sx - 380, sx + 380, ey, r);
+
+  // Side elevation with the pad and its tell-tale hole.
+  const double sx = 1350, half = 230;
+  c.pipeElevation(sx - 330, sx + 330, ey, r);
   c.rect(sx - half, ey - r - t, sx + half, ey - r);
   c.hiddenRect(sx - half, ey - r * std::sin((wrap / 2) * kPi / 180), sx + half, ey - r);
   c.circle({sx + half - 60, ey - r - t / 2}, 6);
 
-  c.dimH(sx - half, sx + half, ey - r - t, ey - r - 140, "A");
-  c.dimH(ex - r, ex + r, ey, ey + r + 80, "OD");
+  // The pad rolled out flat: length along the pipe by developed width.
+  const double devBottom = 180, devTop = v == 'B' ? 380 : 330, holeX = sx + half - 60;
+  c.rect(sx - half, devBottom, sx + half, devTop);
+  c.circle({holeX, (devBottom + devTop) / 2}, 8);
+  c.centreCross({holeX, (devBottom + devTop) / 2}, 8);
+  c.centre({sx - half - 20, (devBottom + devTop) / 2}, {sx + half + 20, (devBottom + devTop) / 2});
+
+  c.dimH(ex - r, ex + r, ey, ey + r + 70, "OD");
+  c.leaderValue(polar({ex, ey}, r * 0.88, 135), {ex - r - 60, ey + r + 40}, "NB DWG");
   c.leaderValue(polar({ex, ey}, r + t / 2, a1 - 10), {ex + r + 80, ey - r - 60}, "T");
-  c.leaderValue(polar({ex, ey}, r + t, a0 + 5), {ex - r - 110, ey - r - 40}, "W");
-  c.leaderValue({sx + half - 60, ey - r - t}, {sx + half + 60, ey - r - 120}, "HOLE");
-  c.dimH(sx + half - 60, sx + half, ey - r - t, ey - r - 220, "C");
-  c.leaderValue(polar({ex, ey}, r * 0.88, 135), {ex - r - 60, ey + r + 60}, "NB DWG");
-  c.leaderValue(polar({ex, ey}, r, 300), {ex + r + 70, ey - 40}, "R");
+  c.leaderValue(polar({ex, ey}, r + t, a0 + 5), {ex - r - 40, ey - r - 60}, "W");
+  c.leaderValue(polar({ex, ey}, r, 20), {ex + r + 60, ey + r + 40}, "R");
   c.leaderValue(polar({ex, ey}, r + t, 270), {ex + 60, ey - r - 190}, "ANGLE");
-  c.note(sx - 200, ey + r + 60, "DEVELOPED WIDTH");
-  c.leaderValue({sx - half, ey - r - t / 2}, {sx - half - 100, ey - r - 100}, "B");
-  c.viewLabel(ex - 70, 1105, "END VIEW");
-  c.viewLabel(sx - 120, 1105, "SIDE ELEVATION");
-  c.notes(320, 200, {unitNote(c), v == 'B' ? "PAD WRAPPED HALF ROUND THE PIPE." : "PAD CENTRED ON THE PIPE BOTTOM.",
+  c.leaderValue({sx + half - 56, ey - r - t}, {sx + half + 30, ey - r - 90}, "HOLE");
+  c.dimH(sx - half, sx + half, devBottom, devBottom - 70, "A");
+  c.dimV(devBottom, devTop, sx + half, sx + half + 60, "B", false);
+  c.dimH(holeX, sx + half, devTop, devTop + 50, "C");
+  c.viewLabel(ex - 70, 1120, "END VIEW");
+  c.viewLabel(sx - 120, 1120, "SIDE ELEVATION");
+  c.viewLabel(sx - half, devTop + 40, "DEVELOPED PAD");
+  c.notes(320, 300, {unitNote(c), v == 'B' ? "PAD WRAPPED HALF ROUND THE PIPE." : "PAD CENTRED ON THE PIPE BOTTOM.",
                      "TELL-TALE HOLE TAPPED. PLUG AFTER TEST.", "PAD MATERIAL TO MATCH PIPE."});
 }
 
