@@ -11,8 +11,10 @@
 #include "catalogue/dispatch.h"
 #include "catalogue/support_window_model.h"
 #include "data/reference_lists.h"
+#include "drawing/page_composition.h"
 #include "drawing/recording_surface.h"
 #include "test_support.h"
+#include "units/text_conversions.h"
 
 namespace korvath {
 namespace {
@@ -202,6 +204,47 @@ TEST_F(SampleTree, EveryDrawingComposes) {
       }
       ASSERT_EQ(model.selectedStandard() >= 0, true);
       EXPECT_EQ(model.standards()[model.selectedStandard()].text, row.standardCode());
+    }
+  }
+}
+
+// The pages: every drawing with the border and its title block filled in.
+TEST_F(SampleTree, EveryDrawingComposesOnBothPages) {
+  const std::set<std::string> placeholders = {"DATE/TIME", "SUPPORT_NO", "NUMBER_OFF", "DRAWING_NO", "CUSTOM_NOTE", "TITLE"};
+  MaterialTable material;
+  material.set(1, 2, "PLATE 10 THK");
+  session.steps = nullptr;  // the pages need the record only
+  for (const CatalogueRow& row : Catalogue::instance().rows()) {
+    show(row.drawingNumber);
+    session.support.outputTitle = row.title;
+    session.support.outputDrawingNumber = "KV-0001";
+    session.support.supportQuantity = "2";
+    for (SurfaceKind page : {SurfaceKind::QuickViewPage, SurfaceKind::PrintPage}) {
+      PageInputs inputs;
+      inputs.page = page;
+      inputs.support = &session.support;
+      inputs.material = &material;
+      inputs.dateTime = "12/12/26   23:30";
+      RecordingSurface surface;
+      ComposePage(surface, inputs, ui);
+      SCOPED_TRACE(row.drawingNumber);
+      ASSERT_EQ(ui.texts(), std::vector<std::string>{});
+      std::set<std::string> shown;
+      for (const auto& text : surface.recorded<RecordedText>()) {
+        EXPECT_EQ(placeholders.count(text.text), 0u) << text.text;
+        EXPECT_FALSE(text.text.rfind("MAT", 0) == 0 && text.text.find('_') != std::string::npos) << text.text;
+        shown.insert(text.text);
+      }
+      // The print page shows the field as filled; the quick view also turns "in" into inch marks.
+      if (page == SurfaceKind::PrintPage) {
+        EXPECT_TRUE(shown.count("TITLE:  " + HeightsToInches(row.title)));
+      } else {
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& t) { return t.rfind("TITLE:  ", 0) == 0; }));
+      }
+      EXPECT_TRUE(shown.count(row.drawingNumber));
+      EXPECT_TRUE(shown.count("KV-0001"));
+      EXPECT_TRUE(shown.count("PLATE 10 THK"));
+      EXPECT_FALSE(surface.recorded<RecordedLine>().empty());
     }
   }
 }
