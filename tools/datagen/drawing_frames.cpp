@@ -51,60 +51,78 @@ void member(Canvas& c, Pt a, Pt b, double depth) {
 void drawCantilever(Canvas& c) {
   const bool braced = c.request().layoutSeries == 35 || c.request().layoutSeries == 37;
   const char v = c.request().letter;
-  const double colX = 380, beamTop = 820, depth = 90, tip = 1420;
-  // The supporting column (or wall for variant C).
+  const bool plate = v != 'A';  // B: end plate bolted to the column; C: end plate anchored to concrete
+  const double colFace = 500, colBottom = 160, colTop = 1060, beamTop = 820, depth = 100, tip = 1280;
+  const double plateT = 20, beamBottom = beamTop - depth, beamStart = colFace + (plate ? plateT : 0);
+  const double pipeR = 70, pipeX = tip - 100, pipeTop = beamTop + 2 * pipeR;
+
+  // Elevation: the column (or concrete wall), the cantilever and its brace.
   if (v == 'C') {
-    c.rect(colX - 120, 60, colX, 1060);
-    c.hatch(colX - 120, 60, colX, 1060, 30);
+    c.rect(colFace - 110, colBottom, colFace, colTop);
+    c.hatch(colFace - 110, colBottom, colFace, colTop, 30);
   } else {
-    c.beamElevation(colX - 100, colX, 1060, 100);
-    c.rect(colX - 100, 60, colX, 1060);
-    c.outline({colX - 90, 60}, {colX - 90, 1060});
-    c.outline({colX - 10, 60}, {colX - 10, 1060});
+    c.rect(colFace - 120, colBottom, colFace, colTop);
+    c.outline({colFace - 108, colBottom}, {colFace - 108, colTop});
+    c.outline({colFace - 12, colBottom}, {colFace - 12, colTop});
+    c.centre({colFace - 60, colBottom - 20}, {colFace - 60, colTop + 20});
   }
-  c.beamElevation(colX + (v == 'A' ? 0 : 20), tip, beamTop, depth);
-  if (v != 'A') {
-    c.rect(colX, beamTop - depth - 50, colX + 20, beamTop + 50);
-    for (double y : {beamTop + 25, beamTop - depth - 25}) {
-      c.outline({colX - 40, y - 7}, {colX + 50, y - 7});
-      c.outline({colX - 40, y + 7}, {colX + 50, y + 7});
-      c.nut({colX + 58, y}, 16, 30);
+  c.beamElevation(beamStart, tip, beamTop, depth);
+  if (plate) {
+    c.rect(colFace, beamBottom - 50, colFace + plateT, beamTop + 50);
+    for (double y : {beamTop + 25, beamBottom - 25}) {
+      const double back = v == 'C' ? colFace - 90 : colFace - 30;
+      c.outline({back, y - 7}, {colFace + plateT + 20, y - 7});
+      c.outline({back, y + 7}, {colFace + plateT + 20, y + 7});
+      c.nut({colFace + plateT + 28, y}, 16, 30);
+      if (v == 'B') c.nut({colFace - 20, y}, 16, 30);
     }
+  } else {
+    c.fillet({beamStart, beamTop}, 14, 14);
+    c.fillet({beamStart, beamBottom}, 14, -14);
   }
-  if (braced) member(c, {colX, beamTop - depth - 380}, {colX + 480, beamTop - depth}, 50);
-  pipeOn(c, tip - 110, beamTop, 80);
-  // End view of the plate.
-  const double px = 1700, py = 650;
-  c.rect(px - 90, py - 140, px + 90, py + 140);
-  if (v != 'A')
+  const double drop = 380, reach = 480, lowerY = beamBottom - drop, braceFoot = colFace + 15;
+  if (braced) {
+    const double shift = 25 * reach / drop;
+    c.rect(colFace, lowerY - 60, braceFoot, lowerY + 60);
+    c.outline({braceFoot, lowerY + 25}, {braceFoot + reach - shift, beamBottom});
+    c.outline({braceFoot, lowerY - 25}, {braceFoot + reach + shift, beamBottom});
+    c.centre({braceFoot, lowerY}, {braceFoot + reach, beamBottom});
+  }
+  c.pipeSection({pipeX, beamTop + pipeR}, pipeR);
+
+  // End view of the cantilever at the support: its plate and bolt holes.
+  const double px = 1640, py = 640;
+  if (plate) {
+    c.rect(px - 90, py - 140, px + 90, py + 140);
     for (double sy : {-1.0, 1.0})
       for (double sx : {-1.0, 1.0}) c.circle({px + sx * 55, py + sy * 100}, 9);
-  c.beamSection(px, py + 60, 100, 120);
+  }
+  c.beamSection(px, py + depth / 2, 90, depth);
 
-  c.dimH(colX, tip, beamTop, beamTop + 150, "L MAX");
-  c.leaderValue({colX + 300, beamTop - depth / 2}, {colX + 420, beamTop + 80}, "MEMBER");
-  c.dimH(px - 90, px + 90, py + 140, py + 200, "B");
-  c.dimV(py - 140, py + 140, px + 90, px + 150, "A", false);
-  c.leaderValue({colX + 10, beamTop + 50}, {colX + 120, beamTop + 230}, "T");
-  c.leaderValue({colX + 2, beamTop - depth - 2}, {colX + 160, beamTop - depth - 110}, "W");
-  if (v != 'A') {
-    c.leaderValue({colX + 58, beamTop + 40}, {colX - 20, 1120}, "BOLTS");
-    c.leaderValue({px + 55, py - 100}, {px - 40, py - 250}, "HOLE");
+  c.dimH(colFace, pipeX, beamTop + 50, 1040, "L MAX", pipeTop);
+  c.outline({pipeX, pipeTop + 75}, {pipeX, pipeTop + 8});
+  c.leaderValue({pipeX, pipeTop + 8}, {pipeX - 20, pipeTop + 40}, "SWL");
+  c.leaderValue({colFace + 560, beamBottom}, {colFace + 600, beamBottom - 90}, "MEMBER");
+  c.leaderValue({beamStart + 2, beamBottom - 2}, {beamStart + 90, beamBottom - 90}, "W");
+  if (plate) {
+    c.leaderValue({colFace + plateT, beamTop + 40}, {colFace + 90, beamTop + 130}, "T");
+    c.leaderValue({colFace + plateT + 36, beamBottom - 25}, {colFace + 130, beamBottom - 150}, "BOLTS");
+    c.leaderValue({px + 55, py - 100}, {px + 100, py - 220}, "HOLE");
+    c.dimV(py - 140, py + 140, px + 90, px + 150, "A", false);
+    c.dimH(px - 90, px + 90, py + 140, py + 200, "B");
   }
   if (braced) {
-    c.leaderValue({colX + 240, beamTop - depth - 190}, {colX + 420, beamTop - depth - 260}, "SECOND MEMBER");
-    c.dimH(colX, colX + 480, beamTop - depth, beamTop - depth - 420, "C", beamTop - depth - 380);
+    c.leaderValue({braceFoot + 120, lowerY + 95}, {braceFoot + 185, lowerY - 40}, "SECOND MEMBER");
+    c.dimH(colFace, braceFoot + reach, lowerY - 60, lowerY - 130, "C", beamBottom);
   }
-  c.outline({tip - 110, beamTop + 230}, {tip - 110, beamTop + 165});
-  c.leaderValue({tip - 110, beamTop + 165}, {tip - 20, beamTop + 250}, "SWL");
-  c.viewLabel(colX + 250, 1105, "ELEVATION");
-  c.viewLabel(px - 90, 880, "END PLATE");
+  c.viewLabel(colFace + 300, 1120, "ELEVATION");
+  c.viewLabel(px - 90, 1120, plate ? "END PLATE" : "SECTION");
   std::vector<std::string> lines = {unitNote(c)};
   lines.push_back(v == 'A' ? "CANTILEVER WELDED TO COLUMN FLANGE." : v == 'B' ? "END PLATE BOLTED TO COLUMN FLANGE."
                                                                                   : "END PLATE FIXED TO CONCRETE WITH ANCHORS.");
   if (braced) lines.push_back("BRACE WELDED AT BOTH ENDS.");
   lines.push_back("SWL AT THE TIP.");
-  c.notes(700, 380, lines);
+  c.notes(320, 110, lines);
 }
 
 void drawFrame(Canvas& c) {
