@@ -131,76 +131,122 @@ void drawFrame(Canvas& c) {
   const bool inverted = s == 37 || s == 39;
   const bool corner = s == 38 || s == 39;
   const bool plinths = s == 45;
-  const double left = 500, right = 1350, beamTop = 880, beamDepth = 90, legW = 80;
-  const double overhang = 110;
+  const bool bolted = v != 'A';
+  const double left = 470, right = 1100, legW = 70, depth = 90, overhang = 100, plateHalf = 90;
+  const double groundY = 240, plinthTop = groundY + 140, roofY = 1060;
+  const double beamTop = inverted ? 420 : 820, beamBottom = beamTop - depth;
+  const double foot = inverted ? roofY - 20 : plinths ? plinthTop + 40 : groundY + 20;  // plate face at the leg's end
+  const double columnFace = 420;
+  const double beamLeft = corner ? columnFace : left - legW / 2 - overhang, beamRight = right + legW / 2 + overhang;
+  const double pipe1 = 660, pipe2 = 910, r1 = 70, r2 = 50;
+  const double sx = 1560;  // centre of the end view
 
-  if (!inverted) {
-    ground(c, 300, 1600, plinths || v == 'C');
-    for (double x : corner ? std::vector<double>{right} : std::vector<double>{left, right}) {
+  // Elevation.
+  const std::vector<double> legs = corner ? std::vector<double>{right} : std::vector<double>{left, right};
+  if (!inverted) ground(c, 330, 1250, plinths || v == 'C', groundY);
+  else {
+    c.rect(330, roofY, 1250, roofY + 30);
+    c.hatch(330, roofY, 1250, roofY + 30, 18);
+  }
+  if (corner) c.rect(columnFace - 90, inverted ? 200 : groundY, columnFace, inverted ? roofY : 1060);
+  for (double x : legs) {
+    if (!inverted) {
       if (plinths) {
-        c.rect(x - 130, kGround, x + 130, kGround + 140);
-        c.hatch(x - 130, kGround, x + 130, kGround + 140, 28);
+        c.rect(x - 130, groundY, x + 130, plinthTop);
+        c.hatch(x - 130, groundY, x + 130, plinthTop, 28);
+        c.rect(x - 100, plinthTop, x + 100, plinthTop + 20);
+        c.rect(x - plateHalf, plinthTop + 20, x + plateHalf, foot);
+        for (double side : {-1.0, 1.0}) c.bolt(x + side * 65, plinthTop - 60, foot, 14);
+      } else {
+        basePlate(c, x, plateHalf, v == 'A' ? 'A' : 'C', groundY);
       }
-      double foot = kGround + (plinths ? 160 : 20);
-      c.rect(x - legW / 2, foot, x + legW / 2, beamTop - beamDepth);
-      c.centre({x, foot - 20}, {x, beamTop + 20});
-      if (plinths) c.rect(x - 90, kGround + 140, x + 90, foot);
-      else basePlate(c, x, 90, v);
+      c.rect(x - legW / 2, foot, x + legW / 2, beamBottom);
+    } else {
+      c.rect(x - plateHalf, roofY - 20, x + plateHalf, roofY);
+      if (bolted)
+        for (double side : {-1.0, 1.0}) c.bolt(x + side * 65, roofY - 20, roofY + 30, 14);
+      c.rect(x - legW / 2, beamTop, x + legW / 2, roofY - 20);
     }
-    if (corner) c.rect(300, kGround, 400, 1080);  // the existing column
-    c.beamElevation(corner ? 400 : left - legW / 2 - overhang, right + legW / 2 + overhang, beamTop, beamDepth);
-    pipeOn(c, 760, beamTop, 90);
-    pipeOn(c, 1080, beamTop, 60);
-  } else {
-    const double roof = 1060;
-    c.rect(300, roof, 1600, roof + 30);
-    c.hatch(300, roof, 1600, roof + 30, 18);
-    const double beamY = 400;
-    for (double x : corner ? std::vector<double>{right} : std::vector<double>{left, right}) {
-      c.rect(x - legW / 2, beamY, x + legW / 2, roof - 20);
-      c.rect(x - 90, roof - 20, x + 90, roof);
-      c.centre({x, beamY - 20}, {x, roof + 20});
-      if (v != 'A')
-        for (double side : {-1.0, 1.0}) c.bolt(x + side * 65, roof - 20, roof + 30, 14);
-    }
-    if (corner) c.rect(300, 160, 400, roof);
-    c.beamElevation(corner ? 400 : left - legW / 2 - overhang, right + legW / 2 + overhang, beamY, beamDepth);
-    pipeOn(c, 760, beamY, 90);
-    pipeOn(c, 1080, beamY, 60);
+    c.centre({x, (inverted ? beamBottom : foot) - 20}, {x, (inverted ? roofY : beamTop) + 20});
   }
+  c.beamElevation(beamLeft, beamRight, beamTop, depth);
+  pipeOn(c, pipe1, beamTop, r1);
+  pipeOn(c, pipe2, beamTop, r2);
 
-  const double beamY = inverted ? 400 : beamTop;
-  const double legFoot = inverted ? 1040 : kGround + (plinths ? 160 : 20);
-  if (corner) c.dimH(400, right, beamY, beamY + 230, "L MAX", beamY);
-  else c.dimH(left, right, beamY, beamY + 230, "L MAX");
-  c.dimV(std::min(legFoot, beamY), std::max(legFoot, beamY), right + legW / 2, right + 260, "H MAX", false);
-  c.leaderValue({900, beamY - beamDepth / 2}, {960, inverted ? beamY - 200 : beamY - 220}, "MEMBER");
-  c.leaderValue({right - legW / 2, (legFoot + beamY) / 2}, {right - 220, (legFoot + beamY) / 2 + 40}, "SECOND MEMBER");
-  if (!corner) c.dimH(left - legW / 2 - overhang, left, beamY, beamY + 160, "C");
-  c.leaderValue({right + legW / 2 + overhang, beamY - beamDepth / 2}, {right + 200, beamY + 110}, "W");
-  c.outline({900, beamY + 200}, {900, beamY + 130});
-  c.leaderValue({900, beamY + 130}, {960, beamY + 190}, "SWL");
-  if (!inverted && !plinths) {
-    c.dimH(right - 90, right + 90, kGround, kGround - 70, "A");
-    c.leaderValue({right + 90, kGround + 10}, {right + 200, kGround + 120}, "T");
-    if (v != 'A') {
-      c.leaderValue({right - 65, kGround - 40}, {right - 280, kGround - 100}, "BOLTS");
-      c.leaderValue({right + 65, kGround + 20}, {right + 230, kGround + 60}, "HOLE");
+  // End view: a leg side on with its plate, the beam end on, a pipe along the view.
+  if (!inverted) {
+    if (plinths) {
+      c.rect(sx - 130, groundY, sx + 130, plinthTop);
+      c.hatch(sx - 130, groundY, sx + 130, plinthTop, 28);
+      c.rect(sx - 100, plinthTop, sx + 100, plinthTop + 20);
+      c.rect(sx - plateHalf, plinthTop + 20, sx + plateHalf, foot);
+    } else {
+      ground(c, sx - 230, sx + 230, v == 'C', groundY);
+      c.rect(sx - plateHalf, groundY, sx + plateHalf, foot);
+      if (bolted)
+        for (double side : {-1.0, 1.0}) c.bolt(sx + side * 65, groundY - 60, foot, 14);
     }
-    c.note(right - 80, kGround - 150, "BASE PLATE");
-    c.leaderValue({right, kGround + 10}, {right + 40, kGround + 200}, "B");
+    c.rect(sx - 50, foot, sx + 50, beamBottom);
+  } else {
+    c.rect(sx - 230, roofY, sx + 230, roofY + 30);
+    c.hatch(sx - 230, roofY, sx + 230, roofY + 30, 18);
+    c.rect(sx - plateHalf, roofY - 20, sx + plateHalf, roofY);
+    if (bolted)
+      for (double side : {-1.0, 1.0}) c.bolt(sx + side * 65, roofY - 20, roofY + 30, 14);
+    c.rect(sx - 50, beamTop + 2 * r1, sx + 50, roofY - 20);
+    c.hiddenRect(sx - 50, beamTop, sx + 50, beamTop + 2 * r1);
   }
-  if (plinths) {
-    c.dimH(right - 130, right + 130, kGround, kGround - 90, "P");
-    c.leaderValue({right + 90, kGround + 150}, {right + 220, kGround + 240}, "GROUT");
+  c.beamSection(sx, beamTop, 90, depth);
+  c.pipeElevation(sx - 200, sx + 200, beamTop + r1, r1);
+
+  // Dimensions.
+  const double spanFrom = corner ? columnFace : left;
+  const double pipeTop = beamTop + 2 * r1;
+  const double dimY = inverted ? beamBottom - 80 : pipeTop + 90;
+  const double dimFrom = inverted ? beamBottom : beamTop;
+  c.dimH(spanFrom, right, dimFrom, dimY, "L MAX");
+  if (!corner) c.dimH(beamLeft, left, dimFrom, dimY, "C");
+  c.outline({pipe1, pipeTop + 70}, {pipe1, pipeTop + 8});
+  c.leaderValue({pipe1, pipeTop + 8}, {pipe1 - 20, pipeTop + 35}, "SWL");
+  if (!inverted) {
+    c.leaderValue({800, beamBottom}, {850, beamBottom - 100}, "MEMBER");
+    c.leaderValue({right - legW / 2, 520}, {right - 200, 580}, "SECOND MEMBER");
+    c.leaderValue({right + legW / 2 + 2, beamBottom - 2}, {right + 120, beamBottom - 90}, "W");
+    c.dimV(foot, beamTop, sx - plateHalf, sx - 200, "H MAX", false, sx - 45);
+    c.dimH(right - plateHalf, right + plateHalf, groundY, groundY - 90, "A", plinths ? plinthTop + 20 : groundY);
+    c.dimH(sx - plateHalf, sx + plateHalf, plinths ? plinthTop + 20 : groundY, groundY - 90, "B");
+    c.leaderValue({right + plateHalf, foot - 10}, {right + 160, foot + 70}, "T");
+    if (bolted || plinths) {
+      c.leaderValue({sx + 65, (plinths ? plinthTop : groundY) - 40}, {sx + 150, groundY - 40}, "BOLTS");
+      c.leaderValue({sx + 65, foot}, {sx + 130, foot + 100}, "HOLE");
+    }
+    if (plinths) {
+      c.dimH(sx - 130, sx + 130, groundY, groundY - 170, "P");
+      c.leaderValue({left + 100, plinthTop + 10}, {left + 180, plinthTop + 90}, "GROUT");
+    }
+  } else {
+    c.leaderValue({780, beamTop}, {800, beamTop + 300}, "MEMBER");
+    c.leaderValue({right - legW / 2, 800}, {right - 200, 860}, "SECOND MEMBER");
+    c.leaderValue({right + legW / 2 + 2, beamTop + 2}, {right + 120, beamTop + 90}, "W");
+    c.dimV(beamTop, roofY - 20, sx - plateHalf, sx - 200, "H MAX", false, sx - 45);
+    c.dimH(right - plateHalf, right + plateHalf, roofY + 30, roofY + 60, "A");
+    c.dimH(sx - plateHalf, sx + plateHalf, roofY + 30, roofY + 60, "B");
+    c.leaderValue({right + plateHalf, roofY - 10}, {right + 160, roofY - 80}, "T");
+    if (bolted) {
+      c.leaderValue({sx + 65, roofY - 26}, {sx + 140, roofY - 100}, "BOLTS");
+      c.leaderValue({right - 65, roofY - 20}, {right - 140, roofY - 100}, "HOLE");
+    }
   }
-  c.viewLabel(800, 1120, "ELEVATION");
+  const double labelY = inverted ? 180 : 1120;
+  c.viewLabel(700, labelY, "ELEVATION");
+  c.viewLabel(sx - 70, labelY, "END VIEW");
   std::vector<std::string> lines = {unitNote(c)};
   if (inverted) lines.push_back(v == 'A' ? "HANGERS WELDED TO STEEL ABOVE." : "HANGERS BOLTED TO STEEL ABOVE.");
   else if (plinths) lines.push_back("BASE PLATES ON GROUT ON CONCRETE PLINTHS BY CIVIL.");
   else lines.push_back(v == 'A' ? "LEGS WELDED TO STEEL." : v == 'B' ? "BASE PLATES BOLTED TO STEEL." : "BASE PLATES ANCHORED TO CONCRETE.");
+  if (corner) lines.push_back("BEAM WELDED TO THE EXISTING COLUMN.");
   lines.push_back("SWL IS THE TOTAL LOAD ON THE BEAM.");
-  c.notes(320, inverted ? 300 : 40, lines);
+  c.notes(320, inverted ? 130 : 110, lines);
 }
 
 void drawTrimmer(Canvas& c) {
