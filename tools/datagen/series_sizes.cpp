@@ -1,18 +1,19 @@
 #include "series_sizes.h"
 
+#include "catalogue/size_lists.h"
+
 namespace korvath::datagen {
 namespace {
 
-using Sizes = std::vector<std::string>;
-const Sizes kS16 = {"2", "3", "4", "6", "8", "10", "12", "14", "16", "18", "20", "24", "28", "30", "32", "36"};
-const Sizes kS13 = {"1.5", "2", "3", "4", "6", "8", "10", "12", "14", "16", "18", "20", "24"};
-const Sizes kU21 = {"1/2", "3/4", "1", "1.25", "1.5", "2", "2.5", "3", "3.5", "4", "5",
-                    "6", "8", "10", "12", "14", "16", "18", "20", "22", "24"};
-const Sizes kU10 = {"1/2", "3/4", "1", "1.25", "1.5", "2", "3", "4", "6", "8"};
-const Sizes kS12 = {"2", "3", "4", "6", "8", "10", "12", "14", "16", "18", "20", "24"};
-const Sizes kClamp5 = {"2", "3", "4", "6", "8"};
-const Sizes kVesselGuide1 = {"1.5", "2", "3", "4"};
-const Sizes kVesselGuide2 = {"1.5", "2", "3", "4", "6", "8"};
+using Sizes = sizes::SizeList;
+using sizes::kClamp5;
+using sizes::kS12;
+using sizes::kS13;
+using sizes::kS16;
+using sizes::kU10;
+using sizes::kU21;
+const Sizes kVesselGuide1(sizes::kVesselGuide.begin(), sizes::kVesselGuide.begin() + 4);
+const Sizes& kVesselGuide2 = sizes::kVesselGuide;
 
 std::string pick(const Sizes& sizes, int standard) {
   return standard >= 1 && standard <= static_cast<int>(sizes.size()) ? sizes[static_cast<std::size_t>(standard - 1)]
@@ -45,14 +46,12 @@ int shoeHeight(int series, int standard) {
 }
 
 std::pair<std::string, std::string> reliefValveSizes(int standard) {
-  static const std::pair<std::string, std::string> kP10[] = {
-      {"1", "2"}, {"1.5", "2"}, {"1.5", "2.5"}, {"1.5", "3"}, {"2", "3"},
-      {"3", "4"}, {"3", "6"},   {"4", "6"},     {"6", "8"},   {"8", "10"}};
-  return standard >= 1 && standard <= 10 ? kP10[standard - 1] : std::pair<std::string, std::string>{};
+  return standard >= 1 && standard <= 10 ? sizes::kP10[static_cast<std::size_t>(standard - 1)]
+                                         : std::pair<std::string, std::string>{};
 }
 
 std::string hangerLugThread(int standard) {
-  return pick({"M12", "M16", "M20", "M24", "M30", "M36", "M42"}, standard);
+  return pick(sizes::kM7, standard);
 }
 
 }  // namespace korvath::datagen

@@ -4,24 +4,21 @@
 #include <functional>
 #include <initializer_list>
 
+#include "catalogue/size_lists.h"
 #include "catalogue/support_types.h"
 
 namespace korvath {
 namespace {
 
-using Sizes = std::vector<std::string>;
-
-const Sizes kS16 = {"2", "3", "4", "6", "8", "10", "12", "14", "16", "18", "20", "24", "28", "30", "32", "36"};
-const Sizes kS13 = {"1.5", "2", "3", "4", "6", "8", "10", "12", "14", "16", "18", "20", "24"};
-const Sizes kU21 = {"1/2", "3/4", "1", "1.25", "1.5", "2", "2.5", "3", "3.5", "4", "5",
-                    "6", "8", "10", "12", "14", "16", "18", "20", "22", "24"};
-const Sizes kU10 = {"1/2", "3/4", "1", "1.25", "1.5", "2", "3", "4", "6", "8"};
-const Sizes kS12 = {"2", "3", "4", "6", "8", "10", "12", "14", "16", "18", "20", "24"};
-const Sizes kClamp5 = {"2", "3", "4", "6", "8"};
-const Sizes kM7 = {"M12", "M16", "M20", "M24", "M30", "M36", "M42"};
-const std::vector<std::pair<std::string, std::string>> kP10 = {
-    {"1", "2"}, {"1.5", "2"}, {"1.5", "2.5"}, {"1.5", "3"}, {"2", "3"},
-    {"3", "4"}, {"3", "6"},   {"4", "6"},     {"6", "8"},   {"8", "10"}};
+using Sizes = sizes::SizeList;
+using sizes::kClamp5;
+using sizes::kM7;
+using sizes::kP10;
+using sizes::kS12;
+using sizes::kS13;
+using sizes::kS16;
+using sizes::kU10;
+using sizes::kU21;
 
 
 
@@ -164,7 +161,7 @@ std::vector<SeriesRule> seriesRules() {
          if (standard >= 5) return std::string("PS-55-05");
          return standardCode(series, standard);
        }},
-      {{59}, 6, 1, sized(kS13, "", "\" NB"), SeriesFilter::NbDwg, byRanges({{1, 4, 1}, {5, 6, 5}}), kOwn},
+      {{59}, 6, 1, sized(sizes::kVesselGuide, "", "\" NB"), SeriesFilter::NbDwg, byRanges({{1, 4, 1}, {5, 6, 5}}), kOwn},
       {{60, 61}, 7, 1, sized(kM7, "", ""), SeriesFilter::MaxLoad, kFirst, kOwn},
       {{62}, 2, 1, [](int standard) { return std::string(standard == 1 ? "MAX LINE SIZE 2\" NB" : "MAX LINE SIZE 6\" NB"); },
        SeriesFilter::None, kFirst, kOwn},
@@ -173,8 +170,8 @@ std::vector<SeriesRule> seriesRules() {
 
 // Whole titles of series 58, whose standards borrow other series' drawings.
 std::string seriesFiftyEightTitle(int standard) {
-  static const Sizes sizes = {"1.5", "2", "3", "4"};
-  if (standard <= 4) return std::string(supportTypes()[57].name) + " - " + sizes[static_cast<std::size_t>(standard - 1)] + "\" NB";
+  if (standard <= 4)
+    return std::string(supportTypes()[57].name) + " - " + sizes::kVesselGuide[static_cast<std::size_t>(standard - 1)] + "\" NB";
   if (standard <= 6) return "VESSEL ATTACHMENT BRACED DOUBLE CANTILEVER";
   return standard == 7 ? "REINFORCING PAD - 12in" : "REINFORCING PAD - 14in";
 }
