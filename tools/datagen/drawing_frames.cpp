@@ -252,46 +252,83 @@ void drawFrame(Canvas& c) {
 void drawTrimmer(Canvas& c) {
   const int s = c.request().layoutSeries;
   const char v = c.request().letter;
-  const double left = 420, right = 1380, top = 760, depth = 180;
-  // The two supporting beams in section.
-  for (double x : {left, right}) c.beamSection(x, top, 150, depth);
-  const double tTop = s == 41 ? top + 100 : s == 42 ? top - depth - 10 : top - 30;
+  const bool bolted = v != 'A', slotted = v == 'C', insulated = v == 'D';
+  const double left = 430, right = 1150, top = 760, depth = 220, flangeHalf = 75;
   const double tDepth = 100;
-  double x1 = left + (s == 40 ? 10 : -40), x2 = right - (s == 40 ? 10 : -40);
+  // Trimmer top: between the webs (40), on the top flanges (41), under the bottom flanges (42).
+  const double tTop = s == 41 ? top + tDepth + (insulated ? 10 : 0) : s == 42 ? top - depth - (insulated ? 10 : 0) : top - 30;
+  const double tBottom = tTop - tDepth;
+  for (double x : {left, right}) c.beamSection(x, top, 2 * flangeHalf, depth);
+  const double x1 = s == 40 ? left + 30 : left - 60, x2 = s == 40 ? right - 30 : right + 60;
   c.beamElevation(x1, x2, tTop, tDepth);
   if (s == 40) {
-    for (double x : {left + 10, right - 10}) {
-      double dir = x < 900 ? 1 : -1;
-      c.angleSection({x, tTop - tDepth + 5}, dir * 70, 90, 8);
-      if (v != 'A')
-        for (double y : {tTop - tDepth + 35, tTop - tDepth + 75}) c.circle({x + dir * 40, y}, 7);
+    // Cleat angles on the beam webs, their outstanding legs along the trimmer web.
+    for (double x : {left + 5, right - 5}) {
+      const double dir = x < 790 ? 1 : -1;
+      c.angleSection({x, tBottom + 5}, dir * 70, tDepth - 10, 8);
+      if (bolted)
+        for (double y : {tBottom + 30, tBottom + 70}) c.circle({x + dir * 40, y}, 7);
     }
   } else {
-    for (double x : {left, right})
-      if (v != 'A') c.bolt(x, s == 41 ? top : tTop - tDepth, s == 41 ? tTop - tDepth : top - depth, 14);
+    for (double x : {left, right}) {
+      const double flangeY = s == 41 ? top : top - depth;
+      if (insulated) {
+        const double y0 = s == 41 ? top : tTop, y1 = y0 + 10;
+        c.rect(x - flangeHalf, y0, x + flangeHalf, y1);
+        c.hatch(x - flangeHalf, y0, x + flangeHalf, y1, 8);
+      }
+      if (bolted)
+        for (double side : {-1.0, 1.0})
+          c.bolt(x + side * 40, s == 41 ? flangeY - 16 : tTop - 16, s == 41 ? tBottom + 16 : flangeY + 16, 12);
+      else
+        for (double side : {-1.0, 1.0}) c.fillet({x + side * flangeHalf, s == 41 ? top : tTop}, side * 12, s == 41 ? 12 : -12);
+    }
   }
-  if (v == 'C' || v == 'D') c.note(860, tTop + 30, v == 'C' ? "SLOTTED HOLES ONE END" : "INSULATED FROM STEEL");
-  c.pipeSection({900, tTop + 70}, 70);
+  const double pipeX = 790, pipeR = 70, pipeTop = tTop + 2 * pipeR;
+  c.pipeSection({pipeX, tTop + pipeR}, pipeR);
 
-  c.dimH(left, right, top + (s == 41 ? 100 : 20), top + 300, "L MAX");
-  c.leaderValue({700, tTop - tDepth / 2}, {720, tTop - 250}, "MEMBER");
-  c.leaderValue({left + 40, tTop - tDepth + 60}, {left + 180, tTop - 200}, "CLEAT");
-  c.dimV(tTop - tDepth + 5, tTop - tDepth + 95, left + 10, left - 160, "A");
-  c.leaderValue({right - 10, tTop - tDepth + 10}, {right + 170, tTop - tDepth - 80}, "W");
-  c.outline({900, tTop + 260}, {900, tTop + 160});
-  c.leaderValue({900, tTop + 160}, {960, tTop + 230}, "SWL");
-  if (v != 'A') {
-    c.leaderValue({right - 50, tTop - tDepth + 35}, {right + 170, tTop - tDepth + 120}, "BOLTS");
-    c.leaderValue({left + 50, tTop - tDepth + 75}, {left + 150, tTop + 160}, "HOLE");
-    c.dimH(left + 10, left + 50, tTop - tDepth + 5, tTop - tDepth - 180, "C");
-    c.dimV(tTop - tDepth + 35, tTop - tDepth + 75, right - 50, right + 300, "D", false);
+  // Detail of a cleat, face on: its length, the bolt gauge and pitch.
+  const double dx = 1500, dy = 560, cleatLeg = 90, cleatHalf = 100;
+  c.rect(dx, dy - cleatHalf, dx + cleatLeg, dy + cleatHalf);
+  c.outline({dx + 8, dy - cleatHalf}, {dx + 8, dy + cleatHalf});
+  c.hidden({dx - 60, dy - cleatHalf - 40}, {dx - 60, dy + cleatHalf + 40});
+  if (bolted) {
+    for (double y : {dy - 50, dy + 50}) {
+      if (slotted) {
+        c.arc({dx + 42, y}, 8, 90, 270);
+        c.arc({dx + 58, y}, 8, 270, 90);
+        c.outline({dx + 42, y + 8}, {dx + 58, y + 8});
+        c.outline({dx + 42, y - 8}, {dx + 58, y - 8});
+      } else {
+        c.circle({dx + 50, y}, 8);
+      }
+      c.centreCross({dx + 50, y}, 8);
+    }
   }
-  c.viewLabel(760, 1120, "ELEVATION");
+
+  c.dimH(left, right, top, s == 41 ? pipeTop + 60 : 1040, "L MAX");
+  c.outline({pipeX, pipeTop + 55}, {pipeX, pipeTop + 8});
+  c.leaderValue({pipeX, pipeTop + 8}, {pipeX - 20, pipeTop + 25}, "SWL");
+  c.leaderValue({650, tBottom}, {700, tBottom - 110}, "MEMBER");
+  c.leaderValue({s == 40 ? left + 40 : left + 40, s == 40 ? tBottom + 40 : (s == 41 ? tBottom + 20 : tTop - 20)},
+                {left + 120, tBottom - 200}, "CLEAT");
+  c.leaderValue({right - 80, tTop}, {right - 30, tTop + 90}, "W");
+  c.dimV(dy - cleatHalf, dy + cleatHalf, dx + cleatLeg, dx + cleatLeg + 60, "A", false);
+  if (bolted) {
+    c.dimH(dx, dx + 50, dy + cleatHalf, dy + cleatHalf + 60, "C");
+    c.dimV(dy - 50, dy + 50, dx + 40, dx - 110, "D");
+    c.leaderValue({dx + 56, dy - 56}, {dx + 130, dy - 170}, "HOLE");
+    c.leaderValue({dx + 44, dy + 56}, {dx + 130, dy + 250}, "BOLTS");
+  }
+  c.viewLabel(650, 1120, "ELEVATION");
+  c.viewLabel(dx - 80, 1120, "CLEAT DETAIL");
   std::vector<std::string> lines = {unitNote(c)};
   lines.push_back(s == 40 ? "TRIMMER CLEATED TO THE BEAM WEBS." : s == 41 ? "TRIMMER SITS ON THE TOP FLANGES."
                                                                           : "TRIMMER HUNG BELOW THE BOTTOM FLANGES.");
   lines.push_back(v == 'A' ? "ALL CONNECTIONS WELDED." : "ALL CONNECTIONS BOLTED.");
-  c.notes(320, 200, lines);
+  if (slotted) lines.push_back("SLOTTED HOLES AT ONE END FOR EXPANSION.");
+  if (insulated) lines.push_back("INSULATING PADS BETWEEN TRIMMER AND STEEL.");
+  c.notes(320, s == 42 ? 180 : 240, lines);
 }
 
 void drawTeePost(Canvas& c) {
