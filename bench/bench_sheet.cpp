@@ -26,16 +26,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-class NoDialogs : public SupportWindowPort {
- public:
-  std::string activeWindowCaption() const override { return {}; }
-  void openOutputOptions() override {}
-  void closeOutputOptions() override {}
-  void openReports() override {}
-  void openConfiguration() override {}
-  void focusActiveWindow() override {}
-};
-
 struct Summary {
   double median, p90, max;
 };
@@ -52,7 +42,7 @@ std::vector<double> composeAll(const fs::path& base, UnitSystem units, DrawingSu
   session.support.baseFolder = base;
   session.support.unitSystem = units;
   LoadEquivalents(session.references, base, ui);
-  NoDialogs dialogs;
+  StandaloneWindowPort dialogs;
   SupportWindowModel window(session, surface, dialogs);
   session.steps = &window;
   session.support.drawingNumber = Catalogue::instance().rows().front().drawingNumber;

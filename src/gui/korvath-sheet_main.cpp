@@ -66,17 +66,6 @@ class ConsoleUserInterface : public UserInterface {
   int shown = 0;
 };
 
-// The sheet's window has nothing outside it to open.
-class NoDialogs : public SupportWindowPort {
- public:
-  std::string activeWindowCaption() const override { return {}; }
-  void openOutputOptions() override {}
-  void closeOutputOptions() override {}
-  void openReports() override {}
-  void openConfiguration() override {}
-  void focusActiveWindow() override {}
-};
-
 std::optional<std::string> parseOptions(int argc, char** argv, Options& options) {
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
@@ -244,7 +233,7 @@ int main(int argc, char** argv) {
   {
     QPainterSurface painter(image);
     RecordingSurface recorder(painter);
-    NoDialogs dialogs;
+    StandaloneWindowPort dialogs;
     SupportWindowModel window(session, recorder, dialogs);
     session.steps = &window;
     session.support.drawingNumber = options.drawingNumber;

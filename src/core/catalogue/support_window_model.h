@@ -36,6 +36,18 @@ class SupportWindowPort {
   virtual void focusActiveWindow() = 0;
 };
 
+// The port of a support window that stands alone, outside any frame: there is
+// no dialog to open and no other window to focus (command-line tools, tests).
+class StandaloneWindowPort : public SupportWindowPort {
+ public:
+  std::string activeWindowCaption() const override { return {}; }
+  void openOutputOptions() override {}
+  void closeOutputOptions() override {}
+  void openReports() override {}
+  void openConfiguration() override {}
+  void focusActiveWindow() override {}
+};
+
 // One item of List1: the standard code and its item data.
 struct StandardsListItem {
   std::string text;

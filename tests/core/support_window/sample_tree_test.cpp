@@ -21,16 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoDialogs : public SupportWindowPort {
- public:
-  std::string activeWindowCaption() const override { return {}; }
-  void openOutputOptions() override {}
-  void closeOutputOptions() override {}
-  void openReports() override {}
-  void openConfiguration() override {}
-  void focusActiveWindow() override {}
-};
-
 class SampleTree : public ::testing::Test {
  protected:
   // One tree for the suite: every write to it replaces a file by renaming a
@@ -62,7 +52,7 @@ class SampleTree : public ::testing::Test {
   static testing::ScratchFolder* tree;
   RecordingUserInterface ui;
   Session session{ui};
-  NoDialogs dialogs;
+  StandaloneWindowPort dialogs;
   RecordingSurface surface{7.0, 19.0};
   SupportWindowModel model{session, surface, dialogs};
 };
