@@ -445,56 +445,97 @@ void drawTeePost(Canvas& c) {
 void drawColumnSupport(Canvas& c) {
   const bool uBoltPost = c.request().layoutSeries == 47;
   const char v = c.request().letter;
-  const double px = 760, capY = 860, postW = 110;
   const bool anchored = v != 'A';
-  ground(c, 420, 1100, anchored);
-  c.rect(px - postW / 2, kGround + 20, px + postW / 2, capY);
-  c.centre({px, kGround - 20}, {px, capY + 40});
-  basePlate(c, px, 150, anchored ? 'C' : 'A');
-  c.rect(px - 120, capY, px + 120, capY + 18);
-  const double pipeR = 90;
-  c.pipeSection({px, capY + 18 + pipeR}, pipeR);
-  if (uBoltPost) {
-    double inner = pipeR + 4;
-    c.arc({px, capY + 18 + pipeR}, inner, 0, 180);
-    c.arc({px, capY + 18 + pipeR}, inner + 14, 0, 180);
-    for (double side : {-1.0, 1.0}) {
-      double x = px + side * (inner + 7);
-      c.outline({x - 7, capY + 18 + pipeR}, {x - 7, capY - 30});
-      c.outline({x + 7, capY + 18 + pipeR}, {x + 7, capY - 30});
-      c.nut({x, capY + 26}, 26, 14);
-      c.nut({x, capY - 10}, 26, 14);
-    }
-    if (v == 'C' || v == 'E') c.note(px + 160, capY + 200, v == 'C' ? "TWO U-BOLTS" : "U-BOLT WITH PTFE LINER");
+  const bool guided = v == 'C' && !uBoltPost, twoUBolts = v == 'C' && uBoltPost;
+  const bool slidePad = v == 'D' && !uBoltPost, lined = v == 'D' && uBoltPost;
+  const bool grout = v == 'E';
+  const double px = 700, groundY = 180, postW = 110, capY = 740, capT = 18, pipeR = 90, plateHalf = 150;
+  const double plateBottom = groundY + (grout ? 25 : 0), foot = plateBottom + 20;
+  const double padT = slidePad ? 12 : 0, pipeY = capY + capT + padT + pipeR, pipeTop = pipeY + pipeR;
+
+  // Elevation.
+  ground(c, px - 260, px + 260, anchored, groundY);
+  if (grout) {
+    c.rect(px - plateHalf - 20, groundY, px + plateHalf + 20, plateBottom);
+    c.hatch(px - plateHalf - 20, groundY, px + plateHalf + 20, plateBottom, 8);
   }
-  // Plan of the base plate.
-  const double planX = 1500, planY = 420;
-  c.rect(planX - 150, planY - 150, planX + 150, planY + 150);
+  c.rect(px - plateHalf, plateBottom, px + plateHalf, foot);
+  if (anchored)
+    for (double side : {-1.0, 1.0}) c.bolt(px + side * 110, groundY - 60, foot, 14);
+  else
+    for (double side : {-1.0, 1.0}) c.fillet({px + side * plateHalf, groundY}, side * 12, 12);
+  c.rect(px - postW / 2, foot, px + postW / 2, capY);
+  c.centre({px, groundY - 20}, {px, capY + 40});
+  c.rect(px - 120, capY, px + 120, capY + capT);
+  if (slidePad) {
+    c.rect(px - 90, capY + capT, px + 90, capY + capT + padT);
+    c.hatch(px - 90, capY + capT, px + 90, capY + capT + padT, 8);
+  }
+  if (guided)
+    for (double side : {-1.0, 1.0}) c.angleSection({px + side * (pipeR + 12), capY + capT}, side * 50, 60, 6);
+  c.pipeSection({px, pipeY}, pipeR);
+  if (uBoltPost) {
+    const double inner = pipeR + (lined ? 10 : 4);
+    if (lined) c.arc({px, pipeY}, pipeR + 8, 0, 180);
+    c.arc({px, pipeY}, inner, 0, 180);
+    c.arc({px, pipeY}, inner + 14, 0, 180);
+    for (double side : {-1.0, 1.0}) {
+      const double x = px + side * (inner + 7);
+      c.outline({x - 7, pipeY}, {x - 7, capY - 40});
+      c.outline({x + 7, pipeY}, {x + 7, capY - 40});
+      c.nut({x, capY + capT + 8}, 26, 14);
+      c.nut({x, capY - 8}, 26, 14);
+    }
+  }
+
+  // Plan on the cap: the pipe across it and what holds it.
+  const double planX = 1550, capPlanY = 880;
+  c.rect(planX - 120, capPlanY - 80, planX + 120, capPlanY + 80);
+  c.hidden({planX - 220, capPlanY + pipeR * 0.6}, {planX + 220, capPlanY + pipeR * 0.6});
+  c.hidden({planX - 220, capPlanY - pipeR * 0.6}, {planX + 220, capPlanY - pipeR * 0.6});
+  c.centre({planX - 240, capPlanY}, {planX + 240, capPlanY});
+  if (uBoltPost)
+    for (double x : twoUBolts ? std::vector<double>{planX - 60, planX + 60} : std::vector<double>{planX}) {
+      c.rect(x - 7, capPlanY - pipeR * 0.6 - 30, x + 7, capPlanY + pipeR * 0.6 + 30);
+    }
+  if (guided)
+    for (double side : {-1.0, 1.0}) c.rect(planX - 100, capPlanY + side * 62, planX + 100, capPlanY + side * 70);
+  if (slidePad) c.hiddenRect(planX - 90, capPlanY - 60, planX + 90, capPlanY + 60);
+
+  // Plan on the base plate.
+  const double planY = 420;
+  c.rect(planX - plateHalf, planY - plateHalf, planX + plateHalf, planY + plateHalf);
   c.rect(planX - postW / 2, planY - postW / 2, planX + postW / 2, planY + postW / 2);
-  c.centreCross({planX, planY}, 150);
+  c.centreCross({planX, planY}, plateHalf);
   if (anchored)
     for (double sx : {-1.0, 1.0})
       for (double sy : {-1.0, 1.0}) c.circle({planX + sx * 110, planY + sy * 110}, 11);
 
-  c.dimV(kGround, capY + 18, px - 150, px - 330, "H MAX", true, px - 120);
-  c.leaderValue({px + postW / 2, 500}, {px + 250, 560}, "POST");
-  c.leaderValue({px + 120, capY + 9}, {px + 260, capY + 90}, uBoltPost ? "U-BOLT" : "CAP");
-  c.dimH(planX - 150, planX + 150, planY - 150, planY - 220, "A");
-  c.dimV(planY - 150, planY + 150, planX + 150, planX + 230, "B", false);
-  c.leaderValue({px + 150, kGround + 10}, {px + 280, kGround + 110}, "T");
-  c.leaderValue({px - postW / 2, kGround + 24}, {px - 300, kGround + 180}, "W");
-  c.outline({px, capY + 18 + 2 * pipeR + 120}, {px, capY + 18 + 2 * pipeR + 40});
-  c.leaderValue({px, capY + 18 + 2 * pipeR + 40}, {px - 90, capY + 18 + 2 * pipeR + 90}, "SWL");
+  c.dimV(groundY, capY + capT, px - plateHalf, px - 220, "H MAX", true, px - 120);
+  c.leaderValue({px + postW / 2, 450}, {px + 160, 510}, "POST");
+  if (uBoltPost) c.leaderValue({px + pipeR + 18, pipeY + 30}, {px + 200, pipeY + 100}, "U-BOLT");
+  c.leaderValue({px + 120, capY + 9}, {px + 200, capY - 70}, "CAP");
+  c.leaderValue({px - postW / 2 - 2, foot + 4}, {px - 160, foot + 100}, "W");
+  c.leaderValue({px + plateHalf, plateBottom + 10}, {px + 220, plateBottom + 90}, "T");
+  c.outline({px, pipeTop + 75}, {px, pipeTop + 8});
+  c.leaderValue({px, pipeTop + 8}, {px - 20, pipeTop + 40}, "SWL");
+  c.dimH(planX - plateHalf, planX + plateHalf, planY - plateHalf, planY - plateHalf - 70, "A");
+  c.dimV(planY - plateHalf, planY + plateHalf, planX + plateHalf, planX + plateHalf + 60, "B", false);
   if (anchored) {
-    c.leaderValue({px + 125, kGround - 40}, {px + 280, kGround - 90}, "BOLTS");
-    c.leaderValue({planX + 110, planY + 110}, {planX + 200, planY + 230}, "HOLE");
+    c.leaderValue({px + 117, groundY - 40}, {px + 200, groundY - 90}, "BOLTS");
+    c.leaderValue({planX + 118, planY + 118}, {planX + 180, planY + 230}, "HOLE");
   }
   c.viewLabel(px - 80, 1120, "ELEVATION");
-  c.viewLabel(planX - 110, 640, "PLAN ON BASE");
+  c.viewLabel(planX - 100, 1120, "PLAN ON CAP");
+  c.viewLabel(planX - 110, planY + plateHalf + 110, "PLAN ON BASE");
   std::vector<std::string> lines = {unitNote(c)};
-  lines.push_back(anchored ? "BASE PLATE ANCHORED TO CONCRETE ON GROUT." : "BASE PLATE WELDED TO STEEL.");
-  if (uBoltPost) lines.push_back("U-BOLT NUTS LOCKED. PIPE FREE TO SLIDE.");
-  c.notes(1150, 1000, lines);
+  lines.push_back(anchored ? "BASE PLATE ANCHORED TO CONCRETE." : "BASE PLATE WELDED TO STEEL.");
+  if (grout) lines.push_back("NON-SHRINK GROUT UNDER BASE PLATE.");
+  if (guided) lines.push_back("GUIDE ANGLES WELDED TO CAP.");
+  if (slidePad) lines.push_back("PTFE SLIDE PAD BONDED TO CAP.");
+  if (uBoltPost) lines.push_back(twoUBolts ? "TWO U-BOLTS. NUTS LOCKED." : lined ? "U-BOLT WITH PTFE LINER. PIPE FREE TO SLIDE."
+                                                                                    : "U-BOLT NUTS LOCKED. PIPE FREE TO SLIDE.");
+  c.notes(320, 90, lines);
 }
 
 }  // namespace korvath::datagen
