@@ -33,6 +33,7 @@ double valueHalfWidth(std::string_view title) {
       title == "CLEAT" || title == "SECOND MEMBER" || title == "TRUNNION PIPE")
     return 75;
   if (title == "BOLTS") return 45;
+  if (title == "CLAMP" || title == "LINE SIZE" || title == "INLET" || title == "OUTLET") return 55;
   return 40;
 }
 

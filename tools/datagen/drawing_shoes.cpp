@@ -9,8 +9,8 @@ namespace korvath::datagen {
 namespace {
 
 // Both views share the pipe's height and the top of the steel.
-constexpr double kEndX = 600;     // centre of the end view
-constexpr double kSideX = 1390;   // centre of the side elevation
+constexpr double kEndX = 660;     // centre of the end view
+constexpr double kSideX = 1460;   // centre of the side elevation
 constexpr double kPipeY = 760;
 constexpr double kPipeR = 160;
 constexpr double kSteelTop = 400;
@@ -75,7 +75,7 @@ void drawPipeGuide(Canvas& c) {
   if (s == 1 || s == 3) {
     c.dimH(kEndX - kPipeR - gap, kEndX + kPipeR + gap, steelTop + 110, steelTop + 170, "B", steelTop + 110);
     c.dimV(steelTop, steelTop + 110, kEndX + kPipeR + gap + 90, kEndX + kPipeR + 160, "C", false);
-    c.leaderValue({kEndX - kPipeR - gap - 60, steelTop + 10}, {kEndX - kPipeR - 110, steelTop - 90}, "SECTION");
+    c.leaderValue({kEndX + kPipeR + gap + 60, steelTop + 10}, {kEndX + 300, steelTop - 60}, "SECTION");
     c.leaderValue({kEndX + kPipeR + 7, kPipeY - 20}, {kEndX + kPipeR + 60, kPipeY + 60}, "G");
     c.dimH(kSideX - 110, kSideX + 110, steelTop, steelTop - 80, "A");
     if (bolted) c.leaderValue({kEndX + kPipeR + gap + 55, steelTop - 30}, {kEndX + kPipeR + 120, steelTop - 110}, "BOLTS");
@@ -184,32 +184,37 @@ void drawShoe(Canvas& c) {
     }
   }
 
-  // Dimensions: end view.
-  c.dimV(kSteelTop, kPipeY - kPipeR, kEndX - halfB, kEndX - 280, "H", true, kEndX - kPipeR * 0.3);
+  // Dimensions: end view. Labels on the right stand in fixed rows so that
+  // the options a series combines never meet.
+  const double rightLabel = kEndX + 260;
+  c.dimV(kSteelTop, kPipeY - kPipeR, kEndX - halfB, kEndX - 250, "H", true, kEndX - kPipeR * 0.3);
   c.dimH(kEndX - halfB, kEndX + halfB, padTop, kSteelTop - 80, "B");
   c.dimH(kEndX - kPipeR, kEndX + kPipeR, kPipeY, kPipeY + kPipeR + (clamp ? 100 : 70), "OD");
   c.leaderValue({kEndX - kPipeR * 0.707, kPipeY + kPipeR * 0.707}, {kEndX - kPipeR - 60, kPipeY + kPipeR + 40}, "NB DWG");
-  if (!clamp) c.leaderValue({kEndX + (fabricated ? 70 : 8), (baseTop + attachY) / 2}, {kEndX + 250, (baseTop + attachY) / 2 + 20}, "T");
-  else c.leaderValue({kEndX + kPipeR + 40, kPipeY + 12}, {kEndX + kPipeR + 110, kPipeY + 90}, "CLAMP");
-  if (!clamp && !fabricated) c.leaderValue({kEndX - 8, baseTop + 40}, {kEndX - 230, baseTop + 120}, "SHOE SECTION");
-  if (!clamp) c.leaderValue({kEndX - (fabricated ? 74 : 14), attachY - 4}, {kEndX - 240, attachY + 40}, "W");
-  if (clamp) c.leaderValue({kEndX - kPipeR - 40, kPipeY - 28}, {kEndX - kPipeR - 110, kPipeY - 100}, "BOLTS");
-  if (block) c.leaderValue({kEndX + (kPipeR + blockT / 2) * 0.34, kPipeY - (kPipeR + blockT / 2) * 0.94}, {kEndX + 270, attachY - 30}, "BLOCK T");
-  if (guide || anchor) c.leaderValue({kEndX + halfB + (anchor ? 0 : gap) + 60, kSteelTop + 5}, {kEndX + 320, kSteelTop + 110}, "GUIDE SECTION");
-  if (guide) c.leaderValue({kEndX - halfB - gap / 2, kSteelTop + 30}, {kEndX - 320, kSteelTop + 60}, "G");
+  if (clamp) {
+    c.leaderValue({kEndX + kPipeR + 40, kPipeY + 12}, {rightLabel, 830}, "CLAMP");
+    c.leaderValue({kEndX + kPipeR + 40 + (block ? blockT : 0), kPipeY - 20}, {rightLabel, 690}, "BOLTS");
+  } else {
+    c.leaderValue({kEndX + (fabricated ? 70 : 8), (baseTop + attachY) / 2}, {rightLabel, 690}, "T");
+    if (!fabricated) c.leaderValue({kEndX + 8, baseTop + 30}, {rightLabel, 620}, "SHOE SECTION");
+    c.leaderValue({kEndX - (fabricated ? 74 : 14), attachY - 4}, {kEndX - 200, attachY + 60}, "W");
+  }
+  if (block) c.leaderValue({kEndX + (kPipeR + blockT / 2) * 0.5, kPipeY - (kPipeR + blockT / 2) * 0.866}, {rightLabel, 760}, "BLOCK T");
+  if (guide || anchor) c.leaderValue({kEndX + halfB + (anchor ? 0 : gap) + 60, kSteelTop + 5}, {rightLabel, 550}, "GUIDE SECTION");
+  if (guide) c.leaderValue({kEndX + halfB + gap / 2, kSteelTop + 30}, {rightLabel, 480}, "G");
 
   // Dimensions: side elevation.
   c.dimH(kSideX - halfA, kSideX + halfA, padTop, kSteelTop - 80, "A");
-  c.leaderValue({kSideX + halfA, padTop + baseT / 2}, {kSideX + 270, padTop + 80}, "TB");
+  c.leaderValue({kSideX + halfA, padTop + baseT / 2}, {kSideX + 250, padTop + 80}, "TB");
   if (guide) c.dimH(kSideX - 80, kSideX + 80, kSteelTop - 22, kSteelTop - 160, "C");
-  if (stop || anchor) c.leaderValue({kSideX + halfA + (anchor ? 0 : gap) + 50, kSteelTop + 5}, {kSideX + 300, kSteelTop + 120}, "GUIDE SECTION");
+  if (stop || anchor) c.leaderValue({kSideX + halfA + (anchor ? 0 : gap) + 50, kSteelTop + 5}, {kSideX + 200, kSteelTop + 200}, "GUIDE SECTION");
   if (stop) c.leaderValue({kSideX - halfA - gap / 2, kSteelTop + 30}, {kSideX - 330, kSteelTop + 100}, "G");
   if (stop) c.dimH(kSideX - halfA - gap - 70, kSideX - halfA - gap, kSteelTop - 22, kSteelTop - 160, "C");
   if (block) c.dimH(kSideX - 210, kSideX + 210, kPipeY - kPipeR - blockT, kPipeY + kPipeR + 70, "BLOCK L", kPipeY - kPipeR - blockT);
   if (pad) {
-    c.dimH(kSideX - 120, kSideX + 120, kSteelTop, kSteelTop - 160, "PAD");
-    c.leader({kEndX + 100, kSteelTop + padT / 2}, {kEndX + 300, kSteelTop - 60}, "PTFE");
-    c.leaderValue({kSideX - 120, kSteelTop + padT / 2}, {kSideX - 260, kSteelTop + 60}, "PAD T");
+    c.dimH(kSideX - 120, kSideX + 120, kSteelTop, kSteelTop - 230, "PAD");
+    c.leader({kEndX + 100, kSteelTop + padT / 2}, {kEndX + 200, kSteelTop - 70}, "PTFE");
+    c.leaderValue({kSideX + 120, kSteelTop + padT / 2}, {kSideX + 220, kSteelTop - 60}, "PAD T");
   }
 
   viewLabels(c);
