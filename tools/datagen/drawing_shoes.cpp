@@ -258,14 +258,13 @@ void drawSlidePadAssembly(Canvas& c) {
   c.dimH(kEndX - 190, kEndX + 190, kSteelTop - 22, kSteelTop - 170, "D");
   c.leaderValue({kEndX + 190, kSteelTop + lowerT / 2}, {kEndX + 300, kSteelTop - 40}, "T");
   c.leaderValue({kEndX + 120, lowerTop + ptfeT / 2}, {kEndX + 300, lowerTop + 60}, "PTFE");
-  c.leaderValue({kSideX + 170, ptfeTop}, {kSideX + 300, ptfeTop + 90}, "SS");
-  c.leaderValue({kSideX - 230, kSteelTop + 2}, {kSideX - 330, kSteelTop + 80}, "W");
+  c.leaderValue({kSideX + 170, ptfeTop}, {kSideX + 270, ptfeTop + 90}, "SS");
+  c.leaderValue({kSideX + 230, kSteelTop + 2}, {kSideX + 280, kSteelTop - 60}, "W");
   c.dimH(kEndX - kPipeR, kEndX + kPipeR, shoeTop + kPipeR, shoeTop + 2 * kPipeR + 60, "OD");
   c.leaderValue({kEndX - kPipeR * 0.707, shoeTop + kPipeR * 1.707}, {kEndX - kPipeR - 70, shoeTop + 2 * kPipeR + 30}, "NB DWG");
-  c.leader({kSideX - 100, upperTop + 10}, {kSideX - 320, upperTop + 140}, "SHOE BY OTHERS");
   viewLabels(c);
   c.notes(320, 200, {unitNote(c), "STAINLESS STEEL SHEET FACE DOWNWARDS ON PTFE.", "PTFE BONDED TO LOWER PLATE.",
-                     "LOWER PLATE WELDED TO STEEL."});
+                     "LOWER PLATE WELDED TO STEEL.", "SHOE BY OTHERS SHOWN DASHED."});
 }
 
 void drawShoeHoldDown(Canvas& c) {
@@ -291,9 +290,9 @@ void drawShoeHoldDown(Canvas& c) {
   }
   c.rect(kSideX - 100, kSteelTop, kSideX + 100, baseTop + 22);
   c.dimH(kSideX - 100, kSideX + 100, kSteelTop - 22, kSteelTop - 90, "A");
-  c.leaderValue({kEndX + halfB + 20, baseTop + 17}, {kEndX + 320, baseTop + 110}, "SECTION");
-  c.leaderValue({kEndX - halfB + 20, baseTop + 6}, {kEndX - 330, baseTop + 80}, "G");
-  c.leaderValue({kEndX - halfB - 5, kSteelTop + 8}, {kEndX - 330, kSteelTop - 60}, "C");
+  c.leaderValue({kEndX + halfB + 20, baseTop + 17}, {kEndX + 280, baseTop + 110}, "SECTION");
+  c.leaderValue({kEndX + halfB - 20, baseTop + 6}, {kEndX + 280, 620}, "G");
+  c.leaderValue({kEndX + halfB + 5, kSteelTop + 8}, {kEndX + 280, kSteelTop + 40}, "C");
   c.dimV(kSteelTop, shoeTop, kEndX - halfB, kEndX - 260, "H", true, kEndX - 10);
   c.dimH(kEndX - kPipeR, kEndX + kPipeR, kPipeY, kPipeY + kPipeR + 70, "OD");
   c.leaderValue({kEndX - kPipeR * 0.707, kPipeY + kPipeR * 0.707}, {kEndX - kPipeR - 60, kPipeY + kPipeR + 40}, "NB DWG");
