@@ -8,6 +8,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+Pt polar(Pt c, double r, double degrees) {
+  return {c.x + r * std::cos(degrees * kPi / 180), c.y + r * std::sin(degrees * kPi / 180)};
+}
+
 void flange(Canvas& c, double x1, double x2, double top) {
   c.rect(x1, top - 22, x2, top);
   c.hatch(x1, top - 22, x2, top, 18);
@@ -15,73 +19,89 @@ void flange(Canvas& c, double x1, double x2, double top) {
 
 }  // namespace
 
+namespace {
+
+// An arc as short chords (a large arc drawn as an entity would reach far outside the sheet).
+void chordArc(Canvas& c, Pt centre, double r, double a0, double a1) {
+  std::vector<Pt> points;
+  const int steps = 18;
+  for (int i = 0; i <= steps; ++i) {
+    const double a = (a0 + (a1 - a0) * i / steps) * kPi / 180;
+    points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+  }
+  c.polyline(points);
+}
+
+}  // namespace
+
 void drawTrunnion(Canvas& c) {
   const char v = c.request().letter;
-  const double steel = 300, plateT = 20, tr = 70;  // trunnion radius
-  const double px = 650, py = 860, pr = 150;        // run pipe
-  double stubTop = py - pr;
+  const double steel = 300, plateT = 20, tr = 70, plateHalf = 120;
+  const double tx = 760, py = 760, pr = 150;
+  double topLeft, topRight, stubTop;  // where the trunnion's sides and axis meet the run pipe
 
-  // Elevation: the run pipe in section (A, C, D, E) or an elbow (B) above a trunnion down to the steel.
   if (v == 'B') {
-    // A long-radius elbow turning from horizontal to vertical, seen side on.
-    const double bendR = 260;
-    Pt centre{px - bendR, py - 0};
-    c.arc(centre, bendR + pr, 270, 360);
-    c.arc(centre, bendR - pr, 270, 360);
-    c.arc({centre.x, centre.y}, bendR, 270, 360);
-    c.outline({centre.x + bendR - pr, centre.y}, {centre.x + bendR - pr, centre.y + 200});
-    c.outline({centre.x + bendR + pr, centre.y}, {centre.x + bendR + pr, centre.y + 200});
-    c.outline({centre.x, centre.y - bendR - pr}, {centre.x - 200, centre.y - bendR - pr});
-    c.outline({centre.x, centre.y - bendR + pr}, {centre.x - 200, centre.y - bendR + pr});
-    stubTop = centre.y - bendR - pr;
+    // An elbow turning from the horizontal run up into a riser; the trunnion carries on below it.
+    const double bendR = 230, er = 130;
+    const Pt centre{tx - bendR, 870};
+    chordArc(c, centre, bendR + er, 270, 360);
+    chordArc(c, centre, bendR - er, 270, 360);
+    for (int i = 0; i < 6; ++i) c.centre(polar(centre, bendR, 270 + 15 * i), polar(centre, bendR, 285 + 15 * i));
+    for (double side : {-1.0, 1.0}) {
+      c.outline({centre.x, centre.y - bendR + side * er}, {centre.x - 150, centre.y - bendR + side * er});
+      c.outline({tx + side * er, centre.y}, {tx + side * er, centre.y + 150});
+    }
+    c.breakS({centre.x - 150, centre.y - bendR}, er, false);
+    c.breakS({tx, centre.y + 150}, er, true);
+    auto extrados = [&](double x) { return centre.y - std::sqrt((bendR + er) * (bendR + er) - (x - centre.x) * (x - centre.x)); };
+    topLeft = extrados(tx - tr);
+    topRight = extrados(tx + tr);
+    stubTop = extrados(tx);
   } else {
-    c.pipeSection({px, py}, pr);
+    c.pipeSection({tx, py}, pr);
+    topLeft = topRight = py - std::sqrt(pr * pr - tr * tr);
+    stubTop = py - pr;
   }
-  const double tx = v == 'B' ? px - 260 : px;
-  c.outline({tx - tr, steel + plateT}, {tx - tr, stubTop + (v == 'B' ? 0 : pr - std::sqrt(pr * pr - tr * tr))});
-  c.outline({tx + tr, steel + plateT}, {tx + tr, stubTop + (v == 'B' ? 0 : pr - std::sqrt(pr * pr - tr * tr))});
-  c.hidden({tx - tr * 0.85, steel + plateT}, {tx - tr * 0.85, stubTop});
-  c.hidden({tx + tr * 0.85, steel + plateT}, {tx + tr * 0.85, stubTop});
+  c.outline({tx - tr, steel + plateT}, {tx - tr, topLeft});
+  c.outline({tx + tr, steel + plateT}, {tx + tr, topRight});
+  c.hidden({tx - tr * 0.85, steel + plateT}, {tx - tr * 0.85, std::min(topLeft, topRight) - 10});
+  c.hidden({tx + tr * 0.85, steel + plateT}, {tx + tr * 0.85, std::min(topLeft, topRight) - 10});
   c.centre({tx, steel - 40}, {tx, stubTop + 20});
-  c.rect(tx - 120, steel, tx + 120, steel + plateT);
+  c.rect(tx - plateHalf, steel, tx + plateHalf, steel + plateT);
   flange(c, tx - 220, tx + 220, steel);
-  if (v == 'D') {
+  if (v == 'D')
     for (double side : {-1.0, 1.0}) c.bolt(tx + side * 95, steel - 22, steel + plateT, 12);
-  }
-  if (v == 'E') {
-    c.arc({px, py}, pr + 16, 225, 315);
-    c.note(px + 150, py - pr - 60, "REINFORCING PAD");
-  }
-  if (v == 'C' || v == 'E' || v == 'A') {
-    // Vent hole near the pipe.
-    c.circle({tx, stubTop - 80}, 8);
-  }
+  if (v == 'E') c.arc({tx, py}, pr + 16, 225, 315);
+  const bool vented = v == 'A' || v == 'C' || v == 'E';
+  if (vented) c.circle({tx, stubTop - 80}, 8);
 
   // Plan of the end plate.
-  const double planX = 1450, planY = 500;
-  c.rect(planX - 120, planY - 120, planX + 120, planY + 120);
+  const double planX = 1560, planY = 560;
+  c.rect(planX - plateHalf, planY - plateHalf, planX + plateHalf, planY + plateHalf);
   c.circle({planX, planY}, tr);
   c.hiddenCircle({planX, planY}, tr * 0.85);
-  c.centreCross({planX, planY}, 120);
+  c.centreCross({planX, planY}, plateHalf);
   if (v == 'D')
     for (double side : {-1.0, 1.0}) c.circle({planX + side * 95, planY + side * 95}, 9);
 
-  c.dimV(steel, stubTop, tx - 120, tx - 260, "L MAX", true, tx - tr);
-  c.leaderValue({tx + tr, (steel + stubTop) / 2}, {tx + 230, (steel + stubTop) / 2 + 60}, "TRUNNION PIPE");
-  c.leaderValue({tx - tr - 4, stubTop - 6}, {tx - 230, stubTop + 120}, "W");
-  c.leaderValue({tx + 120, steel + plateT / 2}, {tx + 240, steel - 60}, "E");
-  if (v == 'C' || v == 'E' || v == 'A') {
-    c.leaderValue({tx + 6, stubTop - 86}, {tx + 230, stubTop - 40}, "VENT");
-    c.dimV(stubTop - 80, stubTop, tx + tr, tx + tr + 60, "C", false);
+  const double mid = (steel + std::min(topLeft, topRight)) / 2;
+  c.dimV(steel, stubTop, tx + plateHalf, tx + 260, "L MAX", false, tx);
+  c.leaderValue({tx - tr, mid}, {tx - 200, mid + 60}, "TRUNNION PIPE");
+  c.leaderValue({tx - tr - 4, topLeft - 6}, {tx - 200, topLeft + 110}, "W");
+  c.leaderValue({tx + plateHalf, steel + plateT / 2}, {tx + 220, steel - 60}, "E");
+  if (vented) {
+    c.leaderValue({tx + 6, stubTop - 86}, {tx + 200, stubTop - 40}, "VENT");
+    c.dimV(stubTop - 80, stubTop, tx - tr, tx - tr - 60, "C", true);
   }
-  c.viewLabel(tx - 80, 1105, "ELEVATION");
-  c.viewLabel(planX - 120, 700, "PLAN ON END PLATE");
+  if (v == 'E') c.leader({tx + 110, py - 110}, {tx + 230, py - 20}, "REINFORCING PAD");
+  c.viewLabel(tx - 80, 1120, "ELEVATION");
+  c.viewLabel(planX - 120, planY + plateHalf + 90, "PLAN ON END PLATE");
   std::vector<std::string> lines = {unitNote(c), "TRUNNION PIPE SCHEDULE TO MATCH RUN PIPE.",
                                     "WELD TRUNNION TO PIPE ALL ROUND."};
   if (v == 'B') lines.push_back("TRUNNION ON ELBOW: CUT TO SUIT BEND.");
   if (v == 'D') lines.push_back("END PLATE BOLTED TO STEEL.");
   if (v == 'E') lines.push_back("REINFORCING PAD BY PIPING.");
-  c.notes(1150, 200, lines);
+  c.notes(320, 200, lines);
 }
 
 void drawTrunnionFitting(Canvas& c) {
