@@ -29,8 +29,10 @@ const char* kNoteLayer = "NOTES";
 // ("L 1500 MAX") and section names are long, plain numbers short.
 double valueHalfWidth(std::string_view title) {
   if (title.find("MAX") != std::string_view::npos) return 65;
-  if (title.find("SECTION") != std::string_view::npos || title == "MEMBER" || title == "POST" || title == "ARM" ||
-      title == "CLEAT" || title == "SECOND MEMBER" || title == "TRUNNION PIPE")
+  // Section names may carry "(TYP)".
+  if (title.find("SECTION") != std::string_view::npos) return 95;
+  if (title == "MEMBER" || title == "POST" || title == "ARM" || title == "CLEAT" || title == "SECOND MEMBER" ||
+      title == "TRUNNION PIPE")
     return 75;
   if (title == "BOLTS") return 45;
   if (title == "CLAMP" || title == "LINE SIZE" || title == "INLET" || title == "OUTLET") return 55;

@@ -107,13 +107,22 @@ void drawTrunnion(Canvas& c) {
 void drawTrunnionFitting(Canvas& c) {
   const int s = c.request().layoutSeries;
   const char v = c.request().letter;
-  const double steel = 380, tx = 620, tr = 90, plateT = 22, halfA = 160;
+  const double steel = 380, tx = 700, tr = 90, plateT = 22, halfA = 160;
   const double top = steel + plateT + (s == 27 ? 12 : 0);
   const double trunnionTop = 900;
 
   // Elevation: the trunnion standing on its plate.
   flange(c, tx - 300, tx + 300, steel);
-  c.pipeElevationVertical(top + (s == 22 || s == 21 ? 0 : plateT), trunnionTop, tx, tr);
+  {
+    // The trunnion stands on its plate: broken off at the top only.
+    const double foot = top + (s == 22 || s == 21 ? 0 : plateT);
+    for (double side : {-1.0, 1.0}) {
+      c.outline({tx + side * tr, foot}, {tx + side * tr, trunnionTop});
+      c.hidden({tx + side * tr * 0.88, foot}, {tx + side * tr * 0.88, trunnionTop});
+    }
+    c.centre({tx, foot - 20}, {tx, trunnionTop + 20});
+    c.breakS({tx, trunnionTop}, tr, true);
+  }
   if (s == 21 || s == 22) c.rect(tx - halfA, steel, tx + halfA, steel + plateT);
   else {
     c.rect(tx - halfA, steel, tx + halfA, steel + plateT);                    // bearing plate on the steel
@@ -142,7 +151,7 @@ void drawTrunnionFitting(Canvas& c) {
   if (s == 25) c.hiddenRect(tx - 100, steel + plateT, tx + 100, steel + plateT + 80);
 
   // Plan.
-  const double planX = 1420, planY = 560;
+  const double planX = 1500, planY = 560;
   c.rect(planX - halfA, planY - 130, planX + halfA, planY + 130);
   c.circle({planX, planY}, tr);
   c.centreCross({planX, planY}, 150);
@@ -158,20 +167,20 @@ void drawTrunnionFitting(Canvas& c) {
   c.dimV(planY - 130, planY + 130, planX + halfA, planX + halfA + 90, "B", false);
   c.leaderValue({tx + halfA, steel + plateT / 2}, {tx + 330, steel + 80}, "T");
   c.dimH(tx - tr, tx + tr, trunnionTop, trunnionTop + 60, "OD");
-  c.leaderValue({tx - tr, trunnionTop - 100}, {tx - 260, trunnionTop - 20}, "NB DWG");
-  c.leaderValue({tx - halfA + 4, steel + plateT + 2}, {tx - 330, steel + 90}, "W");
+  c.leaderValue({tx - tr, trunnionTop - 100}, {tx - 220, trunnionTop - 20}, "NB DWG");
+  c.leaderValue({tx - halfA + 4, steel + plateT + 2}, {tx - 220, steel + 90}, "W");
   if (bolted || s == 21) {
     c.leaderValue({tx + 125, steel - 30}, {tx + 330, steel - 110}, "BOLTS");
-    c.leaderValue({planX + 135, planY + 100}, {planX + 260, planY + 200}, "HOLE");
+    c.leaderValue({planX + 135, planY + 100}, {planX + 220, planY + 200}, "HOLE");
   }
   if (s == 24 || s == 25 || s == 26) {
-    c.leaderValue({tx - 150, steel + plateT + 40}, {tx - 330, steel + plateT + 160}, "SECTION");
+    c.leaderValue({tx - 150, steel + plateT + 40}, {tx - 180, steel + plateT + 200}, "SECTION");
     if (s == 24) c.leaderValue({tx + 137, steel + plateT + 40}, {tx + 330, steel + plateT + 170}, "G");
     if (s == 24 || s == 26) c.dimV(planY - 100, planY + 100, planX - 204, planX - halfA - 110, "C");
     else c.dimH(planX - 100, planX + 100, planY + 204, planY + 260, "C");
   }
   if (s == 27) {
-    c.leaderValue({tx + 110, steel + plateT + 6}, {tx + 330, steel + plateT + 120}, "PAD T");
+    c.leaderValue({tx + 110, steel + plateT + 6}, {tx + 330, steel + plateT + 180}, "PAD T");
     c.dimH(tx - 110, tx + 110, steel - 22, steel - 100, "PAD");
   }
   c.viewLabel(tx - 80, 1105, "ELEVATION");
