@@ -6,7 +6,7 @@
 namespace korvath::datagen {
 namespace {
 
-constexpr double kEndX = 620, kSideX = 1400, kPipeY = 700, kPipeR = 150;
+constexpr double kEndX = 760, kSideX = 1470, kPipeY = 700, kPipeR = 150;
 
 void flange(Canvas& c, double x1, double x2, double top) {
   c.rect(x1, top - 24, x2, top);
