@@ -73,7 +73,7 @@ void drawPipeGuide(Canvas& c) {
   c.dimH(kEndX - kPipeR, kEndX + kPipeR, kPipeY, kPipeY + kPipeR + 70, "OD");
   c.leaderValue({kEndX - kPipeR * 0.707, kPipeY + kPipeR * 0.707}, {kEndX - kPipeR - 80, kPipeY + kPipeR + 40}, "NB DWG");
   if (s == 1 || s == 3) {
-    c.dimH(kEndX - kPipeR - gap, kEndX + kPipeR + gap, steelTop + 110, steelTop + 170, "B", steelTop + 110);
+    c.dimH(kEndX - kPipeR - gap, kEndX + kPipeR + gap, steelTop - 22, steelTop - 90, "B");
     c.dimV(steelTop, steelTop + 110, kEndX + kPipeR + gap + 90, kEndX + kPipeR + 160, "C", false);
     c.leaderValue({kEndX + kPipeR + gap + 60, steelTop + 10}, {kEndX + 300, steelTop - 60}, "SECTION");
     c.leaderValue({kEndX + kPipeR + 7, kPipeY - 20}, {kEndX + kPipeR + 60, kPipeY + 60}, "G");
@@ -90,7 +90,7 @@ void drawPipeGuide(Canvas& c) {
   std::vector<std::string> lines = {unitNote(c), "PIPE TO REST ON STEEL."};
   if (s == 1 || s == 3) lines.push_back(bolted ? "GUIDE ANGLES BOLTED TO STEEL." : "GUIDE ANGLES WELDED TO STEEL.");
   if (s == 2 || s == 3) lines.push_back("LUGS WELDED TO PIPE ALL ROUND.");
-  c.notes(320, 160, lines);
+  c.notes(320, 330, lines);
 }
 
 void drawShoe(Canvas& c) {
