@@ -145,7 +145,10 @@ void shellPlan(Canvas& c, double x, double yc, double halfHeight) {
 
 void drawVesselCantilever(Canvas& c) {
   const int s = c.request().layoutSeries;
-  const bool braced = s == 56 || s == 57 || c.request().drawingName == "PS-55-05";
+  // Series 58 shows the double cantilever PS-55-05 braced; its database row
+  // names no brace section or distance, so that brace carries no values.
+  const bool borrowedBraced = c.request().drawingName == "PS-55-05" && c.request().series == 58;
+  const bool braced = s == 56 || s == 57 || borrowedBraced;
   const bool doubled = s == 55 || s == 57;
   const double wallX = 480, padT = 20, beamTop = 800, depth = 90, tip = 1100, pipeR = 70;
   const double beamBottom = beamTop - depth, padTop = beamTop + 80, padBottom = beamBottom - 80;
@@ -185,7 +188,7 @@ void drawVesselCantilever(Canvas& c) {
   c.leaderValue({wallX + padT, padTop - 10}, {wallX + 80, padTop + 70}, "T");
   c.leaderValue({wallX + padT + 2, beamBottom - 2}, {wallX + 100, beamBottom - 90}, "W");
   c.leaderValue({wallX + 360, beamBottom + 10}, {wallX + 420, beamBottom - 110}, "MEMBER");
-  if (braced) {
+  if (braced && !borrowedBraced) {
     c.leaderValue({wallX + padT + 240, lowerY + 190}, {wallX + 330, lowerY + 90}, "SECOND MEMBER");
     c.dimH(wallX, wallX + padT + braceLength, lowerY - 60, lowerY - 120, "C", beamBottom);
     if (s == 56 || s == 57) c.dimV(lowerY, beamBottom, wallX + padT, tip - 50, "H MAX", true, tip);
