@@ -256,6 +256,11 @@ void Canvas::leaderValue(Pt at, Pt label, std::string_view title) {
   marker(cx, label.y + 8, title);
 }
 
+void Canvas::loadLine(Pt a, Pt b) {
+  if (sketch_) return;
+  line(a, b, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+}
+
 void Canvas::note(double x, double y, std::string_view text, double height) {
   if (sketch_) return;
   doc_.addText({x, y, height, std::string(text), DxfTextAlignment::None, dxf_colour::kOutline, kNoteLayer});

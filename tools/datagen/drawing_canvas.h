@@ -86,6 +86,8 @@ class Canvas {
   // A leader whose label is a database value (size of a section, bolts).
   void leaderValue(Pt at, Pt label, std::string_view title);
   void note(double x, double y, std::string_view text, double height = 16);
+  // The shaft of a load arrow (its head comes with the value's leader).
+  void loadLine(Pt a, Pt b);
   // A view title, underlined ("END VIEW").
   void viewLabel(double x, double y, std::string_view text);
   // The notes block: "NOTES:" then numbered lines.

@@ -100,7 +100,7 @@ void drawCantilever(Canvas& c) {
   c.beamSection(px, py + depth / 2, 90, depth);
 
   c.dimH(colFace, pipeX, beamTop + 50, 1040, "L MAX", pipeTop);
-  c.outline({pipeX, pipeTop + 75}, {pipeX, pipeTop + 8});
+  c.loadLine({pipeX, pipeTop + 75}, {pipeX, pipeTop + 8});
   c.leaderValue({pipeX, pipeTop + 8}, {pipeX - 20, pipeTop + 40}, "SWL");
   c.leaderValue({colFace + 560, beamBottom}, {colFace + 600, beamBottom - 90}, "MEMBER");
   c.leaderValue({beamStart + 2, beamBottom - 2}, {beamStart + 90, beamBottom - 90}, "W");
@@ -206,7 +206,7 @@ void drawFrame(Canvas& c) {
   const double dimFrom = inverted ? beamBottom : beamTop;
   c.dimH(spanFrom, right, dimFrom, dimY, "L MAX");
   if (!corner) c.dimH(beamLeft, left, dimFrom, dimY, "C");
-  c.outline({pipe1, pipeTop + 70}, {pipe1, pipeTop + 8});
+  c.loadLine({pipe1, pipeTop + 70}, {pipe1, pipeTop + 8});
   c.leaderValue({pipe1, pipeTop + 8}, {pipe1 - 20, pipeTop + 35}, "SWL");
   if (!inverted) {
     c.leaderValue({800, beamBottom}, {850, beamBottom - 100}, "MEMBER");
@@ -307,7 +307,7 @@ void drawTrimmer(Canvas& c) {
   }
 
   c.dimH(left, right, top, s == 41 ? pipeTop + 60 : 1040, "L MAX");
-  c.outline({pipeX, pipeTop + 55}, {pipeX, pipeTop + 8});
+  c.loadLine({pipeX, pipeTop + 55}, {pipeX, pipeTop + 8});
   c.leaderValue({pipeX, pipeTop + 8}, {pipeX - 20, pipeTop + 25}, "SWL");
   c.leaderValue({650, tBottom}, {700, tBottom - 110}, "MEMBER");
   c.leaderValue({s == 40 ? left + 40 : left + 40, s == 40 ? tBottom + 40 : (s == 41 ? tBottom + 20 : tTop - 20)},
@@ -407,7 +407,7 @@ void drawTeePost(Canvas& c) {
   c.dimH(l1, px, dimFrom, dimY, "L1 MAX");
   if (!singleArm) c.dimH(px, l2, dimFrom, dimY, "L2 MAX");
   c.leaderValue({sx + 25, armBottom + 10}, {sx + 90, armBottom - 60}, "ARM");
-  c.outline({pipe1, pipeTop + 80}, {pipe1, pipeTop + 10});
+  c.loadLine({pipe1, pipeTop + 80}, {pipe1, pipeTop + 10});
   c.leaderValue({pipe1, pipeTop + 10}, {pipe1 + 20, pipeTop + 50}, "SWL");
   if (!inverted) {
     c.dimV(groundY, armBottom, sx - 110, sx - 250, "H MAX", true, sx - 50);
@@ -517,7 +517,7 @@ void drawColumnSupport(Canvas& c) {
   c.leaderValue({px + 120, capY + 9}, {px + 200, capY - 70}, "CAP");
   c.leaderValue({px - postW / 2 - 2, foot + 4}, {px - 160, foot + 100}, "W");
   c.leaderValue({px + plateHalf, plateBottom + 10}, {px + 220, plateBottom + 90}, "T");
-  c.outline({px, pipeTop + 75}, {px, pipeTop + 8});
+  c.loadLine({px, pipeTop + 75}, {px, pipeTop + 8});
   c.leaderValue({px, pipeTop + 8}, {px - 20, pipeTop + 40}, "SWL");
   c.dimH(planX - plateHalf, planX + plateHalf, planY - plateHalf, planY - plateHalf - 70, "A");
   c.dimV(planY - plateHalf, planY + plateHalf, planX + plateHalf, planX + plateHalf + 60, "B", false);

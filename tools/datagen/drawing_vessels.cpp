@@ -183,7 +183,7 @@ void drawVesselCantilever(Canvas& c) {
   // Elevation dimensions.
   c.dimH(wallX, pipeX, padTop, 1040, "L MAX", pipeTop);
   c.dimV(padBottom, padTop, wallX - 30, wallX - 60, "A");
-  c.outline({pipeX, pipeTop + 75}, {pipeX, pipeTop + 8});
+  c.loadLine({pipeX, pipeTop + 75}, {pipeX, pipeTop + 8});
   c.leaderValue({pipeX, pipeTop + 8}, {pipeX - 20, pipeTop + 40}, "SWL");
   c.leaderValue({wallX + padT, padTop - 10}, {wallX + 80, padTop + 70}, "T");
   c.leaderValue({wallX + padT + 2, beamBottom - 2}, {wallX + 100, beamBottom - 90}, "W");
@@ -368,7 +368,7 @@ void drawLug(Canvas& c) {
   c.leaderValue({lx + holeR * 0.707, holeY + holeR * 0.707}, {lx + 200, holeY + 170}, "HOLE");
   c.leaderValue({lx - lugHalf - 2, baseLeft + 4}, {lx - 250, baseLeft + 60}, "W");
   c.leaderValue({lx + 12, 980}, {lx + 150, 1030}, "ROD");
-  c.outline({lx - 150, 900}, {lx - 150, 1010});
+  c.loadLine({lx - 150, 900}, {lx - 150, 1010});
   c.leaderValue({lx - 150, 1010}, {lx - 170, 1040}, "MAX LOAD");
   c.leaderValue({ex + 12, holeY - 70}, {ex + 120, holeY - 150}, "T");
   c.leaderValue({ex + 60, holeY}, {ex + 140, holeY + 70}, "PIN");
