@@ -134,8 +134,10 @@ void drawFrame(Canvas& c) {
   const bool bolted = v != 'A';
   const double left = 470, right = 1100, legW = 70, depth = 90, overhang = 100, plateHalf = 90;
   const double groundY = 240, plinthTop = groundY + 140, roofY = 1060;
+  const bool packed = inverted && v == 'C';                 // hanging frame on packing plates
+  const double under = roofY - (packed ? 10 : 0);           // face the head plates bear on
   const double beamTop = inverted ? 420 : 820, beamBottom = beamTop - depth;
-  const double foot = inverted ? roofY - 20 : plinths ? plinthTop + 40 : groundY + 20;  // plate face at the leg's end
+  const double foot = inverted ? under - 20 : plinths ? plinthTop + 40 : groundY + 20;  // plate face at the leg's end
   const double columnFace = 420;
   const double beamLeft = corner ? columnFace : left - legW / 2 - overhang, beamRight = right + legW / 2 + overhang;
   const double pipe1 = 660, pipe2 = 910, r1 = 70, r2 = 50;
@@ -162,10 +164,14 @@ void drawFrame(Canvas& c) {
       }
       c.rect(x - legW / 2, foot, x + legW / 2, beamBottom);
     } else {
-      c.rect(x - plateHalf, roofY - 20, x + plateHalf, roofY);
+      c.rect(x - plateHalf, under - 20, x + plateHalf, under);
+      if (packed) {
+        c.rect(x - plateHalf, under, x + plateHalf, roofY);
+        c.hatch(x - plateHalf, under, x + plateHalf, roofY, 8);
+      }
       if (bolted)
-        for (double side : {-1.0, 1.0}) c.bolt(x + side * 65, roofY - 20, roofY + 30, 14);
-      c.rect(x - legW / 2, beamTop, x + legW / 2, roofY - 20);
+        for (double side : {-1.0, 1.0}) c.bolt(x + side * 65, under - 20, roofY + 30, 14);
+      c.rect(x - legW / 2, beamTop, x + legW / 2, under - 20);
     }
     c.centre({x, (inverted ? beamBottom : foot) - 20}, {x, (inverted ? roofY : beamTop) + 20});
   }
@@ -190,10 +196,14 @@ void drawFrame(Canvas& c) {
   } else {
     c.rect(sx - 230, roofY, sx + 230, roofY + 30);
     c.hatch(sx - 230, roofY, sx + 230, roofY + 30, 18);
-    c.rect(sx - plateHalf, roofY - 20, sx + plateHalf, roofY);
+    c.rect(sx - plateHalf, under - 20, sx + plateHalf, under);
+    if (packed) {
+      c.rect(sx - plateHalf, under, sx + plateHalf, roofY);
+      c.hatch(sx - plateHalf, under, sx + plateHalf, roofY, 8);
+    }
     if (bolted)
-      for (double side : {-1.0, 1.0}) c.bolt(sx + side * 65, roofY - 20, roofY + 30, 14);
-    c.rect(sx - 50, beamTop + 2 * r1, sx + 50, roofY - 20);
+      for (double side : {-1.0, 1.0}) c.bolt(sx + side * 65, under - 20, roofY + 30, 14);
+    c.rect(sx - 50, beamTop + 2 * r1, sx + 50, under - 20);
     c.hiddenRect(sx - 50, beamTop, sx + 50, beamTop + 2 * r1);
   }
   c.beamSection(sx, beamTop, 90, depth);
@@ -228,20 +238,22 @@ void drawFrame(Canvas& c) {
     c.leaderValue({780, beamTop}, {800, beamTop + 300}, "MEMBER");
     c.leaderValue({right - legW / 2, 800}, {right - 200, 860}, "SECOND MEMBER");
     c.leaderValue({right + legW / 2 + 2, beamTop + 2}, {right + 120, beamTop + 90}, "W");
-    c.dimV(beamTop, roofY - 20, sx - plateHalf, sx - 200, "H MAX", false, sx - 45);
+    c.dimV(beamTop, under - 20, sx - plateHalf, sx - 200, "H MAX", false, sx - 45);
     c.dimH(right - plateHalf, right + plateHalf, roofY + 30, roofY + 60, "A");
     c.dimH(sx - plateHalf, sx + plateHalf, roofY + 30, roofY + 60, "B");
-    c.leaderValue({right + plateHalf, roofY - 10}, {right + 160, roofY - 80}, "T");
+    c.leaderValue({right + plateHalf, under - 10}, {right + 160, roofY - 80}, "T");
     if (bolted) {
-      c.leaderValue({sx + 65, roofY - 26}, {sx + 140, roofY - 100}, "BOLTS");
-      c.leaderValue({right - 65, roofY - 20}, {right - 140, roofY - 100}, "HOLE");
+      c.leaderValue({sx + 65, under - 26}, {sx + 140, roofY - 100}, "BOLTS");
+      c.leaderValue({right - 65, under - 20}, {right - 140, roofY - 100}, "HOLE");
     }
   }
   const double labelY = inverted ? 180 : 1120;
   c.viewLabel(700, labelY, "ELEVATION");
   c.viewLabel(sx - 70, labelY, "END VIEW");
   std::vector<std::string> lines = {unitNote(c)};
-  if (inverted) lines.push_back(v == 'A' ? "HANGERS WELDED TO STEEL ABOVE." : "HANGERS BOLTED TO STEEL ABOVE.");
+  if (inverted)
+    lines.push_back(v == 'A' ? "HANGERS WELDED TO STEEL ABOVE."
+                             : packed ? "HANGERS BOLTED TO STEEL ABOVE ON PACKING PLATES." : "HANGERS BOLTED TO STEEL ABOVE.");
   else if (plinths) lines.push_back("BASE PLATES ON GROUT ON CONCRETE PLINTHS BY CIVIL.");
   else lines.push_back(v == 'A' ? "LEGS WELDED TO STEEL." : v == 'B' ? "BASE PLATES BOLTED TO STEEL." : "BASE PLATES ANCHORED TO CONCRETE.");
   if (corner) lines.push_back("BEAM WELDED TO THE EXISTING COLUMN.");
