@@ -207,7 +207,7 @@ void drawShoe(Canvas& c) {
   c.dimH(kSideX - halfA, kSideX + halfA, padTop, kSteelTop - 80, "A");
   c.leaderValue({kSideX + halfA, padTop + baseT / 2}, {kSideX + 250, padTop + 80}, "TB");
   if (guide) c.dimH(kSideX - 80, kSideX + 80, kSteelTop - 22, kSteelTop - 160, "C");
-  if (stop || anchor) c.leaderValue({kSideX + halfA + (anchor ? 0 : gap) + 50, kSteelTop + 5}, {kSideX + 200, kSteelTop + 200}, "GUIDE SECTION");
+  if (stop || anchor) c.leaderValue({kSideX + halfA + (anchor ? 0 : gap) + 50, kSteelTop + 5}, {kSideX + 180, kSteelTop - 120}, "GUIDE SECTION");
   if (stop) c.leaderValue({kSideX - halfA - gap / 2, kSteelTop + 30}, {kSideX - 330, kSteelTop + 100}, "G");
   if (stop) c.dimH(kSideX - halfA - gap - 70, kSideX - halfA - gap, kSteelTop - 22, kSteelTop - 160, "C");
   if (block) c.dimH(kSideX - 210, kSideX + 210, kPipeY - kPipeR - blockT, kPipeY + kPipeR + 70, "BLOCK L", kPipeY - kPipeR - blockT);
