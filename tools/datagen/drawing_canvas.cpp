@@ -33,7 +33,7 @@ double valueHalfWidth(std::string_view title) {
   if (title.find("SECTION") != std::string_view::npos) return 95;
   if (title == "MEMBER" || title == "POST" || title == "ARM" || title == "CLEAT" || title == "SECOND MEMBER" ||
       title == "TRUNNION PIPE")
-    return 75;
+    return 80;
   if (title == "BOLTS") return 45;
   if (title == "CLAMP" || title == "LINE SIZE" || title == "INLET" || title == "OUTLET") return 55;
   return 40;
@@ -252,7 +252,7 @@ void Canvas::leaderValue(Pt at, Pt label, std::string_view title) {
   double shelf = label.x >= at.x ? 60 : -60;
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   double half = valueHalfWidth(title);
-  double cx = label.x >= at.x ? label.x + shelf + half + 4 : label.x + shelf - half - 4;
+  double cx = label.x >= at.x ? label.x + shelf + half + 10 : label.x + shelf - half - 10;
   marker(cx, label.y + 8, title);
 }
 
