@@ -215,6 +215,17 @@ TEST(SampleDrawings, MainDrawingsKeepTheReadersRulesAndTheExportsPlaceholders) {
           for (const char* field : {"TITLE", "SUPPORT_NO", "DRAWING_NO", "NUMBER_OFF", "DATE/TIME", "CUSTOM_NOTE"})
             EXPECT_EQ(text.text.find(field), std::string::npos) << text.text;
         }
+        // Every drawing shows at least two views, each titled and underlined:
+        // a line starting under the title's first letter, just below it.
+        std::size_t viewTitles = 0;
+        for (const DxfTextRecord& text : t.texts) {
+          const bool underlined = std::any_of(t.lines.begin(), t.lines.end(), [&](const DxfLineRecord& l) {
+            return l.colour != kColourMarker && l.y1 == l.y2 && std::abs(l.x1 - text.x) < 1 && text.y > l.y1 &&
+                   text.y - l.y1 < 12 && l.x2 - l.x1 > 30;
+          });
+          if (underlined) ++viewTitles;
+        }
+        EXPECT_GE(viewTitles, 2u) << "views titled";
         EXPECT_EQ(borderData.size(), border.texts);
         for (std::size_t n = 1; n <= border.texts; ++n) EXPECT_TRUE(borderData.count("BORDERDATA" + std::to_string(n)));
         EXPECT_EQ(data.size(), markers);
