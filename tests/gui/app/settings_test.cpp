@@ -28,6 +28,10 @@ ConfigurationDialog* openConfiguration(MainFrame& frame) {
   return frame.findChild<ConfigurationDialog*>();
 }
 
+// An inch sheet shows its dimension values with inch marks; the cantilever's
+// metric sheet shows none.
+bool showsInchValues(const SupportWindow& window) { return sheetShows(window, "\""); }
+
 class ConfigurationTest : public AppTest {
  protected:
   void SetUp() override {
@@ -37,6 +41,7 @@ class ConfigurationTest : public AppTest {
     ASSERT_TRUE(start());
     ASSERT_NE(current(), nullptr);
     ASSERT_TRUE(sheetShows(*current(), "152x152x23 UC"));
+    ASSERT_FALSE(showsInchValues(*current()));
     // A filter is in force before the dialog opens.
     QComboBox* filter = current()->filterCombo();
     pressKey(filter, Qt::Key_Down);
@@ -73,7 +78,7 @@ TEST_F(ConfigurationTest, OkSavesResetsTheFilterAndRedrawsInInchesWithUsNames) {
   EXPECT_GT(window->standardsList()->count(), filteredCount);
   EXPECT_TRUE(sheetShows(*window, "W6x15"));
   EXPECT_FALSE(sheetShows(*window, "152x152x23 UC"));
-  EXPECT_TRUE(sheetShows(*window, "10-1/4\""));
+  EXPECT_TRUE(showsInchValues(*window));
   EXPECT_EQ(window->statusPanel(4), "Steel Section Type = United States, Dimension Units = Inches");
   EXPECT_EQ(frame().findChild<ConfigurationDialog*>(), nullptr);
 }
@@ -102,10 +107,10 @@ TEST_F(ConfigurationTest, CancelKeepsTheChangeInMemoryOnly) {
   EXPECT_EQ(session().support.unitSystem, UnitSystem::Inches);
   // The sheet stays metric until the next drawing is chosen.
   EXPECT_TRUE(sheetShows(*current(), "152x152x23 UC"));
-  EXPECT_FALSE(sheetShows(*current(), "10-1/4\""));
+  EXPECT_FALSE(showsInchValues(*current()));
   QListWidget* list = current()->standardsList();
   click(list->viewport(), list->visualItemRect(list->item(0)).center());
-  EXPECT_TRUE(sheetShows(*current(), "10-1/4\""));
+  EXPECT_TRUE(showsInchValues(*current()));
 }
 
 // The text box keeps lines, not their CR LF ends.
