@@ -36,7 +36,6 @@ void viewLabels(Canvas& c) {
 
 void drawPipeGuide(Canvas& c) {
   const int s = c.request().layoutSeries;
-  const bool bolted = c.request().standard() >= 3;  // larger sizes bolt their angles down
   const double bottom = kPipeY - kPipeR;
   const double steelTop = bottom;  // the pipe rests on the steel
 
@@ -48,7 +47,7 @@ void drawPipeGuide(Canvas& c) {
   if (s == 1 || s == 3) {
     for (double side : {-1.0, 1.0}) {
       c.angleSection({kEndX + side * (kPipeR + gap), steelTop}, side * 90, 110, 10);
-      if (bolted) c.bolt(kEndX + side * (kPipeR + gap + 55), steelTop - 22, steelTop + 10, 12);
+      c.bolt(kEndX + side * (kPipeR + gap + 55), steelTop - 22, steelTop + 10, 12);  // every size lists its bolts
     }
   }
   if (s == 2 || s == 3) {
@@ -78,7 +77,7 @@ void drawPipeGuide(Canvas& c) {
     c.leaderValue({kEndX + kPipeR + gap + 60, steelTop + 10}, {kEndX + 300, steelTop - 60}, "SECTION");
     c.leaderValue({kEndX + kPipeR + 7, kPipeY - 20}, {kEndX + kPipeR + 60, kPipeY + 60}, "G");
     c.dimH(kSideX - 110, kSideX + 110, steelTop, steelTop - 80, "A");
-    if (bolted) c.leaderValue({kEndX + kPipeR + gap + 55, steelTop - 30}, {kEndX + kPipeR + 120, steelTop - 110}, "BOLTS");
+    c.leaderValue({kEndX + kPipeR + gap + 55, steelTop - 30}, {kEndX + kPipeR + 120, steelTop - 110}, "BOLTS");
   }
   if (s == 2 || s == 3) {
     c.dimH(kSideX + 150, kSideX + 170, bottom + 40, bottom + 120, "T");
@@ -88,20 +87,24 @@ void drawPipeGuide(Canvas& c) {
   c.note(kSideX - 120, steelTop - 150, "TOP OF STEEL");
   viewLabels(c);
   std::vector<std::string> lines = {unitNote(c), "PIPE TO REST ON STEEL."};
-  if (s == 1 || s == 3) lines.push_back(bolted ? "GUIDE ANGLES BOLTED TO STEEL." : "GUIDE ANGLES WELDED TO STEEL.");
+  if (s == 1 || s == 3) lines.push_back("GUIDE ANGLES BOLTED TO STEEL.");
   if (s == 2 || s == 3) lines.push_back("LUGS WELDED TO PIPE ALL ROUND.");
   c.notes(320, 330, lines);
 }
 
 void drawShoe(Canvas& c) {
   const int s = c.request().layoutSeries;
-  const bool fabricated = c.request().standard() >= 4;  // the larger sizes: twin web plates
+  // The drawing of the larger sizes (folder standard 04 on) shows twin web
+  // plates; the small sizes' shoe is a tee cut from a beam, which insulated
+  // and clamped shoes never use (their databases give no shoe section).
+  const bool fabricated = c.request().standard() >= 4;
   const bool guide = isOneOf(s, {5, 9, 11, 15, 17, 19});
   const bool stop = isOneOf(s, {6, 12});
   const bool anchor = isOneOf(s, {7, 13});
   const bool pad = isOneOf(s, {8, 9, 16, 17});
   const bool block = isOneOf(s, {10, 11, 12, 13, 18, 19});
   const bool clamp = s >= 14;
+  const bool teeShoe = !clamp && !block && !fabricated;
 
   const double blockT = 40, padT = 15, baseT = 20, halfB = 150, halfA = 150, gap = 12;
   const double attachR = kPipeR + (block ? blockT : 0) + (clamp ? 12 : 0);
@@ -196,7 +199,7 @@ void drawShoe(Canvas& c) {
     c.leaderValue({kEndX + kPipeR + 40 + (block ? blockT : 0), kPipeY - 20}, {rightLabel, 690}, "BOLTS");
   } else {
     c.leaderValue({kEndX + (fabricated ? 70 : 8), (baseTop + attachY) / 2}, {rightLabel, 690}, "T");
-    if (!fabricated) c.leaderValue({kEndX + 8, baseTop + 30}, {rightLabel, 620}, "SHOE SECTION");
+    if (teeShoe) c.leaderValue({kEndX + 8, baseTop + 30}, {rightLabel, 620}, "SHOE SECTION");
     c.leaderValue({kEndX - (fabricated ? 74 : 14), attachY - 4}, {kEndX - 200, attachY + 60}, "W");
   }
   if (block) c.leaderValue({kEndX + (kPipeR + blockT / 2) * 0.5, kPipeY - (kPipeR + blockT / 2) * 0.866}, {rightLabel, 760}, "BLOCK T");
