@@ -132,7 +132,11 @@ void drawTrunnionFitting(Canvas& c) {
     c.rect(tx - 110, steel + plateT, tx + 110, top);
     c.hatch(tx - 110, steel + plateT, tx + 110, top, 10);
   }
-  const bool bolted = s == 21 || (s == 23 && v == 'B') || (s == 26 && v == 'B');
+  const bool bolted = s == 21 || (s == 26 && v == 'B');
+  // Bearing plates list no bolts: their variant B locates the trunnion with welded strips.
+  const bool strips = s == 23 && v == 'B';
+  if (strips)
+    for (double side : {-1.0, 1.0}) c.rect(std::min(tx + side * 140, tx + side * 155), steel + plateT, std::max(tx + side * 140, tx + side * 155), steel + plateT + 30);
   if (bolted)
     for (double side : {-1.0, 1.0}) c.bolt(tx + side * 125, steel - 22, steel + plateT, 14);
   if (s == 24 || s == 26) {
@@ -160,6 +164,8 @@ void drawTrunnionFitting(Canvas& c) {
       for (double sy : {-1.0, 1.0}) c.circle({planX + sx * 125, planY + sy * 95}, 10);
   if (s == 24 || s == 26)
     for (double side : {-1.0, 1.0}) c.rect(planX + side * 144, planY - 100, planX + side * 204, planY + 100);
+  if (strips)
+    for (double side : {-1.0, 1.0}) c.rect(std::min(planX + side * 140, planX + side * 155), planY - 110, std::max(planX + side * 140, planX + side * 155), planY + 110);
   if (s == 25)
     for (double side : {-1.0, 1.0}) c.rect(planX - 100, planY + side * 144, planX + 100, planY + side * 204);
 
@@ -186,6 +192,7 @@ void drawTrunnionFitting(Canvas& c) {
   c.viewLabel(tx - 80, 1105, "ELEVATION");
   c.viewLabel(planX - 40, 830, "PLAN");
   std::vector<std::string> lines = {unitNote(c), "TRUNNION BY PIPING."};
+  if (strips) lines.push_back("LOCATING STRIPS WELDED TO BEARING PLATE.");
   if (bolted) lines.push_back("PLATE BOLTED TO STEEL.");
   else lines.push_back("PLATE WELDED TO STEEL ALL ROUND.");
   if (s == 27) lines.push_back("PTFE FACE UPWARDS.");
