@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/catalogue_table.h"
@@ -88,9 +89,28 @@ int databaseColumnCount(bool metric, const std::string& seriesCode) {
   return first ? static_cast<int>(std::lround(LeadingNumber(*first))) : -1;
 }
 
-int markerColumn(const DxfLineRecord& l) { return static_cast<int>(std::nearbyint(std::fabs(l.x2 - l.x1))); }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+int markerColumn(const DxfLineRecord& l) { return static_cast<int>(std::nearbyint(std::fabs(l.x2 - l.x1))); }
+
+// The cells of a series database by standard code (first cell of each row).
+std::map<std::string, std::vector<std::string>> databaseRows(bool metric, const std::string& seriesCode,
+                                                             const std::string& databaseName) {
+  std::map<std::string, std::vector<std::string>> rows;
+  auto bytes = readWholeFile(unitTree(metric) / seriesCode / databaseName / (databaseName + ".csv"));
+  if (!bytes) return rows;
+  ValueReader reader(*bytes);
+  std::vector<std::string> row;
+  while (auto value = reader.next()) {
+    row.emplace_back(trimBlanks(*value));
+    if (reader.lastEndedLine()) {
+      if (!row.empty() && startsWith(row.front(), seriesCode + "-")) rows[row.front()] = row;
+      row.clear();
+    }
+  }
+  return rows;
+}
 
 // The border as the reader sees it.
 struct BorderCounts {
@@ -235,6 +255,43 @@ TEST(SampleDrawings, MainDrawingsKeepTheReadersRulesAndTheExportsPlaceholders) {
     }
   }
   EXPECT_EQ(checked, expected);
+}
+
+// A value that no standard of a drawing gives ("N/A" or "0" everywhere) only
+// puts a meaningless label on the sheet.
+TEST(SampleDrawings, EveryValueADrawingShowsIsGivenForOneOfItsStandards) {
+  struct Use {
+    std::string databaseName;
+    std::set<std::string> standards;
+  };
+  std::map<std::tuple<std::string, std::string, char>, Use> uses;
+  for (const CatalogueRow& row : Catalogue::instance().rows()) {
+    Use& use = uses[{row.seriesCode(), row.drawingName, row.letter}];
+    use.databaseName = row.databaseName;
+    use.standards.insert(row.standardCode());
+  }
+  for (bool metric : {true, false}) {
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> databases;
+    for (const auto& [key, use] : uses) {
+      const auto& [seriesCode, drawingName, letter] = key;
+      if (!databases.count(seriesCode)) databases[seriesCode] = databaseRows(metric, seriesCode, use.databaseName);
+      const auto& rows = databases[seriesCode];
+      ASSERT_FALSE(rows.empty()) << seriesCode;
+      fs::path path = unitTree(metric) / seriesCode / drawingName / (drawingName + "-" + letter + ".dxf");
+      SCOPED_TRACE(path.string());
+      for (const DxfLineRecord& l : readDrawing(path).tables.lines) {
+        if (l.colour != kColourMarker) continue;
+        const auto column = static_cast<std::size_t>(markerColumn(l));
+        const bool given = std::any_of(use.standards.begin(), use.standards.end(), [&](const std::string& code) {
+          auto row = rows.find(code);
+          if (row == rows.end() || column > row->second.size()) return false;
+          const std::string& cell = row->second[column - 1];
+          return !cell.empty() && cell != "N/A" && cell != "0";
+        });
+        EXPECT_TRUE(given) << "column " << column << " is empty for every standard of the drawing";
+      }
+    }
+  }
 }
 
 TEST(SampleDrawings, PickListsDrawInTheVariantCellsAndAreNeverTakenForEmpty) {
