@@ -241,7 +241,7 @@ void Canvas::leader(Pt at, Pt label, std::string_view text) {
   arrow(at, label);
   double shelf = label.x >= at.x ? 30 : -30;
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
-  double tx = label.x >= at.x ? label.x + 34 : label.x - 34 - 15.0 * static_cast<double>(text.size());
+  double tx = label.x >= at.x ? label.x + 34 : label.x - 34 - 17.0 * static_cast<double>(text.size());
   note(tx, label.y - 8, text);
 }
 
