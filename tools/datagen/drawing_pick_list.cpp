@@ -18,17 +18,6 @@ constexpr double kPictureInset = 24;
 constexpr double kPictureBottomInset = 46;
 constexpr double kPictureTopInset = 16;
 
-struct Box {
-  double minX = std::numeric_limits<double>::max(), minY = std::numeric_limits<double>::max();
-  double maxX = std::numeric_limits<double>::lowest(), maxY = std::numeric_limits<double>::lowest();
-  void add(double x, double y) {
-    minX = std::min(minX, x);
-    minY = std::min(minY, y);
-    maxX = std::max(maxX, x);
-    maxY = std::max(maxY, y);
-  }
-};
-
 void drawVariant(DxfDocument& out, const DrawingRequest& request, char letter) {
   DrawingRequest variant = request;
   variant.letter = letter;
@@ -36,7 +25,7 @@ void drawVariant(DxfDocument& out, const DrawingRequest& request, char letter) {
   Canvas canvas(picture, variant, true);
   familyDrawingFor(variant.layoutSeries)(canvas);
 
-  Box box;
+  Extents box;
   for (const DxfLine& l : picture.lines()) {
     box.add(l.x1, l.y1);
     box.add(l.x2, l.y2);

@@ -66,18 +66,6 @@ struct Handles {
   unsigned take() { return next++; }
 };
 
-struct Extents {
-  double minX = std::numeric_limits<double>::max(), minY = std::numeric_limits<double>::max();
-  double maxX = std::numeric_limits<double>::lowest(), maxY = std::numeric_limits<double>::lowest();
-  void add(double x, double y) {
-    minX = std::min(minX, x);
-    minY = std::min(minY, y);
-    maxX = std::max(maxX, x);
-    maxY = std::max(maxY, y);
-  }
-  bool empty() const { return minX > maxX; }
-};
-
 void writeEntityHead(GroupStream& g, std::string_view kind, unsigned handle, unsigned owner,
                      std::string_view layer, DxfLineType type, int colour) {
   g.pair(0, kind);

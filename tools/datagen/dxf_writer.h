@@ -5,11 +5,26 @@
 // in that order; continuous entities then carry their subclass marker at once
 // (short layout), CENTER and DASHED ones after one extra pair, the line type
 // scale (long layout). Texts always use the short layout.
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvath::datagen {
+
+// The rectangle that holds a set of points; empty until the first point.
+struct Extents {
+  double minX = std::numeric_limits<double>::max(), minY = std::numeric_limits<double>::max();
+  double maxX = std::numeric_limits<double>::lowest(), maxY = std::numeric_limits<double>::lowest();
+  void add(double x, double y) {
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
+  }
+  bool empty() const { return minX > maxX; }
+};
 
 enum class DxfLineType { Continuous, Center, Dashed };
 
