@@ -17,7 +17,7 @@ struct Material {
   const char* id;
   const char* group;
   const char* quantityKind;
-  const char* specification;
+  const char* standard;  // the material standard and grade
 };
 
 // In the order material lines appear in every parts table and material list.
@@ -43,9 +43,9 @@ const std::vector<Material>& materials() {
   return list;
 }
 
-const char* specificationOf(const std::string& id) {
+const char* materialStandardOf(const std::string& id) {
   for (const Material& m : materials())
-    if (id == m.id) return m.specification;
+    if (id == m.id) return m.standard;
   return "";
 }
 
@@ -303,12 +303,12 @@ std::string partsListContent(int series, int standard, char letter, UnitSystem u
   else padAndLugLines(list, series);
   variantLines(list, letter);
 
-  std::string out = "\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"SPECIFICATION\",\"QTY\",\"UNITS\",\"ALLOWANCE\"\r\n";
+  std::string out = "\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"MATERIAL STANDARD\",\"QTY\",\"UNITS\",\"ALLOWANCE\"\r\n";
   int item = 0;
   for (const PartsLine& line : list.lines) {
     const double allowance = units == UnitSystem::Metric ? line.allowance : std::round(line.allowance / 25.4);
     out += std::to_string(++item) + "," + quoted(line.id) + "," + quoted(line.size.render(units)) + "," +
-           quoted(line.description) + "," + quoted(specificationOf(line.id)) + "," + quantityText(line, units) + "," +
+           quoted(line.description) + "," + quoted(materialStandardOf(line.id)) + "," + quantityText(line, units) + "," +
            quoted(unitText(line.unit, units)) + "," + plainNumber(allowance, 0) + "\r\n";
   }
   return out;
@@ -317,7 +317,7 @@ std::string partsListContent(int series, int standard, char letter, UnitSystem u
 std::string masterMaterialsIndexContent() {
   std::string out;
   for (const Material& m : materials())
-    out += quoted(m.id) + "," + quoted(m.group) + "," + quoted(m.quantityKind) + "," + quoted(m.specification) + "\r\n";
+    out += quoted(m.id) + "," + quoted(m.group) + "," + quoted(m.quantityKind) + "," + quoted(m.standard) + "\r\n";
   return out;
 }
 

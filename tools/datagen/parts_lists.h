@@ -11,7 +11,7 @@ namespace korvath::datagen {
 // a title line and one line of eight values per material.
 std::string partsListContent(int series, int standard, char letter, UnitSystem units);
 
-// MasterMaterialsIndex.csv: material ID, group, kind of quantity, specification.
+// MasterMaterialsIndex.csv: material ID, group, kind of quantity, material standard.
 std::string masterMaterialsIndexContent();
 
 }  // namespace korvath::datagen

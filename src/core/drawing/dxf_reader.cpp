@@ -207,6 +207,12 @@ void ParseTexts(const DxfItemList& items, DrawingTables& tables, UserInterface& 
   if (!parseTextsInto(items, tables)) reportTableFull(items, &ui);
 }
 
+void ParseDrawing(const DxfItemList& items, DrawingTables& tables, UserInterface& ui) {
+  ParseLines(items, tables, ui);
+  ParseArcs(items, tables, ui);
+  ParseTexts(items, tables, ui);
+}
+
 DrawingFileReading ReadDrawingFile(std::string bytes) {
   DrawingFileReading reading;
   DxfItemList items;

@@ -84,6 +84,8 @@ void LoadBorder(const std::filesystem::path& baseFolder, DxfItemList& items, Use
 void ParseLines(const DxfItemList& items, DrawingTables& tables, UserInterface& ui);
 void ParseArcs(const DxfItemList& items, DrawingTables& tables, UserInterface& ui);
 void ParseTexts(const DxfItemList& items, DrawingTables& tables, UserInterface& ui);
+// The three parses in the order every drawing is read: lines, arcs, texts.
+void ParseDrawing(const DxfItemList& items, DrawingTables& tables, UserInterface& ui);
 
 // Capture and parse of one drawing file's bytes without any session, for
 // checks of the drawing files themselves.

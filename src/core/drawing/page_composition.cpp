@@ -18,17 +18,13 @@ void ComposePage(DrawingSurface& page, const PageInputs& inputs, UserInterface& 
   DrawingTables tables;
 
   LoadDXF(support, items, ui);
-  ParseLines(items, tables, ui);
-  ParseArcs(items, tables, ui);
-  ParseTexts(items, tables, ui);
+  ParseDrawing(items, tables, ui);
   DrawLines(page, tables, LineTableKind::MainDrawing, context);
   DrawArcs(page, tables, context);
   DrawTexts(page, tables, context);
 
   LoadBorder(support.baseFolder, items, ui);
-  ParseLines(items, tables, ui);
-  ParseArcs(items, tables, ui);  // appended after the main drawing's arcs
-  ParseTexts(items, tables, ui);
+  ParseDrawing(items, tables, ui);  // the border's arcs follow the main drawing's
   DrawLines(page, tables, LineTableKind::MainDrawing, context);
   if (inputs.page == SurfaceKind::PrintPage) DrawArcs(page, tables, context);
   DrawTexts(page, tables, context);

@@ -70,9 +70,7 @@ void DrawSupportSheet(DrawingSurface& surface, SupportSheet& sheet, const Curren
   sheet.items.clear();
   sheet.tables.arcs.clear();
   LoadDXF(support, sheet.items, ui);
-  ParseLines(sheet.items, sheet.tables, ui);
-  ParseArcs(sheet.items, sheet.tables, ui);
-  ParseTexts(sheet.items, sheet.tables, ui);
+  ParseDrawing(sheet.items, sheet.tables, ui);
   DrawLines(surface, sheet.tables, LineTableKind::MainDrawing, context);
   DrawArcs(surface, sheet.tables, context);
   DrawTexts(surface, sheet.tables, context);
@@ -82,9 +80,7 @@ void DrawSupportSheet(DrawingSurface& surface, SupportSheet& sheet, const Curren
   sheet.tables.clear();
   LoadDXFPickList(support, sheet.items, ui);
   if (sheet.items.itemCount() != kEmptyPickListItems) {
-    ParseLines(sheet.items, sheet.tables, ui);
-    ParseArcs(sheet.items, sheet.tables, ui);
-    ParseTexts(sheet.items, sheet.tables, ui);
+    ParseDrawing(sheet.items, sheet.tables, ui);
   }
   DrawLines(surface, sheet.tables, LineTableKind::PickList, context);
   DrawArcs(surface, sheet.tables, context);
