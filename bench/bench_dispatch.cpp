@@ -16,9 +16,9 @@
 
 #include "app/session.h"
 #include "catalogue/catalogue_table.h"
-#include "catalogue/dispatch.h"
+#include "app/dispatch.h"
 #include "data/database_loader.h"
-#include "data/file_io.h"
+#include "ground/file_io.h"
 
 namespace {
 

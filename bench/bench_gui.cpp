@@ -25,7 +25,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/user_interface.h"
+#include "recording_user_interface.h"
+#include "ground/user_interface.h"
 #include "catalogue/support_types.h"
 #include "fonts.h"
 #include "korvath_application.h"
@@ -76,7 +77,7 @@ bool saveScreenshot(MainFrame& frame, const QString& file) {
   if (const QScreen* screen = frame.screen()) frame.setGeometry(screen->availableGeometry());
   settle();
   chooseType(frame, "CANTILEVER");
-  frame.TileVertically();
+  frame.tileVertically();
   frame.mdiArea()->setActiveSubWindow(frame.mdiArea()->subWindowList(QMdiArea::CreationOrder).front());
   // Give the display time to show what was painted.
   for (int round = 0; round < 20; ++round) {
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
   }
 
   RecordingUserInterface ui;
-  KorvathApplication::Places places;
+  ProgramPlaces places;
   places.programFolder = program;
   places.environment = {(scratch / "user-data").string(), (scratch / "home").string()};
   places.developmentFolder = true;
@@ -128,9 +129,9 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     KorvathApplication korvath(places, ui, std::move(store));
-    korvath.ShowSplash();
+    korvath.showSplash();
     settle();
-    if (!korvath.LoadFrame()) {
+    if (!korvath.loadFrame()) {
       std::fprintf(stderr, "The program asked to end at start-up.\n");
       return 1;
     }

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "recording_user_interface.h"
 #include "app/session.h"
 #include "catalogue/catalogue_table.h"
-#include "catalogue/dispatch.h"
-#include "catalogue/support_window_model.h"
+#include "app/dispatch.h"
+#include "app/support_window_model.h"
 #include "data/reference_lists.h"
 #include "drawing/recording_surface.h"
 #include "fonts.h"
@@ -44,15 +45,14 @@ std::vector<double> composeAll(const fs::path& base, UnitSystem units, DrawingSu
   LoadEquivalents(session.references, base, ui);
   StandaloneWindowPort dialogs;
   SupportWindowModel window(session, surface, dialogs);
-  session.steps = &window;
   session.support.drawingNumber = Catalogue::instance().rows().front().drawingNumber;
-  window.Resize({24000, 15300, false});  // the window a 1600 x 1000 sheet sits in
+  window.resize({24000, 15300, false});  // the window a 1600 x 1000 sheet sits in
 
   std::vector<double> times;
   for (const CatalogueRow& row : Catalogue::instance().rows()) {
     session.support.drawingNumber = row.drawingNumber;
     const auto start = Clock::now();
-    DispatchStandard(session);
+    DispatchStandard(session, window);
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   messages = static_cast<int>(ui.messages.size());

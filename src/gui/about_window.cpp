@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QStringDecoder>
 
-#include "app/user_interface.h"
-#include "data/data_paths.h"
-#include "data/file_io.h"
+#include "ground/user_interface.h"
+#include "ground/data_tree.h"
+#include "ground/file_io.h"
 #include "frame_placement.h"
 #include "web_links.h"
 
@@ -118,16 +118,16 @@ AboutWindow::AboutWindow(const std::filesystem::path& baseFolder, QString webAdd
   layout->setRowStretch(0, 1);
 
   connect(acknowledgements, &QPushButton::clicked, this,
-          [this] { showDocument("acknowledgements.txt", "Command3_Click"); });
+          [this] { showDocument(GensetsFile::Acknowledgements, "Command3_Click"); });
   connect(license, &QPushButton::clicked, this, [this, acknowledgements] {
     acknowledgements->setVisible(true);
     text1_->setVisible(true);
-    showDocument("license.txt", "Command2_Click");
+    showDocument(GensetsFile::License, "Command2_Click");
   });
   connect(disclaimer, &QPushButton::clicked, this, [this, acknowledgements] {
     acknowledgements->setVisible(true);
     text1_->setVisible(true);
-    showDocument("Disclaimer.txt", "Command4_Click");
+    showDocument(GensetsFile::Disclaimer, "Command4_Click");
   });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -136,12 +136,11 @@ AboutWindow::AboutWindow(const std::filesystem::path& baseFolder, QString webAdd
     place.moveCenter(screen->availableGeometry().center());
     move(place.topLeft());
   }
-  showDocument("acknowledgements.txt", "LoadForm");
+  showDocument(GensetsFile::Acknowledgements, "LoadForm");
 }
 
-void AboutWindow::showDocument(const char* fileName, const char* operation) {
-  const std::string relative = std::string("DATA\\GENSETS\\") + fileName;
-  const std::optional<std::string> bytes = readWholeFile(resolveDataPath(baseFolder_, relative));
+void AboutWindow::showDocument(GensetsFile document, const char* operation) {
+  const std::optional<std::string> bytes = readWholeFile(gensetsFile(baseFolder_, document));
   if (!bytes) {
     reportError(ui_, operation);
     return;

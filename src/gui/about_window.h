@@ -8,6 +8,8 @@
 class QLabel;
 class QPlainTextEdit;
 
+#include "ground/data_tree.h"
+
 namespace korvath {
 
 class UserInterface;
@@ -24,7 +26,7 @@ class AboutWindow : public QDialog {
  private:
   // Loads a document of DATA/GENSETS into Text1; on failure reports the
   // operation and keeps what Text1 showed.
-  void showDocument(const char* fileName, const char* operation);
+  void showDocument(GensetsFile document, const char* operation);
 
   std::filesystem::path baseFolder_;
   QString webAddress_;

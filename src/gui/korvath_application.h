@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/program_folders.h"
+#include "app/startup.h"
 #include "app/session.h"
 
 class QSettings;
@@ -21,21 +21,15 @@ class KorvathApplication : public QObject {
   Q_OBJECT
 
  public:
-  struct Places {
-    std::filesystem::path programFolder;  // the executable's folder, holding DATA
-    UserDataEnvironment environment;      // where the per-user copy goes
-    bool developmentFolder = kDevelopmentFolderBuild;
-  };
-
   // ui shows every message of the run; the store keeps the frame's placement.
-  KorvathApplication(Places places, UserInterface& ui, std::unique_ptr<QSettings> store);
+  KorvathApplication(ProgramPlaces places, UserInterface& ui, std::unique_ptr<QSettings> store);
   ~KorvathApplication() override;
 
   // The splash window's load: folders, version and per-user copy, then the splash.
-  void ShowSplash();
+  void showSplash();
   // The frame's load step and the first support window. Returns false when
   // the program must end (Configs.set missing).
-  bool LoadFrame();
+  bool loadFrame();
 
   Session& session() { return session_; }
   MainFrame* frame() const { return frame_.get(); }
@@ -47,7 +41,7 @@ class KorvathApplication : public QObject {
   void finished();
 
  private:
-  Places places_;
+  ProgramPlaces places_;
   Session session_;
   std::unique_ptr<QSettings> store_;
   ProgramFolders folders_;

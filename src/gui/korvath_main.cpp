@@ -38,16 +38,16 @@ int main(int argc, char** argv) {
   korvath::installFontSubstitutions();
 
   korvath::QtUserInterface ui;
-  korvath::KorvathApplication::Places places;
+  korvath::ProgramPlaces places;
   places.programFolder = korvath::runningProgramFolder();
   places.environment = korvath::userDataEnvironmentOfProcess();
   korvath::KorvathApplication korvath(places, ui, korvath::openSettingsStore());
   QObject::connect(&korvath, &korvath::KorvathApplication::finished, &application, [] { QApplication::exit(0); });
 
-  korvath.ShowSplash();
+  korvath.showSplash();
   // The splash shows first; the frame loads once the event loop runs.
   QTimer::singleShot(1, &korvath, [&] {
-    if (!korvath.LoadFrame()) {
+    if (!korvath.loadFrame()) {
       QApplication::exit(1);
       return;
     }

@@ -15,10 +15,9 @@
 #include <cmath>
 
 #include "about_window.h"
-#include "catalogue/dispatch.h"
-#include "catalogue/support_catalogue.h"
+#include "app/dispatch.h"
+#include "app/support_catalogue.h"
 #include "configuration_dialog.h"
-#include "data/reference_lists.h"
 #include "frame_placement.h"
 #include "navigation_toolbar.h"
 #include "support_type_menu.h"
@@ -59,8 +58,8 @@ MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, &MainFrame::subWindowActivated);
 
-  toolbar1_ = createSupportTypeToolbar(1, this, [this](const QString& key) { ChooseSupportType(key); });
-  toolbar2_ = createSupportTypeToolbar(2, this, [this](const QString& key) { ChooseSupportType(key); });
+  toolbar1_ = createSupportTypeToolbar(1, this, [this](const QString& key) { chooseSupportType(key); });
+  toolbar2_ = createSupportTypeToolbar(2, this, [this](const QString& key) { chooseSupportType(key); });
   toolbar5_ = new NavigationToolbar(this);
   connect(toolbar5_, &NavigationToolbar::command, this, &MainFrame::ToolbarCommand);
   addToolBar(Qt::TopToolBarArea, toolbar1_);
@@ -76,7 +75,6 @@ MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<
 MainFrame::~MainFrame() {
   // The windows go before the bookkeeping they report to.
   ignoreActivation_ = true;
-  session_.steps = nullptr;
   if (session_.frame == &bookkeeping_) session_.frame = nullptr;
   for (auto& [slot, window] : windows_) delete window.data();
 }
@@ -87,9 +85,9 @@ void MainFrame::buildMenus() {
   // The frame's own Options menu, shown while no support window is open.
   frameOptions_ = new QMenu("&Options", this);
   frameOptions_->setObjectName("mnuOptions");
-  frameOptions_->addAction("&Configuration", this, &MainFrame::ShowConfiguration)->setObjectName("mnuConfiguration");
-  frameOptions_->addAction("&Web Site", this, &MainFrame::OpenWebSite)->setObjectName("mnuWebSite");
-  frameOptions_->addAction("Abo&ut Korvath", this, &MainFrame::ShowAbout)->setObjectName("mnuAbout");
+  frameOptions_->addAction("&Configuration", this, &MainFrame::showConfiguration)->setObjectName("mnuConfiguration");
+  frameOptions_->addAction("&Web Site", this, &MainFrame::openWebSite)->setObjectName("mnuWebSite");
+  frameOptions_->addAction("Abo&ut Korvath", this, &MainFrame::showAbout)->setObjectName("mnuAbout");
   frameRecentSeparator_ = frameOptions_->addSeparator();
   addRecentEntries(*frameOptions_, frameRecent_);
   frameOptions_->addAction("&Exit", this, &MainFrame::exitRequested)->setObjectName("mnuExit");
@@ -97,27 +95,27 @@ void MainFrame::buildMenus() {
   // The support windows' menus: the support types, then the same entries.
   windowOptions_ = new QMenu("&Options", this);
   windowOptions_->setObjectName("mnuWindowOptions");
-  addSupportTypeEntries(*windowOptions_, [this](const QString& name) { ChooseSupportType(name); });
+  addSupportTypeEntries(*windowOptions_, [this](const QString& name) { chooseSupportType(name); });
   windowOptions_->addSeparator();
-  windowOptions_->addAction("&Configuration", this, &MainFrame::ShowConfiguration);
-  windowOptions_->addAction("&Web Site", this, &MainFrame::OpenWebSite);
-  windowOptions_->addAction("About Korvath", this, &MainFrame::ShowAbout);
+  windowOptions_->addAction("&Configuration", this, &MainFrame::showConfiguration);
+  windowOptions_->addAction("&Web Site", this, &MainFrame::openWebSite);
+  windowOptions_->addAction("About Korvath", this, &MainFrame::showAbout);
   windowRecentSeparator_ = windowOptions_->addSeparator();
   addRecentEntries(*windowOptions_, windowRecent_);
   windowOptions_->addAction("&Exit", this, &MainFrame::exitRequested);
 
   windowMenu_ = new QMenu("&Window", this);
   windowMenu_->setObjectName("mnuWindow");
-  windowMenu_->addAction("Tile Horizotally", this, &MainFrame::TileHorizontally)->setObjectName("mnuTileHorizontal");
-  windowMenu_->addAction("Tile Vertically", this, &MainFrame::TileVertically)->setObjectName("mnuTileVertical");
-  windowMenu_->addAction("Cascade", this, [this] { Cascade(300); })->setObjectName("mnuCascade");
-  windowMenu_->addAction("Stack Forms", this, [this] { Cascade(0); })->setObjectName("mnuStackForms");
-  windowMenu_->addAction("Arrange &Icons", this, &MainFrame::ArrangeIcons)->setObjectName("mnuArrangeIcons");
+  windowMenu_->addAction("Tile Horizotally", this, &MainFrame::tileHorizontally)->setObjectName("mnuTileHorizontal");
+  windowMenu_->addAction("Tile Vertically", this, &MainFrame::tileVertically)->setObjectName("mnuTileVertical");
+  windowMenu_->addAction("Cascade", this, [this] { cascade(300); })->setObjectName("mnuCascade");
+  windowMenu_->addAction("Stack Forms", this, [this] { cascade(0); })->setObjectName("mnuStackForms");
+  windowMenu_->addAction("Arrange &Icons", this, &MainFrame::arrangeIcons)->setObjectName("mnuArrangeIcons");
   windowMenu_->addSeparator();
   for (int entry = 1; entry <= WindowBookkeeping::kMaxOpenWindows; ++entry) {
     QAction* action = windowMenu_->addAction(QString());
     action->setVisible(false);
-    connect(action, &QAction::triggered, this, [this, entry] { bookkeeping_.ChooseWindowMenuEntry(entry); });
+    connect(action, &QAction::triggered, this, [this, entry] { bookkeeping_.chooseWindowMenuEntry(entry); });
     windowEntries_.push_back(action);
   }
   showMenusForWindows(false);
@@ -128,7 +126,7 @@ void MainFrame::addRecentEntries(QMenu& menu, std::vector<QAction*>& entries) {
     QAction* action = menu.addAction(QString("Recent%1").arg(entry));
     action->setObjectName(QString("mnuRecent%1").arg(entry));
     action->setVisible(false);
-    connect(action, &QAction::triggered, this, [this, entry] { bookkeeping_.ChooseRecentEntry(entry); });
+    connect(action, &QAction::triggered, this, [this, entry] { bookkeeping_.chooseRecentEntry(entry); });
     entries.push_back(action);
   }
 }
@@ -162,27 +160,29 @@ QString MainFrame::statusPanel(int panel) const {
   return panel >= 1 && panel <= static_cast<int>(panels_.size()) ? panels_[panel - 1]->text() : QString();
 }
 
-bool MainFrame::Load(QWidget* splash) {
+bool MainFrame::load(QWidget* splash) {
+  splash_ = splash;
+  const ConfigsOutcome outcome = LoadProgramSettings(session_, settings_, *this);
+  splash_ = nullptr;
+  return outcome == ConfigsOutcome::Continue;
+}
+
+void MainFrame::placeFrame() {
   const QRect place = restoredFramePlacement(*store_, dotsPerInch());
   move(place.topLeft());
   resize(place.size());
-  if (splash) splash->close();
+  if (splash_) splash_->close();
   toolbar5_->fillPickers();
-
-  const std::filesystem::path& base = session_.support.baseFolder;
-  LoadEquivalents(session_.references, base, session_.ui);
-  LoadDimensionEquivalents(session_.references, base, session_.ui);
-  LoadAcadPath(cadFolders_, base, session_.ui);
-  LoadUstationPath(cadFolders_, base, session_.ui);
-  session_.support.supportQuantity = "1";
-
-  show();
-  panels_[3]->setText(fromStd("Version: " + versionText_ + "  "));
-  bookkeeping_.LoadRecent();
-  return LoadConfigs(session_.support, session_.ui) == ConfigsOutcome::Continue;
 }
 
-void MainFrame::OpenFirstWindow() { bookkeeping_.OpenSupport(); }
+void MainFrame::showFrame() {
+  show();
+  panels_[3]->setText(fromStd("Version: " + versionText_ + "  "));
+}
+
+void MainFrame::loadRecentFiles() { bookkeeping_.loadRecent(); }
+
+void MainFrame::openFirstWindow() { bookkeeping_.OpenSupport(); }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
   saveFramePlacement(*store_, *this, dotsPerInch());
@@ -201,7 +201,7 @@ SupportWindow* MainFrame::supportWindow(int slot) const {
 void MainFrame::createWindow(int slot) {
   auto* content = new SupportWindow(session_, *this, slot);
   connect(content, &SupportWindow::composed, this, [this, slot](const QString& number, const QString& caption) {
-    bookkeeping_.WindowShows(slot, number.toStdString(), caption.toStdString());
+    bookkeeping_.windowShows(slot, number.toStdString(), caption.toStdString());
     if (SupportWindow* window = supportWindow(slot)) {
       panels_[3]->setText(QString::fromStdString(window->model().frameVersionPanel()));
       toolbar5_->setEnabled(window->model().commandToolbarEnabled());
@@ -290,18 +290,15 @@ void MainFrame::subWindowActivated(QMdiSubWindow* window) {
   lastActivated_ = window;
   for (const auto& [slot, candidate] : windows_) {
     if (candidate == window) {
-      bookkeeping_.WindowActivated(slot);
+      bookkeeping_.windowActivated(slot);
       return;
     }
   }
 }
 
 void MainFrame::supportWindowClosing(int slot) {
-  if (SupportWindow* window = supportWindow(slot); window && session_.steps == &window->setupSteps()) {
-    session_.steps = nullptr;
-  }
   windows_.erase(slot);
-  bookkeeping_.WindowClosed(slot);
+  bookkeeping_.windowClosed(slot);
   showMenusForWindows(bookkeeping_.openWindowCount() > 0);
 }
 
@@ -312,7 +309,11 @@ void MainFrame::pressSupportType(const QString& key) {
 
 // --- Commands.
 
-void MainFrame::ChooseSupportType(const QString& name) { SelectSupportType(session_, name.toStdString()); }
+void MainFrame::chooseSupportType(const QString& name) {
+  SupportWindow* window = supportWindow(bookkeeping_.currentWindowIndex());
+  SetupSteps noWindow;
+  SelectSupportType(session_, window ? window->setupSteps() : noWindow, name.toStdString());
+}
 
 void MainFrame::showPickers(const PickerTexts& pickers) {
   toolbar5_->setPickerTexts(fromStd(pickers.series), fromStd(pickers.standard), fromStd(pickers.variant));
@@ -332,7 +333,7 @@ void MainFrame::ToolbarCommand(const QString& key) {
     return;
   }
   // No support window open: the buttons left on the toolbar still work.
-  if (key == "CONFIGURATION") ShowConfiguration();
+  if (key == "CONFIGURATION") showConfiguration();
   if (key == "REPORTS") openReports();
 }
 
@@ -358,7 +359,7 @@ void MainFrame::featureNotAvailable(const QString& key) {
   session_.ui.showMessage({text.toStdString(), "Information", MessageIcon::Information, MessageButtons::Ok});
 }
 
-void MainFrame::ShowConfiguration() {
+void MainFrame::showConfiguration() {
   auto* dialog = new ConfigurationDialog(session_, [this] { applyConfiguration(); }, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QRect place = dialog->rect();
@@ -372,25 +373,25 @@ void MainFrame::applyConfiguration() {
     emit exitRequested();
     return;
   }
-  session_.support.filterListBuilt.clear();
-  session_.support.filterActive.clear();
+  session_.support.filterListBuilt = false;
+  session_.support.filterActive = false;
   if (SupportWindow* window = supportWindow(bookkeeping_.currentWindowIndex())) {
     window->resetFilterBox();
     window->dispatch();
   }
 }
 
-void MainFrame::ShowAbout() {
+void MainFrame::showAbout() {
   auto* about = new AboutWindow(session_.support.baseFolder, makerWebAddress(*store_), session_.ui, this);
   about->setAttribute(Qt::WA_DeleteOnClose);
   about->open();
 }
 
-void MainFrame::OpenWebSite() { openWebLink(makerWebAddress(*store_), session_.ui); }
+void MainFrame::openWebSite() { openWebLink(makerWebAddress(*store_), session_.ui); }
 
 // --- Arrangement.
 
-void MainFrame::TileHorizontally() {
+void MainFrame::tileHorizontally() {
   // Windows stacked from top to bottom, each the full width of the area.
   std::vector<QMdiSubWindow*> visible;
   for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
@@ -406,7 +407,7 @@ void MainFrame::TileHorizontally() {
   }
 }
 
-void MainFrame::TileVertically() {
+void MainFrame::tileVertically() {
   std::vector<QMdiSubWindow*> visible;
   for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
     if (!window->isMinimized()) visible.push_back(window);
@@ -421,7 +422,7 @@ void MainFrame::TileVertically() {
   }
 }
 
-void MainFrame::Cascade(double stepTwips) {
+void MainFrame::cascade(double stepTwips) {
   normaliseActiveWindow();
   const double dpi = dotsPerInch();
   const int height = static_cast<int>(std::lround(twipsToPixels(kSupportWindowHeightTwips, dpi)));
@@ -438,7 +439,7 @@ void MainFrame::Cascade(double stepTwips) {
   }
 }
 
-void MainFrame::ArrangeIcons() {
+void MainFrame::arrangeIcons() {
   const QSize area = mdi_->viewport()->size();
   int left = 0;
   for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/configs.h"
+#include "app/startup.h"
 #include "app/window_bookkeeping.h"
-#include "catalogue/support_window_model.h"
+#include "app/support_window_model.h"
 
 class QAction;
 class QLabel;
@@ -27,7 +27,7 @@ namespace korvath {
 class NavigationToolbar;
 class SupportWindow;
 
-class MainFrame : public QMainWindow, private SupportWindowHost, private SupportWindowPort {
+class MainFrame : public QMainWindow, private SupportWindowHost, private SupportWindowPort, private FrameLoadSteps {
   Q_OBJECT
 
  public:
@@ -37,9 +37,9 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   // The frame's load step, up to but not including the first support window;
   // the splash closes once the frame has its place. Returns false when
   // Configs.set says the program must end.
-  bool Load(QWidget* splash);
+  bool load(QWidget* splash);
   // Opens the first support window on the drawing of active.set.
-  void OpenFirstWindow();
+  void openFirstWindow();
 
   WindowBookkeeping& bookkeeping() { return bookkeeping_; }
   QMdiArea* mdiArea() const { return mdi_; }
@@ -55,14 +55,14 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
 
   // Commands of the menus and toolbars.
   void ToolbarCommand(const QString& key);
-  void ChooseSupportType(const QString& name);
-  void ShowConfiguration();
-  void ShowAbout();
-  void OpenWebSite();
-  void TileHorizontally();
-  void TileVertically();
-  void Cascade(double stepTwips);
-  void ArrangeIcons();
+  void chooseSupportType(const QString& name);
+  void showConfiguration();
+  void showAbout();
+  void openWebSite();
+  void tileHorizontally();
+  void tileVertically();
+  void cascade(double stepTwips);
+  void arrangeIcons();
 
  signals:
   // The program should end now (Exit, or Configs.set failing).
@@ -83,13 +83,19 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   void showRecentMenu(const std::vector<std::string>& captions) override;
   void setNavigationButtonsVisible(bool visible) override;
 
+  // FrameLoadSteps
+  void placeFrame() override;
+  void showFrame() override;
+  void loadRecentFiles() override;
+
   // SupportWindowPort
   std::string activeWindowCaption() const override;
   void openOutputOptions() override;
   void closeOutputOptions() override {}
   void openReports() override;
-  void openConfiguration() override { ShowConfiguration(); }
+  void openConfiguration() override { showConfiguration(); }
   void focusActiveWindow() override;
+  bool isCurrentSupportWindow(int slot) const override { return bookkeeping_.currentWindowIndex() == slot; }
 
   void buildMenus();
   void buildStatusBar();
@@ -107,7 +113,8 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   std::string versionText_;
   std::unique_ptr<QSettings> store_;
   WindowBookkeeping bookkeeping_;
-  CadFolders cadFolders_;
+  ProgramSettings settings_;
+  QWidget* splash_ = nullptr;  // while the frame loads
 
   QMdiArea* mdi_ = nullptr;
   QToolBar* toolbar1_ = nullptr;

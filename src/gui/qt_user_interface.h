@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/user_interface.h"
+#include "ground/user_interface.h"
 
 namespace korvath {
 

@@ -125,7 +125,7 @@ void SheetView::replay(QPaintDevice& device) const {
   QPainterSurface target(device);
   target.painter().fillRect(QRectF(0, 0, device.width(), device.height()), Qt::white);
   target.setFrame(surface_->frame());
-  ReplayCalls(surface_->record().calls(), target);
+  replayCalls(surface_->record().calls(), target);
 }
 
 void SheetView::paintEvent(QPaintEvent*) { replay(*this); }

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "catalogue/dispatch.h"
+#include "app/dispatch.h"
 #include "fonts.h"
 #include "sheet_view.h"
 
@@ -65,12 +65,13 @@ class SupportWindow::Steps : public SetupSteps {
 };
 
 SupportWindow::SupportWindow(Session& session, SupportWindowPort& port, int slot, QWidget* parent)
-    : QWidget(parent), session_(session), slot_(slot) {
+    : QWidget(parent), session_(session), port_(port), slot_(slot) {
   setObjectName("frmKorvath");
   sheet_ = new SheetView(this);
   model_ = std::make_unique<SupportWindowModel>(session_, sheet_->surface(), port);
   model_->setWindowNumber(slot);
   steps_ = std::make_unique<Steps>(*this);
+  model_->setDispatchTarget(*steps_);
 
   const QFont font = listFont(*this);
   filterLabel_ = new QLabel("Filter", sheet_);
@@ -123,23 +124,17 @@ SupportWindow::SupportWindow(Session& session, SupportWindowPort& port, int slot
   sheet_->onResize = [this] { sheetResized(); };
 }
 
-SupportWindow::~SupportWindow() {
-  if (session_.steps == steps_.get()) session_.steps = nullptr;
-}
+SupportWindow::~SupportWindow() = default;
 
 SetupSteps& SupportWindow::setupSteps() { return *steps_; }
 
-bool SupportWindow::isCurrent() const { return session_.steps == steps_.get(); }
+bool SupportWindow::isCurrent() const { return port_.isCurrentSupportWindow(slot_); }
 
-void SupportWindow::dispatch() {
-  session_.steps = steps_.get();
-  DispatchStandard(session_);
-}
+void SupportWindow::dispatch() { DispatchStandard(session_, *steps_); }
 
 void SupportWindow::resetFilterBox() { steps_->resetFilterBox(); }
 
 void SupportWindow::search(const PickerTexts& typed) {
-  session_.steps = steps_.get();
   model_->Search(typed);
   emit pickersChanged(model_->pickers());
 }
@@ -164,29 +159,26 @@ bool SupportWindow::eventFilter(QObject* watched, QEvent* event) {
 void SupportWindow::chooseStandard() {
   const int index = list1_->currentRow();
   if (index < 0 || !list1_->currentItem() || !list1_->currentItem()->isSelected()) return;
-  session_.steps = steps_.get();
-  model_->ChooseStandard(index);
+  model_->chooseStandard(index);
   mirrorList();
 }
 
 void SupportWindow::filterChosen(int index) {
   if (index < 0) return;
-  session_.steps = steps_.get();
-  model_->FilterClick(filterCombo_->itemText(index).toStdString());
+  model_->filterClick(filterCombo_->itemText(index).toStdString());
   mirrorFilter();
   mirrorList();
   placeColumn();
 }
 
 void SupportWindow::sheetPressed(double x, double y) {
-  session_.steps = steps_.get();
-  model_->ChooseVariant(x, y);
+  model_->chooseVariant(x, y);
 }
 
 void SupportWindow::sheetResized() {
   if (isCurrent()) {
     // The current window re-frames and draws its standard again.
-    if (!model_->Resize(sheet_->windowSize())) sheet_->update();
+    if (!model_->resize(sheet_->windowSize())) sheet_->update();
   } else {
     // Another window keeps its drawing; it is drawn again when it is activated.
     sheet_->reframe();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/session.h"
-#include "catalogue/support_window_model.h"
+#include "app/support_window_model.h"
 
 class QComboBox;
 class QLabel;
@@ -78,6 +78,7 @@ class SupportWindow : public QWidget {
   void placeColumn();
 
   Session& session_;
+  SupportWindowPort& port_;
   int slot_;
   SheetView* sheet_ = nullptr;
   std::unique_ptr<SupportWindowModel> model_;

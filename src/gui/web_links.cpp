@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <QUrl>
 
-#include "app/user_interface.h"
+#include "ground/user_interface.h"
 
 namespace korvath {
 

@@ -2,7 +2,7 @@
 // The text of a series database file PS-ss-01.csv.
 #include <string>
 
-#include "units/unit_system.h"
+#include "ground/unit_system.h"
 
 namespace korvath::datagen {
 

@@ -4,7 +4,7 @@
 
 #include "catalogue/catalogue_table.h"
 #include "catalogue/support_types.h"
-#include "data/value_writer.h"
+#include "ground/value_writer.h"
 #include "engineering_tables.h"
 
 #ifndef KORVATH_VERSION_MAJOR

@@ -3,7 +3,7 @@
 // orders their lines. Every material ID a parts list uses is in the index.
 #include <string>
 
-#include "units/unit_system.h"
+#include "ground/unit_system.h"
 
 namespace korvath::datagen {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_table.h"
-#include "data/file_io.h"
+#include "ground/file_io.h"
 #include "drawing_border.h"
 #include "drawing_canvas.h"
 #include "drawing_pick_list.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "catalogue/catalogue_table.h"
-#include "data/file_io.h"
+#include "ground/file_io.h"
 #include "database_files.h"
 #include "documents.h"
 #include "generator.h"

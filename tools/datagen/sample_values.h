@@ -4,7 +4,7 @@
 // in "Kg" or "lb", maximum lengths as "L 1500 MAX" or "L 59in MAX".
 #include <string>
 
-#include "units/unit_system.h"
+#include "ground/unit_system.h"
 
 namespace korvath::datagen {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "catalogue/current_support.h"
+#include "ground/current_support.h"
 #include "data/printer_settings.h"
 #include "data/sector_settings.h"
-#include "data/value_writer.h"
+#include "ground/value_writer.h"
 
 namespace korvath::datagen {
 
@@ -21,7 +21,7 @@ std::string perDrawingSetting(const std::string& drawingNumber, int standard, Un
   support.secondSizeRow = 0;
   support.unitSystem = units;
   // The same printer choice as the shipped PrinterSettings.set.
-  return PerDrawingSettingsContent(support, PrinterSettings{"", "A4"});
+  return perDrawingSettingsContent(support, PrinterSettings{"", "A4"});
 }
 
 }  // namespace korvath::datagen

@@ -3,7 +3,7 @@
 // drawing, so that the first visit to any drawing finds its file.
 #include <string>
 
-#include "units/unit_system.h"
+#include "ground/unit_system.h"
 
 namespace korvath::datagen {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <system_error>
 
-#include "app/error_numbers.h"
-#include "data/file_io.h"
-#include "data/sector_paths.h"
-#include "data/value_reader.h"
-#include "data/value_writer.h"
+#include "ground/error_numbers.h"
+#include "ground/file_io.h"
+#include "ground/data_tree.h"
+#include "ground/value_reader.h"
+#include "ground/value_writer.h"
 
 namespace korvath {
 
@@ -30,7 +30,7 @@ std::optional<std::string> readSingleValue(const fs::path& file) {
   return std::string(*value);
 }
 
-void loadFolder(std::string& folder, const fs::path& baseFolder, std::string_view fileName, std::string_view operation,
+void loadFolder(std::string& folder, const fs::path& baseFolder, GensetsFile fileName, std::string_view operation,
                 UserInterface& ui) {
   std::optional<std::string> value = readSingleValue(gensetsFile(baseFolder, fileName));
   if (!value) {
@@ -43,7 +43,7 @@ void loadFolder(std::string& folder, const fs::path& baseFolder, std::string_vie
 }  // namespace
 
 ConfigsOutcome LoadConfigs(CurrentSupport& support, UserInterface& ui) {
-  fs::path file = gensetsFile(support.baseFolder, "Configs.set");
+  fs::path file = gensetsFile(support.baseFolder, GensetsFile::Configs);
   std::error_code error;
   fs::file_status status = fs::status(file, error);
   if (status.type() == fs::file_type::not_found) {
@@ -75,7 +75,7 @@ ConfigsOutcome LoadConfigs(CurrentSupport& support, UserInterface& ui) {
 }
 
 ConfigsOutcome SaveConfigs(const CurrentSupport& support, UserInterface& ui) {
-  fs::path file = gensetsFile(support.baseFolder, "Configs.set");
+  fs::path file = gensetsFile(support.baseFolder, GensetsFile::Configs);
   std::error_code error = writeFileReplacing(
       file, ValueWriter().text(steelStandardText(support.steelStandard)).text(unitSystemText(support.unitSystem)).content());
   if (!error) return ConfigsOutcome::Continue;
@@ -88,11 +88,11 @@ ConfigsOutcome SaveConfigs(const CurrentSupport& support, UserInterface& ui) {
 }
 
 void LoadAcadPath(CadFolders& folders, const fs::path& baseFolder, UserInterface& ui) {
-  loadFolder(folders.cadFolderAutoCad, baseFolder, "AcadPath.txt", "LoadAcadPath", ui);
+  loadFolder(folders.cadFolderAutoCad, baseFolder, GensetsFile::AcadPath, "LoadAcadPath", ui);
 }
 
 void LoadUstationPath(CadFolders& folders, const fs::path& baseFolder, UserInterface& ui) {
-  loadFolder(folders.cadFolderMicroStation, baseFolder, "UstationPath.txt", "LoadUstationPath", ui);
+  loadFolder(folders.cadFolderMicroStation, baseFolder, GensetsFile::UstationPath, "LoadUstationPath", ui);
 }
 
 }  // namespace korvath

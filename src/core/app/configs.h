@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/user_interface.h"
-#include "catalogue/current_support.h"
+#include "ground/user_interface.h"
+#include "ground/current_support.h"
 
 namespace korvath {
 

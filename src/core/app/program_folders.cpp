@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/error_numbers.h"
-#include "data/data_paths.h"
-#include "data/file_io.h"
-#include "data/sector_paths.h"
-#include "data/value_reader.h"
-#include "data/value_writer.h"
+#include "ground/error_numbers.h"
+#include "ground/data_tree.h"
+#include "ground/file_io.h"
+#include "ground/data_tree.h"
+#include "ground/value_reader.h"
+#include "ground/value_writer.h"
 
 namespace korvath {
 
@@ -49,7 +49,7 @@ std::optional<fs::path> perUserFolderFor(const UserDataEnvironment& environment,
   return std::nullopt;
 }
 
-fs::path BaseFolderOf(const fs::path& folder) {
+fs::path baseFolderOf(const fs::path& folder) {
   // Appending an empty name adds the final separator unless one is there already.
   return folder.lexically_normal() / "";
 }
@@ -91,15 +91,15 @@ std::error_code copyTreeOver(const fs::path& source, const fs::path& target) {
 bool CopyVistaFiles(const fs::path& programFolder, const fs::path& perUserFolder, std::string_view versionText,
                     UserInterface& ui) {
   std::error_code error;
-  fs::path source = resolveDataPath(programFolder, "DATA");
-  fs::path target = resolveDataPath(perUserFolder, "DATA");
+  fs::path source = dataFolder(programFolder);
+  fs::path target = dataFolder(perUserFolder);
   if (!fs::is_directory(source, error)) error = std::make_error_code(std::errc::no_such_file_or_directory);
   // A copy inside its own source would copy itself without end.
   if (!error && liesWithin(target, source)) error = std::make_error_code(std::errc::invalid_argument);
   if (!error) fs::create_directories(target, error);
   if (!error) error = copyTreeOver(source, target);
   if (!error)
-    error = writeFileReplacing(gensetsFile(perUserFolder, "Version.set"), ValueWriter().text(versionText).content());
+    error = writeFileReplacing(gensetsFile(perUserFolder, GensetsFile::Version), ValueWriter().text(versionText).content());
   if (error) {
     reportErrorNumber(ui, errorNumberOf(error), "CopyVistaFiles");
     return false;
@@ -111,7 +111,7 @@ namespace {
 
 // The version that last filled a data tree; empty when unknown.
 std::string readCopiedVersion(const fs::path& baseFolder) {
-  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, "Version.set"));
+  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::Version));
   if (!content) return {};
   std::optional<std::string_view> value = ValueReader(*content).next();
   return value ? std::string(*value) : std::string();
@@ -131,10 +131,10 @@ std::optional<fs::path> usablePerUserFolder(const fs::path& programFolder, const
 
 }  // namespace
 
-ProgramFolders SetUpProgramFolders(const fs::path& programFolder, const UserDataEnvironment& environment,
+ProgramFolders setUpProgramFolders(const fs::path& programFolder, const UserDataEnvironment& environment,
                                    const VersionNumber& version, bool developmentFolder, UserInterface& ui) {
   ProgramFolders folders;
-  folders.baseFolder = BaseFolderOf(programFolder);
+  folders.baseFolder = baseFolderOf(programFolder);
   folders.versionText = version.versionText;
   folders.versionCode = version.versionCode;
   if (developmentFolder) return folders;
@@ -142,7 +142,7 @@ ProgramFolders SetUpProgramFolders(const fs::path& programFolder, const UserData
   std::optional<fs::path> perUser = usablePerUserFolder(programFolder, environment, version.versionCode);
   if (!perUser) return folders;
   folders.perUserData = "Yes";
-  folders.baseFolder = BaseFolderOf(*perUser);
+  folders.baseFolder = baseFolderOf(*perUser);
 
   if (readCopiedVersion(folders.baseFolder) != version.versionText)
     CopyVistaFiles(programFolder, *perUser, version.versionText, ui);

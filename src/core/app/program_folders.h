@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/user_interface.h"
+#include "ground/user_interface.h"
 
 namespace korvath {
 
@@ -38,7 +38,7 @@ std::optional<std::filesystem::path> perUserFolderFor(const UserDataEnvironment&
                                                       std::string_view versionCode);
 
 // The folder with a final separator, never doubled: "/opt/korvath/bin/", "/".
-std::filesystem::path BaseFolderOf(const std::filesystem::path& folder);
+std::filesystem::path baseFolderOf(const std::filesystem::path& folder);
 
 struct ProgramFolders {
   std::filesystem::path baseFolder;
@@ -62,7 +62,7 @@ inline constexpr bool kDevelopmentFolderBuild = false;
 #endif
 
 // Start-up steps 1-3: base folder, version, per-user copy.
-ProgramFolders SetUpProgramFolders(const std::filesystem::path& programFolder, const UserDataEnvironment& environment,
+ProgramFolders setUpProgramFolders(const std::filesystem::path& programFolder, const UserDataEnvironment& environment,
                                    const VersionNumber& version, bool developmentFolder, UserInterface& ui);
 
 }  // namespace korvath

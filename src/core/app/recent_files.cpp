@@ -5,15 +5,13 @@
 #include <optional>
 
 #include "catalogue/catalogue_table.h"
-#include "data/data_paths.h"
-#include "data/file_io.h"
-#include "data/value_reader.h"
-#include "data/value_writer.h"
+#include "ground/data_tree.h"
+#include "ground/file_io.h"
+#include "ground/value_reader.h"
+#include "ground/value_writer.h"
 
 namespace korvath {
 namespace {
-
-constexpr std::string_view kRecentFilesPath = "DATA\\GENSETS\\RecentFiles.set";
 
 std::optional<int> wholeNumber(std::string_view text) {
   text = trimBlanks(text);
@@ -43,7 +41,7 @@ void RecentList::assign(std::vector<RecentEntry> entries) {
   entries_ = std::move(entries);
 }
 
-std::string RecentFilesContent(const RecentList& list) {
+std::string recentFilesContent(const RecentList& list) {
   ValueWriter writer;
   writer.integer(list.count());
   for (const RecentEntry& entry : list.entries()) writer.text(entry.drawingNumber).text(entry.title);
@@ -51,7 +49,7 @@ std::string RecentFilesContent(const RecentList& list) {
 }
 
 void LoadRecentFiles(RecentList& list, const std::filesystem::path& baseFolder, UserInterface& ui) {
-  const std::optional<std::string> content = readWholeFile(resolveDataPath(baseFolder, kRecentFilesPath));
+  const std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::RecentFiles));
   if (!content) {
     reportError(ui, "LoadRecentFiles");
     return;
@@ -86,12 +84,12 @@ void LoadRecentFiles(RecentList& list, const std::filesystem::path& baseFolder, 
 }
 
 void SaveRecentFile(const RecentList& list, const std::filesystem::path& baseFolder, UserInterface& ui) {
-  if (writeFileReplacing(resolveDataPath(baseFolder, kRecentFilesPath), RecentFilesContent(list))) {
+  if (writeFileReplacing(gensetsFile(baseFolder, GensetsFile::RecentFiles), recentFilesContent(list))) {
     reportError(ui, "SaveRecentFile");
   }
 }
 
-std::string NumberedCaption(int number, std::string_view text) {
+std::string numberedCaption(int number, std::string_view text) {
   std::string caption = "&";
   caption += std::to_string(number);
   caption += ' ';
@@ -99,11 +97,11 @@ std::string NumberedCaption(int number, std::string_view text) {
   return caption;
 }
 
-std::vector<std::string> RecentMenuCaptions(const RecentList& list) {
+std::vector<std::string> recentMenuCaptions(const RecentList& list) {
   std::vector<std::string> captions;
   int number = 1;
   for (const RecentEntry& entry : list.entries()) {
-    captions.push_back(NumberedCaption(number++, entry.title));
+    captions.push_back(numberedCaption(number++, entry.title));
   }
   return captions;
 }

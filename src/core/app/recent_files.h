@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/user_interface.h"
+#include "ground/user_interface.h"
 
 namespace korvath {
 
@@ -40,7 +40,7 @@ class RecentList {
 };
 
 // The file's bytes for the list.
-std::string RecentFilesContent(const RecentList& list);
+std::string recentFilesContent(const RecentList& list);
 
 // Reads RecentFiles.set into the list. A missing or short file reports
 // "An error has occured at LoadRecentFiles"; the entries read before the
@@ -53,9 +53,9 @@ void LoadRecentFiles(RecentList& list, const std::filesystem::path& baseFolder, 
 void SaveRecentFile(const RecentList& list, const std::filesystem::path& baseFolder, UserInterface& ui);
 
 // A numbered menu caption: "&", the number, a blank and the text.
-std::string NumberedCaption(int number, std::string_view text);
+std::string numberedCaption(int number, std::string_view text);
 
 // Menu captions "&1 <title>" ... for the Recent entries.
-std::vector<std::string> RecentMenuCaptions(const RecentList& list);
+std::vector<std::string> recentMenuCaptions(const RecentList& list);
 
 }  // namespace korvath

@@ -1,7 +1,7 @@
 #include "app/window_bookkeeping.h"
 
 #include "catalogue/catalogue_table.h"
-#include "catalogue/drawing_number.h"
+#include "ground/drawing_number.h"
 #include "data/sector_settings.h"
 
 namespace korvath {
@@ -29,7 +29,7 @@ int WindowBookkeeping::newestOpenSlot() const {
   return 0;
 }
 
-void WindowBookkeeping::showRecent() { host_.showRecentMenu(RecentMenuCaptions(recent_)); }
+void WindowBookkeeping::showRecent() { host_.showRecentMenu(recentMenuCaptions(recent_)); }
 
 // Giving a window the focus may activate it, and activation dispatches the
 // drawing the window shows; the drawing asked for must survive that.
@@ -116,7 +116,7 @@ void WindowBookkeeping::CloseOldestWindow() {
     // The oldest window is closed without being activated first: activation
     // would dispatch its drawing and make it the active drawing of the run.
     host_.closeWindow(slot);
-    WindowClosed(slot);  // no-op when the host has reported it already
+    windowClosed(slot);  // no-op when the host has reported it already
     return;
   }
 }
@@ -127,7 +127,7 @@ void WindowBookkeeping::RebuildWindowMenus() {
   for (int slot = windowCounter(); slot >= 1; --slot) {
     if (slots_[slot].closed) continue;
     windowMenu_.push_back(
-        {NumberedCaption(entry, slots_[slot].caption), slots_[slot].drawingNumber, slots_[slot].caption});
+        {numberedCaption(entry, slots_[slot].caption), slots_[slot].drawingNumber, slots_[slot].caption});
     ++entry;
   }
   openWindowCount_ = entry - 1;
@@ -142,12 +142,12 @@ void WindowBookkeeping::AddRecent() {
   SaveRecentFile(recent_, support.baseFolder, session_.ui);
 }
 
-void WindowBookkeeping::LoadRecent() {
+void WindowBookkeeping::loadRecent() {
   LoadRecentFiles(recent_, session_.support.baseFolder, session_.ui);
   showRecent();
 }
 
-void WindowBookkeeping::WindowActivated(int slot) {
+void WindowBookkeeping::windowActivated(int slot) {
   if (!isOpen(slot)) return;
   CurrentSupport& support = session_.support;
   support.drawingNumber = slots_[slot].drawingNumber;
@@ -157,7 +157,7 @@ void WindowBookkeeping::WindowActivated(int slot) {
   host_.dispatchIn(slot);
 }
 
-void WindowBookkeeping::WindowClosed(int slot) {
+void WindowBookkeeping::windowClosed(int slot) {
   if (!isOpen(slot)) return;
   slots_[slot].closed = true;
   RebuildWindowMenus();
@@ -167,7 +167,7 @@ void WindowBookkeeping::WindowClosed(int slot) {
   if (openWindowCount_ == 0) host_.setNavigationButtonsVisible(false);
 }
 
-void WindowBookkeeping::WindowShows(int slot, const std::string& drawingNumber, const std::string& caption) {
+void WindowBookkeeping::windowShows(int slot, const std::string& drawingNumber, const std::string& caption) {
   if (!isOpen(slot)) return;
   Slot& record = slots_[slot];
   if (record.drawingNumber == drawingNumber && record.caption == caption) return;
@@ -177,7 +177,7 @@ void WindowBookkeeping::WindowShows(int slot, const std::string& drawingNumber, 
   RebuildWindowMenus();
 }
 
-void WindowBookkeeping::ChooseWindowMenuEntry(int entry) {
+void WindowBookkeeping::chooseWindowMenuEntry(int entry) {
   if (entry < 1 || entry > static_cast<int>(windowMenu_.size())) return;
   const WindowMenuEntry chosen = windowMenu_[entry - 1];
   session_.support.drawingNumber = chosen.drawingNumber;
@@ -186,7 +186,7 @@ void WindowBookkeeping::ChooseWindowMenuEntry(int entry) {
   OpenSupport();
 }
 
-void WindowBookkeeping::ChooseRecentEntry(int entry) {
+void WindowBookkeeping::chooseRecentEntry(int entry) {
   if (entry < 1 || entry > recent_.count()) return;
   const RecentEntry chosen = recent_.entries()[entry - 1];
   session_.support.drawingNumber = chosen.drawingNumber;

@@ -37,9 +37,9 @@ class SupportWindowHost {
   // Shows the window with its caption; the frame's caption becomes "Korvath 4.2".
   virtual void showWindow(int slot, const std::string& caption) = 0;
   // Makes the window the frame's active one; when that changes the active
-  // window, the host reports WindowActivated.
+  // window, the host reports windowActivated.
   virtual void focusWindow(int slot) = 0;
-  // Closes the window; the host reports WindowClosed.
+  // Closes the window; the host reports windowClosed.
   virtual void closeWindow(int slot) = 0;
   // A maximised active window becomes normal.
   virtual void normaliseActiveWindow() = 0;
@@ -69,18 +69,18 @@ class WindowBookkeeping : public FramePort {
   // it; a number that is not in the catalogue is not listed.
   void AddRecent();
   // Start-up: reads RecentFiles.set and shows its entries.
-  void LoadRecent();
+  void loadRecent();
 
   // Reports from the platform layer.
-  void WindowActivated(int slot);
-  void WindowClosed(int slot);
+  void windowActivated(int slot);
+  void windowClosed(int slot);
   // After each composition: the drawing number in the window's status panel 2
   // and its caption.
-  void WindowShows(int slot, const std::string& drawingNumber, const std::string& caption);
+  void windowShows(int slot, const std::string& drawingNumber, const std::string& caption);
 
   // Menu choices; entries are numbered from 1 as in their captions.
-  void ChooseWindowMenuEntry(int entry);
-  void ChooseRecentEntry(int entry);
+  void chooseWindowMenuEntry(int entry);
+  void chooseRecentEntry(int entry);
 
   int windowCounter() const { return static_cast<int>(slots_.size()) - 1; }
   int currentWindowIndex() const { return currentWindowIndex_; }

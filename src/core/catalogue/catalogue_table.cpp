@@ -237,10 +237,8 @@ const Catalogue& Catalogue::instance() {
 
 const CatalogueRow* Catalogue::find(std::string_view number) const {
   // Only the exact form "PS-dd-dd-L" can be a key.
-  if (number.size() != 10 || number.substr(0, 3) != "PS-" || number[5] != '-' || number[8] != '-') return nullptr;
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (!digit(number[3]) || !digit(number[4]) || !digit(number[6]) || !digit(number[7])) return nullptr;
-  if (number[9] < 'A' || number[9] > 'F') return nullptr;
+  std::optional<DrawingNumber> checked = DrawingNumber::from(number);
+  if (!checked || !checked->isCatalogueForm()) return nullptr;
   int series = (number[3] - '0') * 10 + (number[4] - '0');
   int standard = (number[6] - '0') * 10 + (number[7] - '0');
   if (series < 1 || series > 62) return nullptr;

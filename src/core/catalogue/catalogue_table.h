@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ground/drawing_number.h"
+
 namespace korvath {
 
 enum class SeriesFilter { None, NbDwg, MaxLoad, HMax, LMax };
@@ -23,8 +25,8 @@ struct CatalogueRow {
   int series = 0;             // 1..62
   int standard = 0;           // 1..
 
-  std::string standardCode() const { return drawingNumber.substr(0, 8); }
-  std::string seriesCode() const { return drawingNumber.substr(0, 5); }
+  std::string standardCode() const { return standardCodeOf(drawingNumber); }
+  std::string seriesCode() const { return seriesCodeOf(drawingNumber); }
   // Drawing number of variant k (1-based) of the same standard.
   std::string variantDrawing(int k) const;
 };

@@ -1,6 +1,6 @@
 #include "catalogue/standards_filters.h"
 
-#include "data/value_reader.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 namespace {
@@ -13,7 +13,7 @@ std::string numbered(std::string_view prefix, int value, std::string_view suffix
 
 }  // namespace
 
-int FilterColumnFor(const CurrentSupport& support, FilterKind kind) {
+int filterColumnFor(const CurrentSupport& support, FilterKind kind) {
   for (int c = 1; c <= support.dbColumnCount; ++c) {
     const std::string& title = titleOf(support, c);
     bool matches = false;
@@ -28,7 +28,7 @@ int FilterColumnFor(const CurrentSupport& support, FilterKind kind) {
   return 0;
 }
 
-std::vector<std::string> SoughtFilterValues(FilterKind kind, UnitSystem units, const ReferenceLists& references) {
+std::vector<std::string> soughtFilterValues(FilterKind kind, UnitSystem units, const ReferenceLists& references) {
   std::vector<std::string> values;
   const bool inches = units == UnitSystem::Inches;
   switch (kind) {
@@ -53,7 +53,7 @@ std::vector<std::string> SoughtFilterValues(FilterKind kind, UnitSystem units, c
   return values;
 }
 
-std::vector<std::string> FilterBoxValues(const CurrentSupport& support, FilterKind kind, int column,
+std::vector<std::string> filterBoxValues(const CurrentSupport& support, FilterKind kind, int column,
                                          const ReferenceLists& references) {
   const int rows = support.dbRowCount[1];
   std::vector<std::string> values;
@@ -62,7 +62,7 @@ std::vector<std::string> FilterBoxValues(const CurrentSupport& support, FilterKi
     for (int r = 2; r <= rows; ++r) values.push_back(support.dbCells.at(column, r, 1));
     return values;
   }
-  for (const std::string& sought : SoughtFilterValues(kind, support.unitSystem, references)) {
+  for (const std::string& sought : soughtFilterValues(kind, support.unitSystem, references)) {
     for (int r = 1; r <= rows; ++r) {
       const std::string& cell = support.dbCells.at(column, r, 1);
       if (trimBlanks(cell) == sought) {
@@ -77,24 +77,24 @@ std::vector<std::string> FilterBoxValues(const CurrentSupport& support, FilterKi
 void ShowFilters(CurrentSupport& support, ReferenceLists& references, FilterBox& box, UserInterface& ui) {
   box.visible = false;
   const struct {
-    const std::string* flag;
+    bool flag;
     FilterKind kind;
-  } builders[] = {{&support.filterNbDwg, FilterKind::NbDwg},
-                  {&support.filterMaxLoad, FilterKind::MaxLoad},
-                  {&support.filterHMax, FilterKind::HMax},
-                  {&support.filterLMax, FilterKind::LMax}};
+  } builders[] = {{support.filterNbDwg, FilterKind::NbDwg},
+                  {support.filterMaxLoad, FilterKind::MaxLoad},
+                  {support.filterHMax, FilterKind::HMax},
+                  {support.filterLMax, FilterKind::LMax}};
   for (const auto& builder : builders) {
-    if (*builder.flag != "yes") continue;
+    if (!builder.flag) continue;
     box.visible = true;
-    if (int column = FilterColumnFor(support, builder.kind)) support.filterColumn = column;
-    if (support.filterListBuilt != "yes") {
+    if (int column = filterColumnFor(support, builder.kind)) support.filterColumn = column;
+    if (!support.filterListBuilt) {
       if (builder.kind == FilterKind::NbDwg) LoadPipeSizeFile(references, support.baseFolder, ui);
       box.items.assign(1, "ALL");
       box.text = "ALL";
-      for (std::string& value : FilterBoxValues(support, builder.kind, support.filterColumn, references))
+      for (std::string& value : filterBoxValues(support, builder.kind, support.filterColumn, references))
         box.items.push_back(std::move(value));
     }
-    support.filterListBuilt = "yes";
+    support.filterListBuilt = true;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/user_interface.h"
-#include "catalogue/current_support.h"
+#include "ground/user_interface.h"
+#include "ground/current_support.h"
 #include "data/reference_lists.h"
 
 namespace korvath {
@@ -22,21 +22,21 @@ enum class FilterKind { NbDwg, MaxLoad, HMax, LMax };
 
 // The first column (1..dbColumnCount) whose title in row 1 marks the filter's
 // column: contains "NB DWG" / "MAX LOAD", or equals "H MAX" / "L MAX". 0: none.
-int FilterColumnFor(const CurrentSupport& support, FilterKind kind);
+int filterColumnFor(const CurrentSupport& support, FilterKind kind);
 
 // The values a builder seeks in the filter column, in order ("H 250 MAX" ...).
 // NB DWG seeks the pipe sizes 1-16 of the reference lists.
-std::vector<std::string> SoughtFilterValues(FilterKind kind, UnitSystem units, const ReferenceLists& references);
+std::vector<std::string> soughtFilterValues(FilterKind kind, UnitSystem units, const ReferenceLists& references);
 
 // The box items after "ALL": for each value sought, the untrimmed text of the
 // first row of the column (rows 1..dbRowCount[1]) whose trimmed text equals it;
 // values in no row are left out. MAX LOAD instead lists every row's text.
-std::vector<std::string> FilterBoxValues(const CurrentSupport& support, FilterKind kind, int column,
+std::vector<std::string> filterBoxValues(const CurrentSupport& support, FilterKind kind, int column,
                                          const ReferenceLists& references);
 
 // Shows the filter box when the series offers a filter (hides it otherwise),
 // points filterColumn at its column and, unless the box is already built for
-// the series (filterListBuilt "yes"), fills it with "ALL" and the values.
+// the series (filterListBuilt), fills it with "ALL" and the values.
 // The NB DWG builder reloads the pipe sizes first.
 void ShowFilters(CurrentSupport& support, ReferenceLists& references, FilterBox& box, UserInterface& ui);
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "data/data_paths.h"
-#include "data/file_io.h"
-#include "data/value_reader.h"
+#include "ground/data_tree.h"
+#include "ground/file_io.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 namespace {
@@ -43,13 +43,13 @@ std::string_view entryText(const TextPairList& list, int index) {
 }  // namespace
 
 void LoadSupportList(SupportLists& lists, const std::filesystem::path& baseFolder, UserInterface& ui) {
-  if (!loadPairs(lists.supports, resolveDataPath(baseFolder, "DATA\\GENSETS\\SupportList.csv"),
+  if (!loadPairs(lists.supports, gensetsFile(baseFolder, GensetsFile::SupportList),
                  SupportLists::kSupportListCapacity))
     reportError(ui, "LoadSupportList");
 }
 
 void LoadSupportShortList(SupportLists& lists, const std::filesystem::path& baseFolder, UserInterface& ui) {
-  if (!loadPairs(lists.series, resolveDataPath(baseFolder, "DATA\\GENSETS\\SupportListShort.csv"),
+  if (!loadPairs(lists.series, gensetsFile(baseFolder, GensetsFile::SupportListShort),
                  SupportLists::kShortListCapacity))
     reportError(ui, "LoadSupportShortList");
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/user_interface.h"
+#include "ground/user_interface.h"
 
 namespace korvath {
 

@@ -7,11 +7,10 @@
 #include <cstring>
 #include <optional>
 
-#include "catalogue/drawing_number.h"
-#include "data/data_paths.h"
-#include "data/file_io.h"
-#include "data/sector_paths.h"
-#include "data/value_reader.h"
+#include "ground/data_tree.h"
+#include "ground/file_io.h"
+#include "ground/data_tree.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 namespace {
@@ -123,22 +122,6 @@ long long roundedCount(std::string_view field) {
   return static_cast<long long>(whole);
 }
 
-// DATA\DATA_<units>\<series>\<database>\<database>.csv, or nothing when a name
-// from the record could step outside its folder.
-std::optional<std::filesystem::path> databaseFile(const std::filesystem::path& baseFolder, UnitSystem units,
-                                                  std::string_view seriesCode, std::string_view databaseName) {
-  if (!isPlainFileName(seriesCode) || !isPlainFileName(databaseName)) return std::nullopt;
-  std::string relative = "DATA\\DATA_";
-  relative += unitSystemText(units);
-  relative += '\\';
-  relative += seriesCode;
-  relative += '\\';
-  relative += databaseName;
-  relative += '\\';
-  relative += databaseName;
-  relative += ".csv";
-  return resolveDataPath(baseFolder, relative);
-}
 
 // " 5, 2, 3, 4, 5" and CR LF: the column count, then the numbers of columns 2 .. N.
 std::string siblingFirstLine(int columnCount) {
@@ -236,7 +219,7 @@ bool PropagateSeriesDatabase(const CurrentSupport& support, std::span<const std:
   for (std::string_view sibling : siblings) {
     const std::string_view code = sibling.substr(0, 5);
     for (std::size_t at : codePositions) content.replace(at, 5, code);
-    std::optional<std::filesystem::path> file = databaseFile(support.baseFolder, support.unitSystem, code, sibling);
+    std::optional<std::filesystem::path> file = seriesDatabaseFile(support.baseFolder, support.unitSystem, code, sibling);
     if (!file) return false;
     if (std::optional<std::string> existing = readWholeFile(*file); existing && *existing == content) continue;
     if (writeFileReplacing(*file, content)) return false;
@@ -267,7 +250,7 @@ std::span<const std::string_view> propagationSiblings(std::string_view seriesCod
   return {};
 }
 
-std::string SiblingDatabaseContent(std::span<const std::string_view> cells, int columnCount,
+std::string siblingDatabaseContent(std::span<const std::string_view> cells, int columnCount,
                                    std::string_view masterSeries, std::string_view siblingSeries) {
   return siblingContent(cells, columnCount, masterSeries, siblingSeries, nullptr);
 }
@@ -291,7 +274,7 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
     const bool keepRaw = table == 1 && !propagationSiblings(support.seriesCode).empty();
 
     std::optional<std::filesystem::path> file =
-        databaseFile(support.baseFolder, support.unitSystem, support.seriesCode, support.databaseName);
+        seriesDatabaseFile(support.baseFolder, support.unitSystem, support.seriesCode, support.databaseName);
     if (!file) return fail();
     std::optional<std::string> bytes = readWholeFile(*file);
     if (!bytes) return fail();

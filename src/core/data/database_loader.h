@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/user_interface.h"
-#include "catalogue/current_support.h"
+#include "ground/user_interface.h"
+#include "ground/current_support.h"
 #include "data/reference_lists.h"
 
 namespace korvath {
@@ -43,7 +43,7 @@ std::span<const std::string_view> propagationSiblings(std::string_view seriesCod
 // 1 .. N-1 a leading master series code becomes the sibling's; a cell that the
 // reader could not get back unquoted (a comma, a line end, a leading blank) is
 // written in quotes. Lines end in CR LF.
-std::string SiblingDatabaseContent(std::span<const std::string_view> cells, int columnCount,
+std::string siblingDatabaseContent(std::span<const std::string_view> cells, int columnCount,
                                    std::string_view masterSeries, std::string_view siblingSeries);
 
 }  // namespace korvath

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/file_io.h"
-#include "data/sector_paths.h"
-#include "data/value_reader.h"
+#include "ground/file_io.h"
+#include "ground/data_tree.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 namespace {
@@ -57,7 +57,7 @@ void place(std::vector<Entry>& list, int index, Entry entry) {
 }  // namespace
 
 void LoadPipeSizeFile(ReferenceLists& lists, const std::filesystem::path& baseFolder, UserInterface& ui) {
-  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, "PipeSizeFile.csv"));
+  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::PipeSizes));
   if (!content) {
     reportError(ui, "LoadPipeSizeFile");
     return;
@@ -77,7 +77,7 @@ void LoadPipeSizeFile(ReferenceLists& lists, const std::filesystem::path& baseFo
 
 void LoadEquivalents(ReferenceLists& lists, const std::filesystem::path& baseFolder, UserInterface& ui) {
   int stored = 0;
-  bool loaded = readEntries(gensetsFile(baseFolder, "Equivalents.csv"), 3, kEquivalentCapacity,
+  bool loaded = readEntries(gensetsFile(baseFolder, GensetsFile::Equivalents), 3, kEquivalentCapacity,
                             [&](int index, const std::vector<std::string>& values) {
                               place(lists.equivalents, index, SectionEquivalent{values[0], values[1], values[2]});
                               stored = index + 1;
@@ -92,7 +92,7 @@ void LoadEquivalents(ReferenceLists& lists, const std::filesystem::path& baseFol
 
 void LoadDimensionEquivalents(ReferenceLists& lists, const std::filesystem::path& baseFolder, UserInterface& ui) {
   int stored = 0;
-  bool loaded = readEntries(gensetsFile(baseFolder, "Equivalents_Dims.csv"), 2, kDimensionEquivalentCapacity,
+  bool loaded = readEntries(gensetsFile(baseFolder, GensetsFile::DimensionEquivalents), 2, kDimensionEquivalentCapacity,
                             [&](int index, const std::vector<std::string>& values) {
                               place(lists.dimensionEquivalents, index, std::pair{values[0], values[1]});
                               stored = index + 1;
@@ -106,7 +106,7 @@ void LoadDimensionEquivalents(ReferenceLists& lists, const std::filesystem::path
 
 void LoadPartsListEquivs(ReferenceLists& lists, const std::filesystem::path& baseFolder, UserInterface& ui) {
   int stored = 0;
-  bool loaded = readEntries(gensetsFile(baseFolder, "Equivalents_ForPartsList.csv"), 3, kPartsListEquivalentCapacity,
+  bool loaded = readEntries(gensetsFile(baseFolder, GensetsFile::PartsListEquivalents), 3, kPartsListEquivalentCapacity,
                             [&](int index, const std::vector<std::string>& values) {
                               place(lists.partsListEquivalents, index, SectionEquivalent{values[0], values[1], values[2]});
                               stored = index + 1;

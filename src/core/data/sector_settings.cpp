@@ -5,11 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/drawing_number.h"
-#include "data/file_io.h"
-#include "data/sector_paths.h"
-#include "data/value_reader.h"
-#include "data/value_writer.h"
+#include "ground/file_io.h"
+#include "ground/data_tree.h"
+#include "ground/value_reader.h"
+#include "ground/value_writer.h"
 
 namespace korvath {
 namespace {
@@ -30,11 +29,11 @@ std::optional<std::vector<std::string>> readValues(const std::filesystem::path& 
 }
 
 // A stored drawing number worth going back to: something that names a file.
-std::optional<std::string> readDrawingNumber(const std::optional<std::filesystem::path>& file) {
+std::optional<DrawingNumber> readDrawingNumber(const std::optional<std::filesystem::path>& file) {
   if (!file) return std::nullopt;
   std::optional<std::vector<std::string>> values = readValues(*file, 1);
-  if (!values || !isPlainFileName(values->front())) return std::nullopt;
-  return values->front();
+  if (!values) return std::nullopt;
+  return DrawingNumber::from(values->front());
 }
 
 bool writeDrawingNumber(const std::optional<std::filesystem::path>& file, const std::string& drawingNumber) {
@@ -50,9 +49,22 @@ std::optional<std::int16_t> rowIndex(std::string_view text) {
   return static_cast<std::int16_t>(rounded);
 }
 
-void setCodesFromDrawingNumber(CurrentSupport& support) {
+// The series and standard codes of the record's drawing number; nothing when
+// the number could not name a settings file.
+std::optional<DrawingNumber> setCodesFromDrawingNumber(CurrentSupport& support) {
   support.seriesCode = seriesCodeOf(support.drawingNumber);
   support.standardCode = standardCodeOf(support.drawingNumber);
+  return DrawingNumber::from(support.drawingNumber);
+}
+
+// The sector file of the record's drawing number, when the number names one.
+using SectorFile = std::optional<std::filesystem::path> (*)(const std::filesystem::path&, UnitSystem,
+                                                            const DrawingNumber&);
+std::optional<std::filesystem::path> sectorFile(const CurrentSupport& support, std::string_view drawingNumber,
+                                                SectorFile file) {
+  std::optional<DrawingNumber> number = DrawingNumber::from(drawingNumber);
+  if (!number) return std::nullopt;
+  return file(support.baseFolder, support.unitSystem, *number);
 }
 
 std::string printerSettingsContent(const PrinterSettings& printer) {
@@ -61,7 +73,7 @@ std::string printerSettingsContent(const PrinterSettings& printer) {
 
 }  // namespace
 
-std::string PerDrawingSettingsContent(const CurrentSupport& support, const PrinterSettings& printer) {
+std::string perDrawingSettingsContent(const CurrentSupport& support, const PrinterSettings& printer) {
   ValueWriter out;
   out.text(support.standardCode)            // 1
       .text(support.drawingNumber)          // 2
@@ -82,7 +94,7 @@ std::string PerDrawingSettingsContent(const CurrentSupport& support, const Print
 void LoadSettings(CurrentSupport& support, PrinterSettings& printer, UserInterface& ui) {
   // The printer choice and the drawing's own file are independent: a missing
   // printer file is reported but does not keep the row index from being restored.
-  std::filesystem::path printerFile = gensetsFile(support.baseFolder, "PrinterSettings.set");
+  std::filesystem::path printerFile = gensetsFile(support.baseFolder, GensetsFile::PrinterSettings);
   if (auto values = readValues(printerFile, 2)) {
     printer.printerName = (*values)[0];
     printer.paperName = (*values)[1];
@@ -90,18 +102,16 @@ void LoadSettings(CurrentSupport& support, PrinterSettings& printer, UserInterfa
     reportError(ui, "LoadSettings", printerFile.string());
   }
 
-  setCodesFromDrawingNumber(support);
+  std::optional<DrawingNumber> number = setCodesFromDrawingNumber(support);
   // unitSystem needs no correction here: "Millimetres" and empty texts already
   // became Metric when they were read.
 
-  std::optional<std::filesystem::path> drawingFile =
-      perDrawingSettingsFile(support.baseFolder, support.unitSystem, support.drawingNumber);
+  std::optional<std::filesystem::path> drawingFile;
+  if (number) drawingFile = drawingSettingsFile(support.baseFolder, support.unitSystem, *number);
   if (!drawingFile) {
     // Nothing is opened for such a number; the message still names the file it stands for.
-    std::string named = "DATA/DATA_";
-    named += unitSystemText(support.unitSystem);
-    named += "/" + support.seriesCode + "/" + support.standardCode + "/" + support.drawingNumber + ".set";
-    reportError(ui, "LoadSettings", (support.baseFolder / named).string());
+    reportError(ui, "LoadSettings",
+                drawingSettingsFileNamed(support.baseFolder, support.unitSystem, support.drawingNumber).string());
     return;
   }
   // All four values or none: a damaged file leaves the record as it was.
@@ -111,7 +121,7 @@ void LoadSettings(CurrentSupport& support, PrinterSettings& printer, UserInterfa
     row = rowIndex((*values)[2]);
     secondRow = rowIndex((*values)[3]);
   }
-  if (!values || !row || !secondRow || !isPlainFileName((*values)[1])) {
+  if (!values || !row || !secondRow || !DrawingNumber::from((*values)[1])) {
     reportError(ui, "LoadSettings", drawingFile->string());
     return;
   }
@@ -122,34 +132,34 @@ void LoadSettings(CurrentSupport& support, PrinterSettings& printer, UserInterfa
 }
 
 void SaveSettings(CurrentSupport& support, const PrinterSettings& printer, UserInterface& ui) {
-  bool saved = !writeFileReplacing(gensetsFile(support.baseFolder, "PrinterSettings.set"), printerSettingsContent(printer));
+  bool saved =
+      !writeFileReplacing(gensetsFile(support.baseFolder, GensetsFile::PrinterSettings), printerSettingsContent(printer));
 
   setCodesFromDrawingNumber(support);
-  std::optional<std::filesystem::path> drawingFile =
-      perDrawingSettingsFile(support.baseFolder, support.unitSystem, support.drawingNumber);
-  if (!drawingFile || writeFileReplacing(*drawingFile, PerDrawingSettingsContent(support, printer))) saved = false;
+  std::optional<std::filesystem::path> drawingFile = sectorFile(support, support.drawingNumber, drawingSettingsFile);
+  if (!drawingFile || writeFileReplacing(*drawingFile, perDrawingSettingsContent(support, printer))) saved = false;
 
   if (!saved) reportError(ui, "SaveSettings");
 }
 
 void LoadActiveSector(CurrentSupport& support, UserInterface& ui) {
-  std::optional<std::string> drawingNumber =
-      readDrawingNumber(perSeriesSettingsFile(support.baseFolder, support.unitSystem, support.seriesCode));
+  std::optional<DrawingNumber> drawingNumber =
+      readDrawingNumber(sectorFile(support, support.seriesCode, seriesSettingsFile));
   if (!drawingNumber) {
     reportError(ui, "LoadActiveSector");
     return;
   }
-  support.drawingNumber = *drawingNumber;
+  support.drawingNumber = drawingNumber->text();
 }
 
 void SaveActiveSector(const CurrentSupport& support, UserInterface& ui) {
-  if (!writeDrawingNumber(perSeriesSettingsFile(support.baseFolder, support.unitSystem, support.drawingNumber),
+  if (!writeDrawingNumber(sectorFile(support, support.drawingNumber, seriesSettingsFile),
                           support.drawingNumber))
     reportError(ui, "SaveActiveSector");
 }
 
 void SaveActiveSubSector(const CurrentSupport& support, UserInterface& ui) {
-  if (!writeDrawingNumber(perStandardSettingsFile(support.baseFolder, support.unitSystem, support.drawingNumber),
+  if (!writeDrawingNumber(sectorFile(support, support.drawingNumber, standardSettingsFile),
                           support.drawingNumber))
     reportError(ui, "SaveActiveSubSector");
 }
@@ -159,17 +169,17 @@ void SaveActiveTab(const CurrentSupport& support, UserInterface& ui) {
   SaveActiveSector(support, ui);
   SaveActiveSubSector(support, ui);
   std::optional<std::filesystem::path> activeFile;
-  if (isPlainFileName(support.drawingNumber)) activeFile = gensetsFile(support.baseFolder, "active.set");
+  if (DrawingNumber::from(support.drawingNumber)) activeFile = gensetsFile(support.baseFolder, GensetsFile::Active);
   if (!writeDrawingNumber(activeFile, support.drawingNumber)) reportError(ui, "SaveActiveTab");
 }
 
 void LoadActiveTab(CurrentSupport& support, UserInterface& ui) {
-  std::optional<std::string> drawingNumber = readDrawingNumber(gensetsFile(support.baseFolder, "active.set"));
+  std::optional<DrawingNumber> drawingNumber = readDrawingNumber(gensetsFile(support.baseFolder, GensetsFile::Active));
   if (!drawingNumber) {
     reportError(ui, "LoadActiveTab");
     return;
   }
-  support.drawingNumber = *drawingNumber;
+  support.drawingNumber = drawingNumber->text();
 }
 
 }  // namespace korvath

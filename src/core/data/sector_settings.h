@@ -6,15 +6,15 @@
 // operation's own message; the operation then ends and the record keeps what it had.
 #include <string>
 
-#include "app/user_interface.h"
-#include "catalogue/current_support.h"
+#include "ground/user_interface.h"
+#include "ground/current_support.h"
 #include "data/printer_settings.h"
 
 namespace korvath {
 
 // The 40 lines of a per-drawing settings file exactly as SaveSettings writes
 // them (CR LF line ends); the sample-data generator writes the same bytes.
-std::string PerDrawingSettingsContent(const CurrentSupport& support, const PrinterSettings& printer);
+std::string perDrawingSettingsContent(const CurrentSupport& support, const PrinterSettings& printer);
 
 // Reads the printer settings file, then the per-drawing file of drawingNumber:
 // standardCode, drawingNumber, currentRow, secondSizeRow.

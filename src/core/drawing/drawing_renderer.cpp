@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/value_reader.h"
+#include "ground/value_reader.h"
 #include "units/dimension_values.h"
 #include "units/text_conversions.h"
 
@@ -33,7 +33,7 @@ std::string degreeSigns(std::string_view text) {
 
 }  // namespace
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) { return std::nearbyint(value); }
 
 void DrawLines(DrawingSurface& surface, const DrawingTables& tables, LineTableKind kind, const RenderContext& context) {
   const bool sheet = context.surface == SurfaceKind::SupportSheet;
@@ -72,8 +72,8 @@ void PlaceDimensionValue(DrawingSurface& surface, const DxfLineRecord& marker, c
                                   : InchMarksForPage(SubstituteChosenLengths(cell, support), support.unitSystem);
 
   const double h = surface.measureText(value).height;
-  const double cx = RoundHalfEven(marker.x1);
-  const double cy = RoundHalfEven(marker.y1 - 20 + 0.85 * h);
+  const double cx = roundHalfEven(marker.x1);
+  const double cy = roundHalfEven(marker.y1 - 20 + 0.85 * h);
   surface.setTextColour(sheet ? kNavy : kBlack);
   const double w = surface.measureText(trimBlanks(value)).width;
   surface.setPoint(cx - w / 2, cy + 4, kWhite);
@@ -103,14 +103,14 @@ void DrawArcs(DrawingSurface& surface, const DrawingTables& tables, const Render
     }
     if (drawn) {
       surface.setDashStyle(dash);
-      surface.drawArc(arc.centreX, RoundHalfEven(arc.centreY), arc.radius, colour, arc.startAngle, arc.endAngle,
+      surface.drawArc(arc.centreX, roundHalfEven(arc.centreY), arc.radius, colour, arc.startAngle, arc.endAngle,
                       aspect);
     }
     surface.setDashStyle(DashStyle::Solid);
   }
 }
 
-std::string DrawingTextFor(std::string_view text, const RenderContext& context) {
+std::string drawingTextFor(std::string_view text, const RenderContext& context) {
   switch (context.surface) {
     case SurfaceKind::SupportSheet:
       return text == "0" ? std::string("N/A") : degreeSigns(text);
@@ -132,7 +132,7 @@ void DrawTexts(DrawingSurface& surface, const DrawingTables& tables, const Rende
     // The insertion point is the text's baseline corner; the surface prints from the top left.
     surface.setCurrentPosition(record.x + 2.3, record.y + 25);
     surface.setTextColour(sheet ? kNavy : kBlack);
-    surface.printText(DrawingTextFor(record.text, context));
+    surface.printText(drawingTextFor(record.text, context));
     surface.setBold(sheet);
     surface.setTextColour(kBlack);
   }

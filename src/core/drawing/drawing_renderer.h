@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "catalogue/current_support.h"
+#include "ground/current_support.h"
 #include "data/reference_lists.h"
 #include "drawing/drawing_surface.h"
 #include "drawing/drawing_tables.h"
@@ -42,9 +42,9 @@ void DrawTexts(DrawingSurface& surface, const DrawingTables& tables, const Rende
 void PlaceDimensionValue(DrawingSurface& surface, const DxfLineRecord& marker, const RenderContext& context);
 
 // The text a drawing text record shows on the surface, after the surface's changes.
-std::string DrawingTextFor(std::string_view text, const RenderContext& context);
+std::string drawingTextFor(std::string_view text, const RenderContext& context);
 
 // Rounds to the nearest whole number, halves to the even one.
-double RoundHalfEven(double value);
+double roundHalfEven(double value);
 
 }  // namespace korvath

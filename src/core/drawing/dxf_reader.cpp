@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "data/data_paths.h"
-#include "data/file_io.h"
-#include "data/value_reader.h"
+#include "ground/data_tree.h"
+#include "ground/file_io.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 namespace {
@@ -108,24 +108,17 @@ bool parseTextsInto(const DxfItemList& items, DrawingTables& tables) {
   return true;
 }
 
-void loadInto(const std::filesystem::path& path, DxfSource source, DxfItemList& items, UserInterface& ui) {
+void loadInto(const std::optional<std::filesystem::path>& path, DxfSource source, DxfItemList& items,
+              UserInterface& ui) {
   items.clear();
-  std::optional<std::string> bytes = readWholeFile(path);
-  if (!bytes || CaptureDxfItems(std::move(*bytes), source, items) != DxfCaptureResult::Captured) {
+  std::optional<std::string> bytes;
+  if (path) bytes = readWholeFile(*path);
+  if (!bytes || captureDxfItems(std::move(*bytes), source, items) != DxfCaptureResult::Captured) {
     items.clear();
     reportError(ui, loadOperationName(source));
   }
 }
 
-// DATA\DATA_<units>\<series>\<drawing>\<drawing><suffix>.dxf
-std::filesystem::path drawingFile(const CurrentSupport& support, std::string_view suffix) {
-  std::string relative = "DATA\\DATA_";
-  relative += unitSystemText(support.unitSystem);
-  relative += '\\' + support.seriesCode + '\\' + support.drawingName + '\\' + support.drawingName;
-  relative += suffix;
-  relative += ".dxf";
-  return resolveDataPath(support.baseFolder, relative);
-}
 
 }  // namespace
 
@@ -138,7 +131,7 @@ std::string_view loadOperationName(DxfSource source) {
   return "LoadDXF";
 }
 
-DxfCaptureResult CaptureDxfItems(std::string bytes, DxfSource source, DxfItemList& items) {
+DxfCaptureResult captureDxfItems(std::string bytes, DxfSource source, DxfItemList& items) {
   items.clear();
   items.source_ = source;
   items.bytes_ = std::move(bytes);
@@ -169,18 +162,13 @@ DxfCaptureResult CaptureDxfItems(std::string bytes, DxfSource source, DxfItemLis
   return result;
 }
 
-std::filesystem::path mainDrawingPath(const CurrentSupport& support) {
-  std::string suffix = "-";
-  suffix += support.variantLetter();
-  return drawingFile(support, suffix);
+std::optional<std::filesystem::path> mainDrawingPath(const CurrentSupport& support) {
+  return mainDrawingFile(support.baseFolder, support.unitSystem, support.seriesCode, support.drawingName,
+                         support.variantLetter());
 }
 
-std::filesystem::path pickListPath(const CurrentSupport& support) {
-  return drawingFile(support, "");
-}
-
-std::filesystem::path borderPath(const std::filesystem::path& baseFolder) {
-  return resolveDataPath(baseFolder, "DATA\\GENSETS\\ActiveBorder.dxf");
+std::optional<std::filesystem::path> pickListPath(const CurrentSupport& support) {
+  return pickListFile(support.baseFolder, support.unitSystem, support.seriesCode, support.drawingName);
 }
 
 void LoadDXF(const CurrentSupport& support, DxfItemList& items, UserInterface& ui) {
@@ -192,7 +180,7 @@ void LoadDXFPickList(const CurrentSupport& support, DxfItemList& items, UserInte
 }
 
 void LoadBorder(const std::filesystem::path& baseFolder, DxfItemList& items, UserInterface& ui) {
-  loadInto(borderPath(baseFolder), DxfSource::Border, items, ui);
+  loadInto(gensetsFile(baseFolder, GensetsFile::ActiveBorder), DxfSource::Border, items, ui);
 }
 
 void ParseLines(const DxfItemList& items, DrawingTables& tables, UserInterface& ui) {
@@ -207,16 +195,16 @@ void ParseTexts(const DxfItemList& items, DrawingTables& tables, UserInterface& 
   if (!parseTextsInto(items, tables)) reportTableFull(items, &ui);
 }
 
-void ParseDrawing(const DxfItemList& items, DrawingTables& tables, UserInterface& ui) {
+void parseDrawing(const DxfItemList& items, DrawingTables& tables, UserInterface& ui) {
   ParseLines(items, tables, ui);
   ParseArcs(items, tables, ui);
   ParseTexts(items, tables, ui);
 }
 
-DrawingFileReading ReadDrawingFile(std::string bytes) {
+DrawingFileReading readDrawingFile(std::string bytes) {
   DrawingFileReading reading;
   DxfItemList items;
-  reading.capture = CaptureDxfItems(std::move(bytes), DxfSource::MainDrawing, items);
+  reading.capture = captureDxfItems(std::move(bytes), DxfSource::MainDrawing, items);
   reading.itemCount = items.itemCount();
   bool linesFit = parseLinesInto(items, reading.tables);
   bool arcsFit = parseArcsInto(items, reading.tables);

@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/user_interface.h"
-#include "catalogue/current_support.h"
+#include "ground/user_interface.h"
+#include "ground/current_support.h"
 #include "drawing/drawing_tables.h"
 
 namespace korvath {
@@ -49,7 +50,7 @@ class DxfItemList {
   }
 
  private:
-  friend DxfCaptureResult CaptureDxfItems(std::string bytes, DxfSource source, DxfItemList& items);
+  friend DxfCaptureResult captureDxfItems(std::string bytes, DxfSource source, DxfItemList& items);
 
   // Offsets into bytes_ rather than views, so the list can be copied and moved.
   struct Span {
@@ -64,12 +65,12 @@ class DxfItemList {
 // Item capture from a file's bytes: items end at a comma or a line end and
 // lose their leading blanks; the first 27 items are never retained; from each
 // "AcDbEntity" that item and the 24 after it are. On failure the list is empty.
-DxfCaptureResult CaptureDxfItems(std::string bytes, DxfSource source, DxfItemList& items);
+DxfCaptureResult captureDxfItems(std::string bytes, DxfSource source, DxfItemList& items);
 
-// The files of the current standard and the page border.
-std::filesystem::path mainDrawingPath(const CurrentSupport& support);
-std::filesystem::path pickListPath(const CurrentSupport& support);
-std::filesystem::path borderPath(const std::filesystem::path& baseFolder);
+// The drawing files of the current standard; nothing when the record's
+// folder names could not name a file.
+std::optional<std::filesystem::path> mainDrawingPath(const CurrentSupport& support);
+std::optional<std::filesystem::path> pickListPath(const CurrentSupport& support);
 
 // Read the named file into the item list. A file that cannot be read, or
 // breaks the capture's limits, is reported with the operation's message and
@@ -85,7 +86,7 @@ void ParseLines(const DxfItemList& items, DrawingTables& tables, UserInterface& 
 void ParseArcs(const DxfItemList& items, DrawingTables& tables, UserInterface& ui);
 void ParseTexts(const DxfItemList& items, DrawingTables& tables, UserInterface& ui);
 // The three parses in the order every drawing is read: lines, arcs, texts.
-void ParseDrawing(const DxfItemList& items, DrawingTables& tables, UserInterface& ui);
+void parseDrawing(const DxfItemList& items, DrawingTables& tables, UserInterface& ui);
 
 // Capture and parse of one drawing file's bytes without any session, for
 // checks of the drawing files themselves.
@@ -95,6 +96,6 @@ struct DrawingFileReading {
   bool tableFull = false;  // a table reached its capacity
   DrawingTables tables;
 };
-DrawingFileReading ReadDrawingFile(std::string bytes);
+DrawingFileReading readDrawingFile(std::string bytes);
 
 }  // namespace korvath

@@ -18,13 +18,13 @@ void ComposePage(DrawingSurface& page, const PageInputs& inputs, UserInterface& 
   DrawingTables tables;
 
   LoadDXF(support, items, ui);
-  ParseDrawing(items, tables, ui);
+  parseDrawing(items, tables, ui);
   DrawLines(page, tables, LineTableKind::MainDrawing, context);
   DrawArcs(page, tables, context);
   DrawTexts(page, tables, context);
 
   LoadBorder(support.baseFolder, items, ui);
-  ParseDrawing(items, tables, ui);  // the border's arcs follow the main drawing's
+  parseDrawing(items, tables, ui);  // the border's arcs follow the main drawing's
   DrawLines(page, tables, LineTableKind::MainDrawing, context);
   if (inputs.page == SurfaceKind::PrintPage) DrawArcs(page, tables, context);
   DrawTexts(page, tables, context);

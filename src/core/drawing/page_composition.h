@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "app/user_interface.h"
-#include "catalogue/current_support.h"
+#include "ground/user_interface.h"
+#include "ground/current_support.h"
 #include "data/reference_lists.h"
 #include "drawing/drawing_renderer.h"
 #include "drawing/drawing_surface.h"
@@ -24,7 +24,7 @@ struct PageInputs {
   const MaterialTable* material = nullptr;
   std::span<const SectionEquivalent> partsListEquivalents;
   bool quickViewReduced = false;  // the quick view's viewReduced flag
-  std::string dateTime;           // "DATE/TIME"; CurrentDateTimeText() in the program
+  std::string dateTime;           // "DATE/TIME"; currentDateTimeText() in the program
 };
 
 // Draws the page. The caller has set the page's frame and fonts. The border's

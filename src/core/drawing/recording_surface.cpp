@@ -81,7 +81,7 @@ TextExtent RecordingSurface::measureText(std::string_view text) const {
   return {charWidth_ * static_cast<double>(text.size()), lineHeight_};
 }
 
-void ReplayCalls(const std::vector<RecordedCall>& calls, DrawingSurface& target) {
+void replayCalls(const std::vector<RecordedCall>& calls, DrawingSurface& target) {
   for (const RecordedCall& call : calls) {
     if (const auto* l = std::get_if<RecordedLine>(&call)) {
       target.setDashStyle(l->dash);
@@ -139,7 +139,7 @@ void appendLine(std::string& out, const Fields&... fields) {
 
 }  // namespace
 
-std::string DumpCalls(const std::vector<RecordedCall>& calls) {
+std::string dumpCalls(const std::vector<RecordedCall>& calls) {
   std::string out;
   for (const RecordedCall& call : calls) {
     if (const auto* l = std::get_if<RecordedLine>(&call)) {

@@ -102,12 +102,12 @@ class RecordingSurface : public DrawingSurface {
 
 // Draws recorded calls again on another surface, each in the state it was
 // recorded with (dash, width, font, bold, colours). The target's frame is its own.
-void ReplayCalls(const std::vector<RecordedCall>& calls, DrawingSurface& target);
+void replayCalls(const std::vector<RecordedCall>& calls, DrawingSurface& target);
 
 // One tab-separated line per drawing call, in drawing order:
 //   line x1 y1 x2 y2 colour dash / arc cx cy r start end aspect colour dash /
 //   rect x1 y1 x2 y2 colour / text x y font size bold colour string
 // Colours are written #rrggbb, dashes solid/dash/dot/dashdot, bold 1/0.
-std::string DumpCalls(const std::vector<RecordedCall>& calls);
+std::string dumpCalls(const std::vector<RecordedCall>& calls);
 
 }  // namespace korvath

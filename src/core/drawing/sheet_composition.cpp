@@ -22,18 +22,18 @@ std::optional<VariantMarker> variantMarkerFor(const CurrentSupport& support) {
   return kMarkers[letter[0] - 'A'];
 }
 
-void PrepareSheetTexts(SupportSheet& sheet, const CurrentSupport& support, const DrawingSurface& surface) {
-  sheet.formatterHeight = static_cast<int>(RoundHalfEven(surface.measureText("Formatter").height));
+void prepareSheetTexts(SupportSheet& sheet, const CurrentSupport& support, const DrawingSurface& surface) {
+  sheet.formatterHeight = static_cast<int>(roundHalfEven(surface.measureText("Formatter").height));
   sheet.headingText = support.drawingNumber + "    ";
   sheet.titleText = support.title;
 }
 
-std::string SheetTitleFor(const std::string& titleText, UnitSystem units) {
+std::string sheetTitleFor(const std::string& titleText, UnitSystem units) {
   if (units != UnitSystem::Inches) return titleText;
   return InchTitle(KgToLb(titleText));
 }
 
-void DrawSupportSheet(DrawingSurface& surface, SupportSheet& sheet, const CurrentSupport& support, UserInterface& ui) {
+void drawSupportSheet(DrawingSurface& surface, SupportSheet& sheet, const CurrentSupport& support, UserInterface& ui) {
   surface.setFontName("Verdana");
 
   surface.fillRect(-1000, -1000, 22400, 16000, kWhite);
@@ -57,7 +57,7 @@ void DrawSupportSheet(DrawingSurface& surface, SupportSheet& sheet, const Curren
   surface.setFontSize(8);
   surface.setTextColour(kNavy);
   surface.setCurrentPosition(x, 1220);
-  surface.printText(SheetTitleFor(sheet.titleText, support.unitSystem));
+  surface.printText(sheetTitleFor(sheet.titleText, support.unitSystem));
   surface.setBold(true);
   surface.setTextColour(kBlack);
 
@@ -70,7 +70,7 @@ void DrawSupportSheet(DrawingSurface& surface, SupportSheet& sheet, const Curren
   sheet.items.clear();
   sheet.tables.arcs.clear();
   LoadDXF(support, sheet.items, ui);
-  ParseDrawing(sheet.items, sheet.tables, ui);
+  parseDrawing(sheet.items, sheet.tables, ui);
   DrawLines(surface, sheet.tables, LineTableKind::MainDrawing, context);
   DrawArcs(surface, sheet.tables, context);
   DrawTexts(surface, sheet.tables, context);
@@ -80,7 +80,7 @@ void DrawSupportSheet(DrawingSurface& surface, SupportSheet& sheet, const Curren
   sheet.tables.clear();
   LoadDXFPickList(support, sheet.items, ui);
   if (sheet.items.itemCount() != kEmptyPickListItems) {
-    ParseDrawing(sheet.items, sheet.tables, ui);
+    parseDrawing(sheet.items, sheet.tables, ui);
   }
   DrawLines(surface, sheet.tables, LineTableKind::PickList, context);
   DrawArcs(surface, sheet.tables, context);

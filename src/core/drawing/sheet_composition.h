@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/user_interface.h"
-#include "catalogue/current_support.h"
+#include "ground/user_interface.h"
+#include "ground/current_support.h"
 #include "drawing/drawing_surface.h"
 #include "drawing/drawing_tables.h"
 #include "drawing/dxf_reader.h"
@@ -40,15 +40,15 @@ struct VariantMarker {
 std::optional<VariantMarker> variantMarkerFor(const CurrentSupport& support);
 
 // The sheet's formatterHeight, headingText and titleText for the current standard.
-void PrepareSheetTexts(SupportSheet& sheet, const CurrentSupport& support, const DrawingSurface& surface);
+void prepareSheetTexts(SupportSheet& sheet, const CurrentSupport& support, const DrawingSurface& surface);
 
 // The title line as the sheet shows it: in the inch system weights become
 // pounds and sizes and heights take inch marks.
-std::string SheetTitleFor(const std::string& titleText, UnitSystem units);
+std::string sheetTitleFor(const std::string& titleText, UnitSystem units);
 
 // Paints the sheet from scratch: white, variant marker, heading and title,
 // main drawing, pick list. A drawing file that cannot be read is reported and
 // the rest is drawn.
-void DrawSupportSheet(DrawingSurface& surface, SupportSheet& sheet, const CurrentSupport& support, UserInterface& ui);
+void drawSupportSheet(DrawingSurface& surface, SupportSheet& sheet, const CurrentSupport& support, UserInterface& ui);
 
 }  // namespace korvath

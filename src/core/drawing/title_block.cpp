@@ -43,7 +43,7 @@ std::string TitleBlockField(std::string_view text, const CurrentSupport& support
   return result;
 }
 
-std::string CurrentDateTimeText() {
+std::string currentDateTimeText() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/current_support.h"
+#include "ground/current_support.h"
 
 namespace korvath {
 
@@ -43,6 +43,6 @@ std::string TitleBlockField(std::string_view text, const CurrentSupport& support
                             std::string_view dateTime);
 
 // The current date, three blanks and the current time, in the user's short formats.
-std::string CurrentDateTimeText();
+std::string currentDateTimeText();
 
 }  // namespace korvath

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/value_reader.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/current_support.h"
-#include "units/unit_system.h"
+#include "ground/current_support.h"
+#include "ground/unit_system.h"
 
 namespace korvath {
 

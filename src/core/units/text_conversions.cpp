@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <locale>
 
-#include "data/value_reader.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 namespace {

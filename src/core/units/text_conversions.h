@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "data/reference_lists.h"
-#include "units/unit_system.h"
+#include "ground/unit_system.h"
 
 namespace korvath {
 

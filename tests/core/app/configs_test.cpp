@@ -1,4 +1,5 @@
 // Configs.set and the two CAD folder files.
+#include "recording_user_interface.h"
 #include "app/configs.h"
 
 #include <gtest/gtest.h>

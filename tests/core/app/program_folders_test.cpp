@@ -1,4 +1,5 @@
 // Base folder, version and the per-user copy of the DATA tree.
+#include "recording_user_interface.h"
 #include "app/program_folders.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,11 @@ TEST(FindVersionNumber, TheBuildIsVersionFourPointTwoPointTwo) {
   EXPECT_EQ(FindVersionNumber().versionCode, "42");
 }
 
-TEST(BaseFolderOf, EndsInOneSeparator) {
-  EXPECT_EQ(BaseFolderOf("/").string(), "/");
-  EXPECT_EQ(BaseFolderOf("/opt/korvath/bin").string(), "/opt/korvath/bin/");
-  EXPECT_EQ(BaseFolderOf("/opt/korvath/bin/").string(), "/opt/korvath/bin/");
-  EXPECT_EQ(BaseFolderOf("/opt//korvath/bin//").string(), "/opt/korvath/bin/");
+TEST(baseFolderOf, EndsInOneSeparator) {
+  EXPECT_EQ(baseFolderOf("/").string(), "/");
+  EXPECT_EQ(baseFolderOf("/opt/korvath/bin").string(), "/opt/korvath/bin/");
+  EXPECT_EQ(baseFolderOf("/opt/korvath/bin/").string(), "/opt/korvath/bin/");
+  EXPECT_EQ(baseFolderOf("/opt//korvath/bin//").string(), "/opt/korvath/bin/");
 }
 
 TEST(PerUserFolder, FollowsTheXdgDataHomeRule) {
@@ -64,7 +65,7 @@ class PerUserCopyTest : public ::testing::Test {
   }
 
   ProgramFolders start(const VersionNumber& version = {"4.2.2", "42"}, bool developmentFolder = false) {
-    return SetUpProgramFolders(program, environment, version, developmentFolder, ui);
+    return setUpProgramFolders(program, environment, version, developmentFolder, ui);
   }
 
   ScratchFolder scratch;

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/configs.h"
+#include "recording_user_interface.h"
+#include "app/startup.h"
 #include "catalogue/catalogue_table.h"
 #include "data/reference_lists.h"
 #include "data/sector_settings.h"
@@ -15,19 +16,18 @@ namespace korvath {
 namespace {
 
 TEST(SampleTreeStartUp, EverySettingsFileAndListReadsCleanly) {
-  CurrentSupport support;
+  RecordingUserInterface ui;
+  Session session(ui);
+  CurrentSupport& support = session.support;
   support.baseFolder = testing::sampleDataFolder().parent_path();
   ASSERT_TRUE(std::filesystem::is_directory(support.baseFolder / "DATA"));
-  RecordingUserInterface ui;
-  ReferenceLists lists;
-  CadFolders cad;
+  ReferenceLists& lists = session.references;
+  ProgramSettings settings;
   PrinterSettings printer;
 
-  EXPECT_EQ(LoadConfigs(support, ui), ConfigsOutcome::Continue);
-  LoadAcadPath(cad, support.baseFolder, ui);
-  LoadUstationPath(cad, support.baseFolder, ui);
-  LoadEquivalents(lists, support.baseFolder, ui);
-  LoadDimensionEquivalents(lists, support.baseFolder, ui);
+  EXPECT_EQ(LoadProgramSettings(session, settings), ConfigsOutcome::Continue);
+  EXPECT_EQ(support.supportQuantity, "1");
+  EXPECT_FALSE(settings.cadFolders.cadFolderAutoCad.empty());
   LoadPartsListEquivs(lists, support.baseFolder, ui);
   LoadPipeSizeFile(lists, support.baseFolder, ui);
   LoadActiveTab(support, ui);

@@ -1,4 +1,5 @@
 // The four reference lists of DATA/GENSETS.
+#include "recording_user_interface.h"
 #include "data/reference_lists.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The settings files that remember the drawing last shown per series,
 // standard, drawing and overall.
+#include "recording_user_interface.h"
 #include "data/sector_settings.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ TEST_F(SectorSettingsTest, ShowingADrawingWritesTheThreeOneLineFilesAndThePerDra
 TEST_F(SectorSettingsTest, PerDrawingFileHasFortyLinesInInchesToo) {
   support.unitSystem = UnitSystem::Inches;
   support.standardCode = "PS-06-14";
-  std::string content = PerDrawingSettingsContent(support, printer);
+  std::string content = perDrawingSettingsContent(support, printer);
   std::size_t lines = 0;
   for (std::size_t at = content.find("\r\n"); at != std::string::npos; at = content.find("\r\n", at + 2)) ++lines;
   EXPECT_EQ(lines, 40u);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "recording_user_interface.h"
 #include "drawing/page_composition.h"
 #include "drawing/recording_surface.h"
 #include "drawing/sheet_composition.h"
@@ -56,7 +57,7 @@ class SheetComposition : public ::testing::Test {
     writePickList(pickListRetaining(400));
 
     sheet.outerHeightTwips = 9000;
-    PrepareSheetTexts(sheet, support, surface);
+    prepareSheetTexts(sheet, support, surface);
   }
   void writePickList(const std::string& bytes) {
     folder.write("DATA/DATA_Metric/PS-36/PS-36-01/PS-36-01.dxf", bytes);
@@ -70,7 +71,7 @@ class SheetComposition : public ::testing::Test {
 };
 
 TEST_F(SheetComposition, PaintsWhiteMarkerHeadingTitleDrawingAndPickListInOrder) {
-  DrawSupportSheet(surface, sheet, support, ui);
+  drawSupportSheet(surface, sheet, support, ui);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(sheet.formatterHeight, 19);
   const auto& calls = surface.calls();
@@ -144,14 +145,14 @@ TEST_F(SheetComposition, VariantMarkerOnlyWhenThereIsAChoice) {
 TEST_F(SheetComposition, ShortWindowKeepsTheHeadingSizeAndLowersIt) {
   sheet.outerHeightTwips = 6500;
   surface.setFontSize(12);
-  DrawSupportSheet(surface, sheet, support, ui);
+  drawSupportSheet(surface, sheet, support, ui);
   auto texts = surface.recorded<RecordedText>();
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts[0].size, 12);
   EXPECT_DOUBLE_EQ(texts[0].y, 1260);
   // The next composition starts from the title's size.
   surface.clearCalls();
-  DrawSupportSheet(surface, sheet, support, ui);
+  drawSupportSheet(surface, sheet, support, ui);
   EXPECT_EQ(surface.recorded<RecordedText>()[0].size, 8);
 }
 
@@ -168,11 +169,11 @@ TEST_F(SheetComposition, InchTitle) {
   for (const Case& c : cases) {
     support.unitSystem = c.units;
     support.title = c.title;
-    PrepareSheetTexts(sheet, support, surface);
+    prepareSheetTexts(sheet, support, surface);
     // Composing twice shows the same title: the stored text is not converted in place.
     for (int k = 0; k < 2; ++k) {
       surface.clearCalls();
-      DrawSupportSheet(surface, sheet, support, ui);
+      drawSupportSheet(surface, sheet, support, ui);
       auto texts = surface.recorded<RecordedText>();
       ASSERT_GE(texts.size(), 2u);
       EXPECT_EQ(texts[1].text, c.shown);
@@ -188,7 +189,7 @@ TEST_F(SheetComposition, PickListOfExactly381ItemsDrawsNothing) {
   for (const Case& c : cases) {
     writePickList(pickListRetaining(c.retained));
     surface.clearCalls();
-    DrawSupportSheet(surface, sheet, support, ui);
+    drawSupportSheet(surface, sheet, support, ui);
     SCOPED_TRACE(c.retained);
     EXPECT_EQ(sheet.items.itemCount(), static_cast<std::size_t>(c.retained));
     auto lines = surface.recorded<RecordedLine>();
@@ -202,7 +203,7 @@ TEST_F(SheetComposition, PickListOfExactly381ItemsDrawsNothing) {
 
 TEST_F(SheetComposition, AnUnreadableDrawingIsReportedAndTheRestDrawn) {
   std::filesystem::remove(folder.path() / "DATA/DATA_Metric/PS-36/PS-36-01/PS-36-01-B.dxf");
-  DrawSupportSheet(surface, sheet, support, ui);
+  drawSupportSheet(surface, sheet, support, ui);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"An error has occured at LoadDXF"});
   auto lines = surface.recorded<RecordedLine>();
   ASSERT_EQ(lines.size(), 1u);

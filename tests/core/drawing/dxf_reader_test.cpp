@@ -1,3 +1,4 @@
+#include "recording_user_interface.h"
 #include "drawing/dxf_reader.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using testing::DxfFixture;
 
 DxfItemList capture(const DxfFixture& file, DxfCaptureResult expected = DxfCaptureResult::Captured) {
   DxfItemList items;
-  EXPECT_EQ(CaptureDxfItems(file.bytes(), DxfSource::MainDrawing, items), expected);
+  EXPECT_EQ(captureDxfItems(file.bytes(), DxfSource::MainDrawing, items), expected);
   return items;
 }
 
@@ -256,7 +257,7 @@ TEST(DxfParse, ATableStopsAtItsCapacityWithTheFilesMessage) {
     for (int k = 0; k < c.arcs; ++k) file.arc(300 + k, 0, 5, 0, 90);
     file.end();
     DxfItemList items;
-    ASSERT_EQ(CaptureDxfItems(file.bytes(), c.source, items), DxfCaptureResult::Captured);
+    ASSERT_EQ(captureDxfItems(file.bytes(), c.source, items), DxfCaptureResult::Captured);
     RecordingUserInterface ui;
     DrawingTables tables;
     ParseArcs(items, tables, ui);
@@ -325,7 +326,7 @@ TEST_F(DxfFiles, AFileThatCannotBeReadReportsAndEmptiesTheList) {
 TEST(DxfReadDrawingFile, ReadsBytesWithoutASession) {
   DxfFixture file;
   file.line(300, 1, 400, 1, "2").arc(500, 500, 10, 0, 90).text(1, 2, "X").end();
-  DrawingFileReading reading = ReadDrawingFile(file.bytes());
+  DrawingFileReading reading = readDrawingFile(file.bytes());
   EXPECT_EQ(reading.capture, DxfCaptureResult::Captured);
   EXPECT_EQ(reading.tables.lines.size(), 1u);
   EXPECT_EQ(reading.tables.lines[0].colour, kColourMarker);

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "catalogue/catalogue_table.h"
-#include "data/data_paths.h"
-#include "data/file_io.h"
+#include "ground/data_tree.h"
+#include "ground/file_io.h"
 #include "fonts.h"
 #include "sheet_view.h"
 
@@ -82,14 +82,14 @@ void AppTest::copySample(std::initializer_list<int> metricSeries, std::initializ
 }
 
 bool AppTest::start(bool developmentFolder) {
-  KorvathApplication::Places places;
+  ProgramPlaces places;
   places.programFolder = programFolder();
   places.environment = {(scratch.path() / "user-data").string(), (scratch.path() / "home").string()};
   places.developmentFolder = developmentFolder;
   auto store = std::make_unique<QSettings>(QString::fromStdString(settingsFile().string()), QSettings::IniFormat);
   app = std::make_unique<KorvathApplication>(places, ui, std::move(store));
-  app->ShowSplash();
-  const bool carryOn = app->LoadFrame();
+  app->showSplash();
+  const bool carryOn = app->loadFrame();
   settle();
   return carryOn;
 }

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/user_interface.h"
+#include "recording_user_interface.h"
+#include "ground/user_interface.h"
 #include "korvath_application.h"
 #include "main_frame.h"
 #include "sheet_view.h"

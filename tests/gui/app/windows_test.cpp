@@ -219,7 +219,7 @@ TEST_F(AppTest, ResizingAnotherWindowKeepsItsDrawing) {
   const SurfaceFrame before = older->sheet()->surface().frame();
   frame().resize(1600, 1000);  // room for two windows side by side above the 9000 by 7000 twips minimum
   settle();
-  frame().TileVertically();
+  frame().tileVertically();
   settle();
   // Still window 2's record; window 1 was re-framed and keeps what it drew.
   EXPECT_EQ(frame().bookkeeping().currentWindowIndex(), 2);

@@ -204,7 +204,7 @@ TEST(QPainterSurface, ReplayingARecordingPaintsTheSameImage) {
   {
     QPainterSurface surface(replayed);
     surface.setFrame({0, 160, 240, 0});
-    ReplayCalls(recording.calls(), surface);
+    replayCalls(recording.calls(), surface);
   }
   EXPECT_EQ(direct, replayed);
   EXPECT_FALSE(inkBox(direct).isEmpty());

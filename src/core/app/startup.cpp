@@ -1,0 +1,32 @@
+#include "app/startup.h"
+
+#include "data/reference_lists.h"
+
+namespace korvath {
+
+ProgramFolders StartProgramFolders(Session& session, const ProgramPlaces& places) {
+  ProgramFolders folders = setUpProgramFolders(places.programFolder, places.environment, FindVersionNumber(),
+                                               places.developmentFolder, session.ui);
+  session.support.baseFolder = folders.baseFolder;
+  return folders;
+}
+
+ConfigsOutcome LoadProgramSettings(Session& session, ProgramSettings& settings, FrameLoadSteps& frame) {
+  const std::filesystem::path& base = session.support.baseFolder;
+  frame.placeFrame();
+  LoadEquivalents(session.references, base, session.ui);
+  LoadDimensionEquivalents(session.references, base, session.ui);
+  LoadAcadPath(settings.cadFolders, base, session.ui);
+  LoadUstationPath(settings.cadFolders, base, session.ui);
+  session.support.supportQuantity = "1";
+  frame.showFrame();
+  frame.loadRecentFiles();
+  return LoadConfigs(session.support, session.ui);
+}
+
+ConfigsOutcome LoadProgramSettings(Session& session, ProgramSettings& settings) {
+  FrameLoadSteps noFrame;
+  return LoadProgramSettings(session, settings, noFrame);
+}
+
+}  // namespace korvath

@@ -1,0 +1,12 @@
+#include "ground/user_interface.h"
+
+namespace korvath {
+
+void reportError(UserInterface& ui, std::string_view operation, std::string_view detail) {
+  std::string text = "An error has occured at ";
+  text += operation;
+  text += detail;
+  ui.showMessage({text, "Error", MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
+}  // namespace korvath

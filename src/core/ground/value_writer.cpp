@@ -1,0 +1,18 @@
+#include "ground/value_writer.h"
+
+namespace korvath {
+
+ValueWriter& ValueWriter::text(std::string_view value) {
+  content_ += '"';
+  content_ += value;
+  content_ += "\"\r\n";
+  return *this;
+}
+
+ValueWriter& ValueWriter::integer(long long value) {
+  content_ += std::to_string(value);
+  content_ += "\r\n";
+  return *this;
+}
+
+}  // namespace korvath
