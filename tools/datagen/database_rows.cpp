@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue_table.h"
 #include "series_columns.h"
+#include "series_families.h"
 
 namespace korvath::datagen {
 namespace {
@@ -12,25 +13,29 @@ namespace {
 using RowFunction = SampleRow (*)(int series, int standard);
 
 RowFunction rowFunction(int series) {
-  if (series <= 3) return pipeGuideRow;
-  if (series <= 19) return shoeRow;
-  if (series == 20) return trunnionRow;
-  if (series <= 27) return trunnionFittingRow;
-  if (series <= 31) return uBoltRow;
-  if (series <= 33 || series == 48) return clampRow;
-  if (series <= 35) return cantileverRow;
-  if (series <= 39 || series == 45) return frameRow;
-  if (series <= 42) return trimmerRow;
-  if (series <= 44) return teePostRow;
-  if (series <= 47) return columnRow;
-  if (series <= 50) return reliefValveRow;
-  if (series == 51) return slideAssemblyRow;
-  if (series == 52) return shoeHoldDownRow;
-  if (series == 53) return reinforcingPadRow;
-  if (series <= 57) return vesselCantileverRow;
-  if (series <= 59) return vesselGuideRow;
-  if (series <= 61) return hangerLugRow;
-  return shearLugRow;
+  switch (familyOf(series)) {
+    case SupportFamily::PipeGuide: return pipeGuideRow;
+    case SupportFamily::Shoe: return shoeRow;
+    case SupportFamily::Trunnion: return trunnionRow;
+    case SupportFamily::TrunnionFitting: return trunnionFittingRow;
+    case SupportFamily::UBolt: return uBoltRow;
+    case SupportFamily::Clamp: return clampRow;
+    case SupportFamily::Cantilever: return cantileverRow;
+    case SupportFamily::Frame: return frameRow;
+    case SupportFamily::Trimmer: return trimmerRow;
+    case SupportFamily::TeePost: return teePostRow;
+    case SupportFamily::ColumnSupport: return columnRow;
+    case SupportFamily::ReliefValveBracket: return reliefValveRow;
+    case SupportFamily::SlidePadAssembly: return slideAssemblyRow;
+    case SupportFamily::ShoeHoldDown: return shoeHoldDownRow;
+    case SupportFamily::ReinforcingPad: return reinforcingPadRow;
+    case SupportFamily::VesselCantilever:
+    case SupportFamily::VesselBracedCantilever: return vesselCantileverRow;
+    case SupportFamily::VesselGuide: return vesselGuideRow;
+    case SupportFamily::HangerLug: return hangerLugRow;
+    case SupportFamily::ShearLug: return shearLugRow;
+  }
+  throw std::logic_error("unhandled support family");
 }
 
 int standardCount(int series) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <utility>
 
@@ -14,7 +15,6 @@ constexpr double kArrowLength = 18;
 constexpr double kArrowHalfWidth = 4.5;
 constexpr double kExtensionGap = 6;
 constexpr double kExtensionOvershoot = 10;
-constexpr double kPi = 3.14159265358979323846;
 
 const char* kOutlineLayer = "OUTLINE";
 const char* kHiddenLayer = "HIDDEN";
@@ -112,7 +112,7 @@ void Canvas::breakS(Pt c, double r, bool vertical) {
   std::vector<Pt> points;
   for (int i = 0; i <= kSteps; ++i) {
     double t = static_cast<double>(i) / kSteps;
-    double along = -r + 2 * r * t, across = amplitude * std::sin(2 * kPi * t);
+    double along = -r + 2 * r * t, across = amplitude * std::sin(2 * std::numbers::pi * t);
     points.push_back(vertical ? Pt{c.x + along, c.y + across} : Pt{c.x + across, c.y + along});
   }
   polyline(points);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "series_families.h"
+
 namespace korvath::datagen {
 
 std::string unitNote(const Canvas& c) {
@@ -9,25 +11,29 @@ std::string unitNote(const Canvas& c) {
 }
 
 FamilyDrawing familyDrawingFor(int series) {
-  if (series >= 1 && series <= 3) return drawPipeGuide;
-  if (series >= 4 && series <= 19) return drawShoe;
-  if (series == 20) return drawTrunnion;
-  if (series >= 21 && series <= 27) return drawTrunnionFitting;
-  if (series >= 28 && series <= 31) return drawUBolt;
-  if (series == 32 || series == 33 || series == 48) return drawClamp;
-  if (series == 34 || series == 35) return drawCantilever;
-  if ((series >= 36 && series <= 39) || series == 45) return drawFrame;
-  if (series >= 40 && series <= 42) return drawTrimmer;
-  if (series == 43 || series == 44) return drawTeePost;
-  if (series == 46 || series == 47) return drawColumnSupport;
-  if (series == 49 || series == 50) return drawReliefValveBracket;
-  if (series == 51) return drawSlidePadAssembly;
-  if (series == 52) return drawShoeHoldDown;
-  if (series == 53) return drawReinforcingPad;
-  if (series >= 54 && series <= 57) return drawVesselCantilever;
-  if (series == 58 || series == 59) return drawVesselGuide;
-  if (series >= 60 && series <= 62) return drawLug;
-  throw std::invalid_argument("no drawing for series " + std::to_string(series));
+  switch (familyOf(series)) {
+    case SupportFamily::PipeGuide: return drawPipeGuide;
+    case SupportFamily::Shoe: return drawShoe;
+    case SupportFamily::Trunnion: return drawTrunnion;
+    case SupportFamily::TrunnionFitting: return drawTrunnionFitting;
+    case SupportFamily::UBolt: return drawUBolt;
+    case SupportFamily::Clamp: return drawClamp;
+    case SupportFamily::Cantilever: return drawCantilever;
+    case SupportFamily::Frame: return drawFrame;
+    case SupportFamily::Trimmer: return drawTrimmer;
+    case SupportFamily::TeePost: return drawTeePost;
+    case SupportFamily::ColumnSupport: return drawColumnSupport;
+    case SupportFamily::ReliefValveBracket: return drawReliefValveBracket;
+    case SupportFamily::SlidePadAssembly: return drawSlidePadAssembly;
+    case SupportFamily::ShoeHoldDown: return drawShoeHoldDown;
+    case SupportFamily::ReinforcingPad: return drawReinforcingPad;
+    case SupportFamily::VesselCantilever:
+    case SupportFamily::VesselBracedCantilever: return drawVesselCantilever;
+    case SupportFamily::VesselGuide: return drawVesselGuide;
+    case SupportFamily::HangerLug:
+    case SupportFamily::ShearLug: return drawLug;
+  }
+  throw std::logic_error("unhandled support family");
 }
 
 }  // namespace korvath::datagen

@@ -1,15 +1,15 @@
 // Trunnions and the plates, guides, stops, hold downs and slide pads under them.
 #include <cmath>
+#include <numbers>
 
 #include "drawing_families.h"
 
 namespace korvath::datagen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 Pt polar(Pt c, double r, double degrees) {
-  return {c.x + r * std::cos(degrees * kPi / 180), c.y + r * std::sin(degrees * kPi / 180)};
+  const double radians = degrees * std::numbers::pi / 180;
+  return {c.x + r * std::cos(radians), c.y + r * std::sin(radians)};
 }
 
 void flange(Canvas& c, double x1, double x2, double top) {
@@ -26,7 +26,7 @@ void chordArc(Canvas& c, Pt centre, double r, double a0, double a1) {
   std::vector<Pt> points;
   const int steps = 18;
   for (int i = 0; i <= steps; ++i) {
-    const double a = (a0 + (a1 - a0) * i / steps) * kPi / 180;
+    const double a = (a0 + (a1 - a0) * i / steps) * std::numbers::pi / 180;
     points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
   }
   c.polyline(points);
@@ -199,7 +199,6 @@ void drawTrunnionFitting(Canvas& c) {
   if (s == 24) lines.push_back("GUIDE ANGLES ALLOW AXIAL MOVEMENT.");
   if (s == 26 && v == 'C') lines.push_back("HOLD DOWN ANGLES CLAMPED WITH SET SCREWS.");
   c.notes(320, 200, lines);
-  (void)kPi;
 }
 
 }  // namespace korvath::datagen

@@ -1,16 +1,16 @@
 // Attachments welded to pipes and vessels: relief valve brackets, reinforcing
 // pads, vessel cantilevers, vertical line guides, hanger lugs and shear lugs.
 #include <cmath>
+#include <numbers>
 
 #include "drawing_families.h"
 
 namespace korvath::datagen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 Pt polar(Pt c, double r, double degrees) {
-  return {c.x + r * std::cos(degrees * kPi / 180), c.y + r * std::sin(degrees * kPi / 180)};
+  const double radians = degrees * std::numbers::pi / 180;
+  return {c.x + r * std::cos(radians), c.y + r * std::sin(radians)};
 }
 
 // A vessel shell seen in elevation: its wall as a vertical band, hatched.
@@ -104,7 +104,7 @@ void drawReinforcingPad(Canvas& c) {
   const double sx = 1350, half = 230;
   c.pipeElevation(sx - 330, sx + 330, ey, r);
   c.rect(sx - half, ey - r - t, sx + half, ey - r);
-  c.hiddenRect(sx - half, ey - r * std::sin((wrap / 2) * kPi / 180), sx + half, ey - r);
+  c.hiddenRect(sx - half, ey - r * std::sin((wrap / 2) * std::numbers::pi / 180), sx + half, ey - r);
   c.circle({sx + half - 60, ey - r - t / 2}, 6);
 
   // The pad rolled out flat: length along the pipe by developed width.

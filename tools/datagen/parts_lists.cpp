@@ -6,6 +6,7 @@
 #include "database_rows.h"
 #include "engineering_tables.h"
 #include "series_columns.h"
+#include "series_families.h"
 #include "series_sizes.h"
 
 namespace korvath::datagen {
@@ -199,7 +200,7 @@ void steelworkLines(ListBuilder& list, int series) {
     return;
   }
   if (list.has("BOLTS")) {
-    const int plates = (series >= 36 && series <= 39) || series == 45 ? 2 : 1;
+    const int plates = familyOf(series) == SupportFamily::Frame ? 2 : 1;
     list.basePlates(plates);
     list.addBolts(list.boltThread("BOLTS"), 350, plates * list.boltCount("BOLTS"), series == 45 || series >= 43);
   } else {
@@ -219,34 +220,32 @@ void reliefValveLines(ListBuilder& list, int series) {
   list.add("NT01", thread(list.text("U-BOLT")), "HEX NUT", 8, Unit::Number);
 }
 
-void padAndLugLines(ListBuilder& list, int series) {
-  switch (series) {
-    case 51:
+void padAndLugLines(ListBuilder& list, SupportFamily family) {
+  switch (family) {
+    case SupportFamily::SlidePadAssembly:
       list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "UPPER SLIDE PLATE", 1, Unit::Number);
       list.add("PL01", plate(list.mm("C"), list.mm("D"), list.mm("T")), "LOWER SLIDE PLATE", 1, Unit::Number);
       list.add("PT01", V::text("3 THK"), "PTFE SLIDE PAD", list.mm("A") * list.mm("B") / 1e6, Unit::Area);
       list.add("PL02", V::text("2 THK"), "STAINLESS STEEL SLIDE FACE", list.mm("C") * list.mm("D") / 1e6, Unit::Area);
       break;
-    case 52:
+    case SupportFamily::ShoeHoldDown:
       list.add("ST02", V::text(list.text("SECTION")), "HOLD DOWN ANGLE", 2 * list.mm("A") / 1000, Unit::Length);
       list.addBolts(list.boltThread("BOLTS"), 50, 2 * list.boltCount("BOLTS"));
       break;
-    case 53:
+    case SupportFamily::ReinforcingPad:
       list.add("PL01", kSelectedSize, "REINFORCING PAD " + list.text("T") + " THK", 1, Unit::Number);
       break;
-    case 58:
-    case 59:
+    case SupportFamily::VesselGuide:
       list.addVariable("ST01", V::text("100x50x10 PFC"), "BRACKET");
       list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "BRACKET PLATE", 1, Unit::Number);
       list.add("ST02", V::text(list.text("SECTION")), "GUIDE ANGLE", 2 * list.mm("C") / 1000, Unit::Length);
       list.addBolts(list.boltThread("BOLTS"), 50, list.boltCount("BOLTS"));
       break;
-    case 60:
-    case 61:
+    case SupportFamily::HangerLug:
       list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "HANGER LUG", 1, Unit::Number);
       list.add("PN01", V::length(list.mm("PIN")), "CLEVIS PIN", 1, Unit::Number);
       break;
-    default:  // 62
+    default:  // SupportFamily::ShearLug
       list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "SHEAR LUG", std::stod(list.text("QTY")),
                Unit::Number);
       break;
@@ -292,15 +291,28 @@ std::string unitText(Unit unit, UnitSystem units) {
 
 std::string partsListContent(int series, int standard, char letter, UnitSystem units) {
   ListBuilder list(series, standard);
-  if (series <= 3) pipeGuideLines(list, series);
-  else if (series <= 19) shoeLines(list, series);
-  else if (series == 20) trunnionLines(list);
-  else if (series <= 27) trunnionFittingLines(list, series);
-  else if (series <= 31) uBoltLines(list, series);
-  else if (series <= 33 || series == 48) clampLines(list, series);
-  else if (series <= 47 || (series >= 54 && series <= 57)) steelworkLines(list, series);
-  else if (series <= 50) reliefValveLines(list, series);
-  else padAndLugLines(list, series);
+  switch (const SupportFamily family = familyOf(series)) {
+    case SupportFamily::PipeGuide: pipeGuideLines(list, series); break;
+    case SupportFamily::Shoe: shoeLines(list, series); break;
+    case SupportFamily::Trunnion: trunnionLines(list); break;
+    case SupportFamily::TrunnionFitting: trunnionFittingLines(list, series); break;
+    case SupportFamily::UBolt: uBoltLines(list, series); break;
+    case SupportFamily::Clamp: clampLines(list, series); break;
+    case SupportFamily::Cantilever:
+    case SupportFamily::Frame:
+    case SupportFamily::Trimmer:
+    case SupportFamily::TeePost:
+    case SupportFamily::ColumnSupport:
+    case SupportFamily::VesselCantilever:
+    case SupportFamily::VesselBracedCantilever: steelworkLines(list, series); break;
+    case SupportFamily::ReliefValveBracket: reliefValveLines(list, series); break;
+    case SupportFamily::SlidePadAssembly:
+    case SupportFamily::ShoeHoldDown:
+    case SupportFamily::ReinforcingPad:
+    case SupportFamily::VesselGuide:
+    case SupportFamily::HangerLug:
+    case SupportFamily::ShearLug: padAndLugLines(list, family); break;
+  }
   variantLines(list, letter);
 
   std::string out = "\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"MATERIAL STANDARD\",\"QTY\",\"UNITS\",\"ALLOWANCE\"\r\n";

@@ -1,6 +1,8 @@
 #include "series_columns.h"
 
-#include <map>
+#include <stdexcept>
+
+#include "series_families.h"
 
 namespace korvath::datagen {
 namespace {
@@ -336,41 +338,39 @@ const Titles kShearLug = {
     "WEIGHT",     // 9 mass of the lugs
 };
 
-std::map<int, Titles> buildLayouts() {
-  std::map<int, Titles> layouts;
-  auto assign = [&layouts](std::initializer_list<int> series, const Titles& titles) {
-    for (int s : series) layouts[s] = titles;
-  };
-  assign({1, 2, 3}, kPipeGuide);
-  assign({4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, kShoe);
-  assign({20}, kTrunnion);
-  assign({21, 22, 23, 24, 25, 26, 27}, kTrunnionFitting);
-  assign({28, 29, 30, 31}, kUBolt);
-  assign({32, 33, 48}, kClamp);
-  assign({34, 35}, kCantilever);
-  assign({36, 37, 38, 39, 45}, frameTitles());
-  assign({40, 41, 42}, kTrimmer);
-  assign({43, 44}, kTeePost);
-  assign({46, 47}, kColumn);
-  assign({49, 50}, kReliefValve);
-  assign({51}, kSlideAssembly);
-  assign({52}, kShoeHoldDown);
-  assign({53}, kReinforcingPad);
-  assign({54, 55}, kVesselCantilever);
-  assign({56, 57}, vesselBracedTitles());
-  assign({58, 59}, kVesselGuide);
-  assign({60, 61}, kHangerLug);
-  assign({62}, kShearLug);
-  return layouts;
+const Titles& familyTitles(SupportFamily family) {
+  static const Titles frame = frameTitles();
+  static const Titles vesselBraced = vesselBracedTitles();
+  switch (family) {
+    case SupportFamily::PipeGuide: return kPipeGuide;
+    case SupportFamily::Shoe: return kShoe;
+    case SupportFamily::Trunnion: return kTrunnion;
+    case SupportFamily::TrunnionFitting: return kTrunnionFitting;
+    case SupportFamily::UBolt: return kUBolt;
+    case SupportFamily::Clamp: return kClamp;
+    case SupportFamily::Cantilever: return kCantilever;
+    case SupportFamily::Frame: return frame;
+    case SupportFamily::Trimmer: return kTrimmer;
+    case SupportFamily::TeePost: return kTeePost;
+    case SupportFamily::ColumnSupport: return kColumn;
+    case SupportFamily::ReliefValveBracket: return kReliefValve;
+    case SupportFamily::SlidePadAssembly: return kSlideAssembly;
+    case SupportFamily::ShoeHoldDown: return kShoeHoldDown;
+    case SupportFamily::ReinforcingPad: return kReinforcingPad;
+    case SupportFamily::VesselCantilever: return kVesselCantilever;
+    case SupportFamily::VesselBracedCantilever: return vesselBraced;
+    case SupportFamily::VesselGuide: return kVesselGuide;
+    case SupportFamily::HangerLug: return kHangerLug;
+    case SupportFamily::ShearLug: return kShearLug;
+  }
+  throw std::logic_error("unhandled support family");
 }
 
 }  // namespace
 
 const std::vector<std::string>& seriesColumnTitles(int series) {
-  static const std::map<int, Titles> layouts = buildLayouts();
   static const Titles none;
-  auto found = layouts.find(series);
-  return found == layouts.end() ? none : found->second;
+  return isSeries(series) ? familyTitles(familyOf(series)) : none;
 }
 
 int columnOf(int series, std::string_view title) {
