@@ -86,10 +86,10 @@ AboutWindow::AboutWindow(const std::filesystem::path& baseFolder, QString webAdd
   const double dpi = logicalDpiX();
   setFixedSize(static_cast<int>(twipsToPixels(9345, dpi)), static_cast<int>(twipsToPixels(5445, dpi)));
 
-  text1_ = new QPlainTextEdit(this);
-  text1_->setObjectName("Text1");
-  text1_->setReadOnly(true);
-  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  documentText_ = new QPlainTextEdit(this);
+  documentText_->setObjectName("Text1");
+  documentText_->setReadOnly(true);
+  documentText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   auto* label1 = new QLabel(legalWarning(), this);
   label1->setObjectName("Label1");
@@ -108,7 +108,7 @@ AboutWindow::AboutWindow(const std::filesystem::path& baseFolder, QString webAdd
   ok->setDefault(true);
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(text1_, 0, 0, 1, 4);
+  layout->addWidget(documentText_, 0, 0, 1, 4);
   layout->addWidget(label1, 1, 0, 1, 4);
   layout->addWidget(label2, 2, 0, 1, 4);
   layout->addWidget(acknowledgements, 3, 0);
@@ -121,12 +121,12 @@ AboutWindow::AboutWindow(const std::filesystem::path& baseFolder, QString webAdd
           [this] { showDocument(GensetsFile::Acknowledgements, "Command3_Click"); });
   connect(license, &QPushButton::clicked, this, [this, acknowledgements] {
     acknowledgements->setVisible(true);
-    text1_->setVisible(true);
+    documentText_->setVisible(true);
     showDocument(GensetsFile::License, "Command2_Click");
   });
   connect(disclaimer, &QPushButton::clicked, this, [this, acknowledgements] {
     acknowledgements->setVisible(true);
-    text1_->setVisible(true);
+    documentText_->setVisible(true);
     showDocument(GensetsFile::Disclaimer, "Command4_Click");
   });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -145,9 +145,9 @@ void AboutWindow::showDocument(GensetsFile document, const char* operation) {
     reportError(ui_, operation);
     return;
   }
-  text1_->setPlainText(decodeDocument(*bytes));
+  documentText_->setPlainText(decodeDocument(*bytes));
 }
 
-QString AboutWindow::shownText() const { return text1_->toPlainText(); }
+QString AboutWindow::shownText() const { return documentText_->toPlainText(); }
 
 }  // namespace korvath

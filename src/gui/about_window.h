@@ -31,7 +31,7 @@ class AboutWindow : public QDialog {
   std::filesystem::path baseFolder_;
   QString webAddress_;
   UserInterface& ui_;
-  QPlainTextEdit* text1_ = nullptr;
+  QPlainTextEdit* documentText_ = nullptr;
 };
 
 }  // namespace korvath

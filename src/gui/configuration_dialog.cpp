@@ -45,27 +45,27 @@ ConfigurationDialog::ConfigurationDialog(Session& session, std::function<void()>
   const double dpi = logicalDpiX();
   setFixedSize(static_cast<int>(twipsToPixels(6915, dpi)), static_cast<int>(twipsToPixels(4440, dpi)));
 
-  option1_ = option(this, "Option1", "Inch Units");
-  option2_ = option(this, "Option2", "Metric System");
+  inchUnitsOption_ = option(this, "Option1", "Inch Units");
+  metricOption_ = option(this, "Option2", "Metric System");
   auto* units = new QButtonGroup(this);
-  units->addButton(option1_);
-  units->addButton(option2_);
+  units->addButton(inchUnitsOption_);
+  units->addButton(metricOption_);
 
   auto* steelFrame = new QGroupBox("Steel Sections", this);
   steelFrame->setObjectName("Frame4");
-  option10_ = option(steelFrame, "Option10", "United States");
-  option3_ = option(steelFrame, "Option3", "United Kingdom");
-  option11_ = option(steelFrame, "Option11", "European");
+  unitedStatesOption_ = option(steelFrame, "Option10", "United States");
+  unitedKingdomOption_ = option(steelFrame, "Option3", "United Kingdom");
+  europeanOption_ = option(steelFrame, "Option11", "European");
   auto* steel = new QButtonGroup(this);
-  for (QRadioButton* button : {option10_, option3_, option11_}) steel->addButton(button);
+  for (QRadioButton* button : {unitedStatesOption_, unitedKingdomOption_, europeanOption_}) steel->addButton(button);
   auto* steelLayout = new QVBoxLayout(steelFrame);
-  for (QRadioButton* button : {option10_, option3_, option11_}) steelLayout->addWidget(button);
+  for (QRadioButton* button : {unitedStatesOption_, unitedKingdomOption_, europeanOption_}) steelLayout->addWidget(button);
   steelLayout->addStretch();
 
   auto* unitColumn = new QVBoxLayout;
-  unitColumn->addWidget(option1_);
+  unitColumn->addWidget(inchUnitsOption_);
   unitColumn->addWidget(explanation(this, "Frame2", "Dimensions as Inches", "Label4", "Weight as LBS", "Label5"));
-  unitColumn->addWidget(option2_);
+  unitColumn->addWidget(metricOption_);
   unitColumn->addWidget(explanation(this, "Frame1", "Dimensions as Millimeters", "Label1", "Weight as KG", "Label2"));
 
   auto* cancel = new QPushButton("Cancel", this);
@@ -85,7 +85,7 @@ ConfigurationDialog::ConfigurationDialog(Session& session, std::function<void()>
   layout->addWidget(steelFrame);
   layout->addLayout(buttonColumn);
 
-  for (QRadioButton* button : {option1_, option2_, option10_, option3_, option11_})
+  for (QRadioButton* button : {inchUnitsOption_, metricOption_, unitedStatesOption_, unitedKingdomOption_, europeanOption_})
     connect(button, &QRadioButton::clicked, this, &ConfigurationDialog::optionClicked);
   connect(ok, &QPushButton::clicked, this, &ConfigurationDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &ConfigurationDialog::reject);
@@ -94,21 +94,21 @@ ConfigurationDialog::ConfigurationDialog(Session& session, std::function<void()>
 
 void ConfigurationDialog::markCurrentOptions() {
   const CurrentSupport& support = session_.support;
-  (support.unitSystem == UnitSystem::Inches ? option1_ : option2_)->setChecked(true);
+  (support.unitSystem == UnitSystem::Inches ? inchUnitsOption_ : metricOption_)->setChecked(true);
   switch (support.steelStandard) {
-    case SteelStandard::US: option10_->setChecked(true); break;
-    case SteelStandard::UK: option3_->setChecked(true); break;
-    case SteelStandard::EU: option11_->setChecked(true); break;
+    case SteelStandard::US: unitedStatesOption_->setChecked(true); break;
+    case SteelStandard::UK: unitedKingdomOption_->setChecked(true); break;
+    case SteelStandard::EU: europeanOption_->setChecked(true); break;
   }
 }
 
 // An option click changes the record at once, whether or not OK follows.
 void ConfigurationDialog::optionClicked() {
   CurrentSupport& support = session_.support;
-  support.unitSystem = option1_->isChecked() ? UnitSystem::Inches : UnitSystem::Metric;
-  if (option3_->isChecked()) support.steelStandard = SteelStandard::UK;
-  if (option11_->isChecked()) support.steelStandard = SteelStandard::EU;
-  if (option10_->isChecked()) support.steelStandard = SteelStandard::US;
+  support.unitSystem = inchUnitsOption_->isChecked() ? UnitSystem::Inches : UnitSystem::Metric;
+  if (unitedKingdomOption_->isChecked()) support.steelStandard = SteelStandard::UK;
+  if (europeanOption_->isChecked()) support.steelStandard = SteelStandard::EU;
+  if (unitedStatesOption_->isChecked()) support.steelStandard = SteelStandard::US;
   markCurrentOptions();
 }
 

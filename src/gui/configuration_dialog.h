@@ -29,11 +29,11 @@ class ConfigurationDialog : public QDialog {
 
   Session& session_;
   std::function<void()> apply_;
-  QRadioButton* option1_ = nullptr;   // Inch Units
-  QRadioButton* option2_ = nullptr;   // Metric System
-  QRadioButton* option10_ = nullptr;  // United States
-  QRadioButton* option3_ = nullptr;   // United Kingdom
-  QRadioButton* option11_ = nullptr;  // European
+  QRadioButton* inchUnitsOption_ = nullptr;   // Inch Units
+  QRadioButton* metricOption_ = nullptr;   // Metric System
+  QRadioButton* unitedStatesOption_ = nullptr;  // United States
+  QRadioButton* unitedKingdomOption_ = nullptr;   // United Kingdom
+  QRadioButton* europeanOption_ = nullptr;  // European
 };
 
 }  // namespace korvath

@@ -58,15 +58,15 @@ MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, &MainFrame::subWindowActivated);
 
-  toolbar1_ = createSupportTypeToolbar(1, this, [this](const QString& key) { chooseSupportType(key); });
-  toolbar2_ = createSupportTypeToolbar(2, this, [this](const QString& key) { chooseSupportType(key); });
-  toolbar5_ = new NavigationToolbar(this);
-  connect(toolbar5_, &NavigationToolbar::command, this, &MainFrame::ToolbarCommand);
-  addToolBar(Qt::TopToolBarArea, toolbar1_);
+  firstTypeToolbar_ = createSupportTypeToolbar(1, this, [this](const QString& key) { chooseSupportType(key); });
+  secondTypeToolbar_ = createSupportTypeToolbar(2, this, [this](const QString& key) { chooseSupportType(key); });
+  navigationToolbar_ = new NavigationToolbar(this);
+  connect(navigationToolbar_, &NavigationToolbar::command, this, &MainFrame::ToolbarCommand);
+  addToolBar(Qt::TopToolBarArea, firstTypeToolbar_);
   addToolBarBreak();
-  addToolBar(Qt::TopToolBarArea, toolbar2_);
+  addToolBar(Qt::TopToolBarArea, secondTypeToolbar_);
   addToolBarBreak();
-  addToolBar(Qt::TopToolBarArea, toolbar5_);
+  addToolBar(Qt::TopToolBarArea, navigationToolbar_);
 
   buildMenus();
   buildStatusBar();
@@ -172,7 +172,7 @@ void MainFrame::placeFrame() {
   move(place.topLeft());
   resize(place.size());
   if (splash_) splash_->close();
-  toolbar5_->fillPickers();
+  navigationToolbar_->fillPickers();
 }
 
 void MainFrame::showFrame() {
@@ -204,7 +204,7 @@ void MainFrame::createWindow(int slot) {
     bookkeeping_.windowShows(slot, number.toStdString(), caption.toStdString());
     if (SupportWindow* window = supportWindow(slot)) {
       panels_[3]->setText(QString::fromStdString(window->model().frameVersionPanel()));
-      toolbar5_->setEnabled(window->model().commandToolbarEnabled());
+      navigationToolbar_->setEnabled(window->model().commandToolbarEnabled());
     }
   });
   connect(content, &SupportWindow::pickersChanged, this, &MainFrame::showPickers);
@@ -281,7 +281,7 @@ void MainFrame::showRecentMenu(const std::vector<std::string>& captions) {
   windowRecentSeparator_->setVisible(!captions.empty());
 }
 
-void MainFrame::setNavigationButtonsVisible(bool visible) { toolbar5_->setNavigationVisible(visible); }
+void MainFrame::setNavigationButtonsVisible(bool visible) { navigationToolbar_->setNavigationVisible(visible); }
 
 void MainFrame::subWindowActivated(QMdiSubWindow* window) {
   // A modal dialog or message box takes the activation away from the area
@@ -303,8 +303,8 @@ void MainFrame::supportWindowClosing(int slot) {
 }
 
 void MainFrame::pressSupportType(const QString& key) {
-  pressSupportTypeButton(*toolbar1_, key);
-  pressSupportTypeButton(*toolbar2_, key);
+  pressSupportTypeButton(*firstTypeToolbar_, key);
+  pressSupportTypeButton(*secondTypeToolbar_, key);
 }
 
 // --- Commands.
@@ -316,13 +316,13 @@ void MainFrame::chooseSupportType(const QString& name) {
 }
 
 void MainFrame::showPickers(const PickerTexts& pickers) {
-  toolbar5_->setPickerTexts(fromStd(pickers.series), fromStd(pickers.standard), fromStd(pickers.variant));
+  navigationToolbar_->setPickerTexts(fromStd(pickers.series), fromStd(pickers.standard), fromStd(pickers.variant));
 }
 
 void MainFrame::ToolbarCommand(const QString& key) {
   SupportWindow* window = supportWindow(bookkeeping_.currentWindowIndex());
-  const PickerTexts typed{toolbar5_->seriesText().toStdString(), toolbar5_->standardText().toStdString(),
-                          toolbar5_->variantText().toStdString()};
+  const PickerTexts typed{navigationToolbar_->seriesText().toStdString(), navigationToolbar_->standardText().toStdString(),
+                          navigationToolbar_->variantText().toStdString()};
   if (key == "Search") {
     if (window) window->search(typed);
     return;

@@ -43,8 +43,8 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
 
   WindowBookkeeping& bookkeeping() { return bookkeeping_; }
   QMdiArea* mdiArea() const { return mdi_; }
-  NavigationToolbar* navigationToolbar() const { return toolbar5_; }
-  QToolBar* supportTypeToolbar(int toolbar) const { return toolbar == 1 ? toolbar1_ : toolbar2_; }
+  NavigationToolbar* navigationToolbar() const { return navigationToolbar_; }
+  QToolBar* supportTypeToolbar(int toolbar) const { return toolbar == 1 ? firstTypeToolbar_ : secondTypeToolbar_; }
   // The support window of a slot, or null when it is closed.
   SupportWindow* supportWindow(int slot) const;
   // The frame's own Options menu, and the menus the active support window shows.
@@ -117,9 +117,9 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   QWidget* splash_ = nullptr;  // while the frame loads
 
   QMdiArea* mdi_ = nullptr;
-  QToolBar* toolbar1_ = nullptr;
-  QToolBar* toolbar2_ = nullptr;
-  NavigationToolbar* toolbar5_ = nullptr;
+  QToolBar* firstTypeToolbar_ = nullptr;
+  QToolBar* secondTypeToolbar_ = nullptr;
+  NavigationToolbar* navigationToolbar_ = nullptr;
   std::vector<QLabel*> panels_;
 
   QMenu* frameOptions_ = nullptr;

@@ -20,9 +20,9 @@ NavigationToolbar::NavigationToolbar(QWidget* parent) : QToolBar(parent) {
   psLabel_ = new QLabel(" PS ", this);
   psLabel_->setObjectName("PSLabel");
   navigationActions_.push_back(addWidget(psLabel_));
-  combo3_ = addPicker("Combo3", 56);
-  combo4_ = addPicker("Combo4", 56);
-  combo5_ = addPicker("Combo5", 48);
+  seriesPicker_ = addPicker("Combo3", 56);
+  standardPicker_ = addPicker("Combo4", 56);
+  variantPicker_ = addPicker("Combo5", 48);
 
   for (const char* key : {"Search", "QUICK VIEW", "EXPORT TO CAD", "REPORTS", "CONFIGURATION"}) {
     QAction* action = addAction(QString::fromLatin1(key));
@@ -48,12 +48,12 @@ QComboBox* NavigationToolbar::addPicker(const char* name, int width) {
 }
 
 void NavigationToolbar::fillPickers() {
-  combo3_->clear();
-  combo4_->clear();
-  combo5_->clear();
-  for (int series = 1; series <= 62; ++series) combo3_->addItem(twoDigitText(series), series);
-  for (int standard = 1; standard <= 40; ++standard) combo4_->addItem(twoDigitText(standard), standard);
-  for (int variant = 1; variant <= 6; ++variant) combo5_->addItem(QString(QChar('A' + variant - 1)), variant);
+  seriesPicker_->clear();
+  standardPicker_->clear();
+  variantPicker_->clear();
+  for (int series = 1; series <= 62; ++series) seriesPicker_->addItem(twoDigitText(series), series);
+  for (int standard = 1; standard <= 40; ++standard) standardPicker_->addItem(twoDigitText(standard), standard);
+  for (int variant = 1; variant <= 6; ++variant) variantPicker_->addItem(QString(QChar('A' + variant - 1)), variant);
   setPickerTexts(QString(), QString(), QString());
 }
 
@@ -63,14 +63,14 @@ void NavigationToolbar::setPickerTexts(const QString& series, const QString& sta
     combo->setCurrentIndex(index);
     combo->setEditText(text);
   };
-  show(combo3_, series);
-  show(combo4_, standard);
-  show(combo5_, variant);
+  show(seriesPicker_, series);
+  show(standardPicker_, standard);
+  show(variantPicker_, variant);
 }
 
-QString NavigationToolbar::seriesText() const { return combo3_->currentText(); }
-QString NavigationToolbar::standardText() const { return combo4_->currentText(); }
-QString NavigationToolbar::variantText() const { return combo5_->currentText(); }
+QString NavigationToolbar::seriesText() const { return seriesPicker_->currentText(); }
+QString NavigationToolbar::standardText() const { return standardPicker_->currentText(); }
+QString NavigationToolbar::variantText() const { return variantPicker_->currentText(); }
 
 void NavigationToolbar::setNavigationVisible(bool visible) {
   for (QAction* action : navigationActions_) action->setVisible(visible);

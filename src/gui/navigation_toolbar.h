@@ -30,9 +30,9 @@ class NavigationToolbar : public QToolBar {
   void setNavigationVisible(bool visible);
   bool navigationVisible() const;
 
-  QComboBox* seriesPicker() const { return combo3_; }
-  QComboBox* standardPicker() const { return combo4_; }
-  QComboBox* variantPicker() const { return combo5_; }
+  QComboBox* seriesPicker() const { return seriesPicker_; }
+  QComboBox* standardPicker() const { return standardPicker_; }
+  QComboBox* variantPicker() const { return variantPicker_; }
   // The button of a key, or null.
   QAction* button(const QString& key) const;
 
@@ -43,9 +43,9 @@ class NavigationToolbar : public QToolBar {
   QComboBox* addPicker(const char* name, int width);
 
   QLabel* psLabel_ = nullptr;
-  QComboBox* combo3_ = nullptr;
-  QComboBox* combo4_ = nullptr;
-  QComboBox* combo5_ = nullptr;
+  QComboBox* seriesPicker_ = nullptr;
+  QComboBox* standardPicker_ = nullptr;
+  QComboBox* variantPicker_ = nullptr;
   std::vector<QAction*> navigationActions_;
   std::vector<QAction*> buttons_;
 };

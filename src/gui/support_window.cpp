@@ -78,27 +78,27 @@ SupportWindow::SupportWindow(Session& session, SupportWindowPort& port, int slot
   filterLabel_->setObjectName("FilterLabel");
   filterCombo_ = new QComboBox(sheet_);
   filterCombo_->setObjectName("FilterCombo");
-  list1Label_ = new QLabel("PS No", sheet_);
-  list1Label_->setObjectName("List1Label");
-  list1_ = new QListWidget(sheet_);
-  list1_->setObjectName("List1");
-  list1_->setToolTip("PS No.");
-  list1_->setFont(font);
-  list2_ = new QListWidget(sheet_);
-  list2_->setObjectName("List2");
-  list2_->setToolTip("2nd Size");
-  list2_->hide();
-  label5_ = new QLabel("Formatter", sheet_);
-  label5_->setObjectName("Label5");
-  label5_->setFont(font);
-  label5_->hide();
-  for (QWidget* widget : {static_cast<QWidget*>(filterLabel_), static_cast<QWidget*>(list1Label_)}) {
+  standardsListLabel_ = new QLabel("PS No", sheet_);
+  standardsListLabel_->setObjectName("List1Label");
+  standardsList_ = new QListWidget(sheet_);
+  standardsList_->setObjectName("List1");
+  standardsList_->setToolTip("PS No.");
+  standardsList_->setFont(font);
+  secondSizeList_ = new QListWidget(sheet_);
+  secondSizeList_->setObjectName("List2");
+  secondSizeList_->setToolTip("2nd Size");
+  secondSizeList_->hide();
+  formatterLabel_ = new QLabel("Formatter", sheet_);
+  formatterLabel_->setObjectName("Label5");
+  formatterLabel_->setFont(font);
+  formatterLabel_->hide();
+  for (QWidget* widget : {static_cast<QWidget*>(filterLabel_), static_cast<QWidget*>(standardsListLabel_)}) {
     widget->setAutoFillBackground(true);
     widget->setFont(font);
   }
   filterLabel_->hide();
   filterCombo_->hide();
-  list1_->hide();
+  standardsList_->hide();
 
   statusBar_ = new QStatusBar(this);
   statusBar_->setObjectName("StatusBar1");
@@ -117,8 +117,8 @@ SupportWindow::SupportWindow(Session& session, SupportWindowPort& port, int slot
   layout->addWidget(sheet_, 1);
   layout->addWidget(statusBar_);
 
-  list1_->installEventFilter(this);
-  list1_->viewport()->installEventFilter(this);
+  standardsList_->installEventFilter(this);
+  standardsList_->viewport()->installEventFilter(this);
   connect(filterCombo_, &QComboBox::activated, this, &SupportWindow::filterChosen);
   sheet_->onPress = [this](double x, double y) { sheetPressed(x, y); };
   sheet_->onResize = [this] { sheetResized(); };
@@ -148,7 +148,7 @@ QString SupportWindow::statusPanel(int panel) const {
 // --- Events.
 
 bool SupportWindow::eventFilter(QObject* watched, QEvent* event) {
-  const bool onList = watched == list1_ || watched == list1_->viewport();
+  const bool onList = watched == standardsList_ || watched == standardsList_->viewport();
   if (onList && (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)) {
     // The list has handled the press already; the release opens the standard now selected.
     chooseStandard();
@@ -157,8 +157,8 @@ bool SupportWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SupportWindow::chooseStandard() {
-  const int index = list1_->currentRow();
-  if (index < 0 || !list1_->currentItem() || !list1_->currentItem()->isSelected()) return;
+  const int index = standardsList_->currentRow();
+  if (index < 0 || !standardsList_->currentItem() || !standardsList_->currentItem()->isSelected()) return;
   model_->chooseStandard(index);
   mirrorList();
 }
@@ -194,22 +194,22 @@ void SupportWindow::closeEvent(QCloseEvent* event) {
 // --- Mirroring the model.
 
 void SupportWindow::mirrorList() {
-  const QSignalBlocker block(list1_);
-  list1_->clear();
+  const QSignalBlocker block(standardsList_);
+  standardsList_->clear();
   for (const StandardsListItem& item : model_->standards()) {
-    auto* row = new QListWidgetItem(fromStd(item.text), list1_);
+    auto* row = new QListWidgetItem(fromStd(item.text), standardsList_);
     row->setData(Qt::UserRole, item.itemData);
   }
   const int selected = model_->selectedStandard();
-  if (selected >= 0 && selected < list1_->count()) {
-    list1_->setCurrentRow(selected);
-    list1_->scrollToItem(list1_->item(selected));
+  if (selected >= 0 && selected < standardsList_->count()) {
+    standardsList_->setCurrentRow(selected);
+    standardsList_->scrollToItem(standardsList_->item(selected));
   } else {
-    list1_->clearSelection();
+    standardsList_->clearSelection();
   }
-  list1_->setVisible(model_->standardsListVisible());
-  list1Label_->setVisible(model_->standardsListVisible());
-  list2_->setVisible(model_->secondSizeListVisible());
+  standardsList_->setVisible(model_->standardsListVisible());
+  standardsListLabel_->setVisible(model_->standardsListVisible());
+  secondSizeList_->setVisible(model_->secondSizeListVisible());
 }
 
 void SupportWindow::mirrorFilter() {
@@ -238,19 +238,19 @@ void SupportWindow::mirrorStatus() {
 void SupportWindow::placeColumn() {
   const double perUnit = sheet_->pixelsPerUnitY();
   if (perUnit <= 0) return;
-  const int labelHeight = list1Label_->sizeHint().height();
+  const int labelHeight = standardsListLabel_->sizeHint().height();
   const int boxHeight = filterCombo_->sizeHint().height();
   const ListColumnLayout column = model_->listColumnLayout(labelHeight / perUnit, boxHeight / perUnit);
 
-  const QFontMetrics metrics(list1_->font());
-  const int width = metrics.horizontalAdvance("PS-00-00") + list1_->verticalScrollBar()->sizeHint().width() + 16;
+  const QFontMetrics metrics(standardsList_->font());
+  const int width = metrics.horizontalAdvance("PS-00-00") + standardsList_->verticalScrollBar()->sizeHint().width() + 16;
   const int left = static_cast<int>(std::lround(sheet_->toPixels(column.left, 0).x()));
   auto topOf = [&](double y) { return static_cast<int>(std::lround(sheet_->toPixels(0, y).y())); };
   const int listHeight = std::max(1, static_cast<int>(std::lround(model_->standardsListHeight() * perUnit)));
 
-  list1_->setGeometry(left, topOf(column.listTop), width, listHeight);
-  list2_->setGeometry(left + width, topOf(column.listTop), width, listHeight);
-  list1Label_->setGeometry(left, topOf(column.listLabelTop), width, labelHeight);
+  standardsList_->setGeometry(left, topOf(column.listTop), width, listHeight);
+  secondSizeList_->setGeometry(left + width, topOf(column.listTop), width, listHeight);
+  standardsListLabel_->setGeometry(left, topOf(column.listLabelTop), width, labelHeight);
   filterCombo_->setGeometry(left, topOf(column.filterBoxTop), width, boxHeight);
   filterLabel_->setGeometry(left, topOf(column.filterLabelTop), width, labelHeight);
 }

@@ -43,7 +43,7 @@ class SupportWindow : public QWidget {
 
   QString caption() const;
   QString statusPanel(int panel) const;
-  QListWidget* standardsList() const { return list1_; }
+  QListWidget* standardsList() const { return standardsList_; }
   QComboBox* filterCombo() const { return filterCombo_; }
   QLabel* filterLabel() const { return filterLabel_; }
   SheetView* sheet() const { return sheet_; }
@@ -86,10 +86,10 @@ class SupportWindow : public QWidget {
 
   QLabel* filterLabel_ = nullptr;
   QComboBox* filterCombo_ = nullptr;
-  QLabel* list1Label_ = nullptr;
-  QListWidget* list1_ = nullptr;
-  QListWidget* list2_ = nullptr;
-  QLabel* label5_ = nullptr;
+  QLabel* standardsListLabel_ = nullptr;
+  QListWidget* standardsList_ = nullptr;
+  QListWidget* secondSizeList_ = nullptr;
+  QLabel* formatterLabel_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   std::vector<QLabel*> panels_;
 };

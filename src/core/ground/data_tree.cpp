@@ -183,8 +183,14 @@ std::optional<std::filesystem::path> drawingSettingsFile(const std::filesystem::
 
 std::filesystem::path drawingSettingsFileNamed(const std::filesystem::path& baseFolder, UnitSystem units,
                                                std::string_view drawingNumberText) {
-  const std::string text(drawingNumberText);
-  return baseFolder / kDataFolder / unitsTreeName(units) / seriesCodeOf(text) / standardCodeOf(text) / (text + ".set");
+  // Joined as text: empty parts leave their separators standing, as the message shows them.
+  std::string named(kDataFolder);
+  for (const std::string& part : {unitsTreeName(units), seriesCodeOf(drawingNumberText),
+                                  standardCodeOf(drawingNumberText), std::string(drawingNumberText) + ".set"}) {
+    named += '/';
+    named += part;
+  }
+  return baseFolder / named;
 }
 
 std::optional<std::filesystem::path> seriesDatabaseFile(const std::filesystem::path& baseFolder, UnitSystem units,
