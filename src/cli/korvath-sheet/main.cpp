@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
       base = data.parent_path();
     } else {
       base = temporary.path();
-      fs::create_directory_symlink(data, base / "DATA", error);
+      fs::create_directory_symlink(data, dataFolder(base), error);
       if (error) {
         std::cerr << "korvath-sheet: cannot use " << data.string() << ": " << error.message() << "\n";
         return kFailed;
