@@ -49,6 +49,13 @@ bool isText(const ExportDrawing& drawing, std::size_t i) {
   return drawing.item(i) == kEntityMarker && drawing.item(i + 8) == "AcDbText";
 }
 
+// Text alignment points are optional in a drawing file: a value goes only
+// where the item before it holds the group code it belongs to, so a text
+// without one never overwrites the items of the entity after it.
+void setGroupValue(ExportDrawing& drawing, std::size_t i, std::string_view code, std::string value) {
+  if (trimBlanks(drawing.item(i - 1)) == code) drawing.setItem(i, std::move(value));
+}
+
 double numberAt(const ExportDrawing& drawing, std::size_t i) { return LeadingNumber(drawing.item(i)); }
 
 // A border placeholder line starts at x = -200.
@@ -210,10 +217,10 @@ void PlaceBorder(const std::filesystem::path& baseFolder, ExportDrawing& drawing
       if (j == 0) continue;
       const DxfTextRecord& text = drawing.borderTexts[static_cast<std::size_t>(j - 1)];
       drawing.setItem(i + 18, text.text);
-      drawing.setItem(i + 10, plainNumber(text.x - 3));
-      drawing.setItem(i + 22, plainNumber(text.x - 3));
-      drawing.setItem(i + 12, plainNumber(text.y + 17));
-      drawing.setItem(i + 24, plainNumber(text.y + 17));
+      setGroupValue(drawing, i + 10, "10", plainNumber(text.x - 3));
+      setGroupValue(drawing, i + 12, "20", plainNumber(text.y + 17));
+      setGroupValue(drawing, i + 22, "11", plainNumber(text.x - 3));
+      setGroupValue(drawing, i + 24, "21", plainNumber(text.y + 17));
     }
   }
 }
@@ -228,8 +235,14 @@ void FillDimensionTexts(UnitSystem units, ExportDrawing& drawing) {
     std::string value = marker.value;
     if (units == UnitSystem::Inches && value.size() > 1) value = InchMarksForSheet(value, units);
     drawing.setItem(i + 18, std::move(value));
-    drawing.setItem(i + 24, marker.x);
-    drawing.setItem(i + 26, marker.y);
+    if (drawing.item(i + 23) == "11" && drawing.item(i + 25) == "21") {
+      drawing.setItem(i + 24, marker.x);
+      drawing.setItem(i + 26, marker.y);
+    } else {
+      // A value text without an alignment point stands at its insertion point instead.
+      setGroupValue(drawing, i + 10, "10", marker.x);
+      setGroupValue(drawing, i + 12, "20", marker.y);
+    }
   }
 }
 

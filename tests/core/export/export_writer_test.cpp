@@ -231,6 +231,33 @@ TEST(ExportWriter, TypedLineEndsCannotBreakTheDrawing) {
   EXPECT_EQ(e.items.size() % 2, 0u);
 }
 
+TEST(ExportWriter, TextsWithoutAlignmentPointKeepTheNextEntity) {
+  ExportTree tree;
+  ExportDxf drawing;
+  drawing.line(600, 700, 603, 700, "2");
+  drawing.text(-1900, 1000, "DATA1");       // no alignment point: placed at its insertion point
+  drawing.text(-1900, 900, "BORDERDATA1");  // likewise
+  drawing.line(300, 400, 500, 400);
+  tree.writeMainDrawing(drawing);
+  Exported e = exportTree(tree);
+  ASSERT_TRUE(e.written);
+  const ExportedText* value = findText(e.texts, "120");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->x, "600");
+  EXPECT_EQ(value->y, "700");
+  const ExportedText* border = findText(e.texts, "TITLE");
+  EXPECT_EQ(border, nullptr);  // filled in as a title-block field
+  const ExportedText* title = findText(e.texts, "SHOE - 2 INCH NB x 4\" HIGH");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->x, "97");
+  EXPECT_EQ(title->y, "217");
+  // The line after the texts is whole.
+  ASSERT_FALSE(e.tables.lines.empty());
+  const DxfLineRecord& last = e.tables.lines.back();
+  EXPECT_EQ(std::vector<double>({last.x1, last.y1, last.x2, last.y2}), std::vector<double>({300, 400, 500, 400}));
+  EXPECT_EQ(e.items.size(), splitExportItems(drawing.bytes()).size());
+}
+
 TEST(ExportWriter, MarkersBeyondTheValueTextsAreReported) {
   ExportTree tree;
   ExportDxf drawing = ExportTree::standardDrawing();
