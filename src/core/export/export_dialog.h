@@ -41,7 +41,7 @@ void SaveExportPath(const std::filesystem::path& baseFolder, const std::string& 
 
 enum class ExportOutcome {
   Cancelled,  // the save dialog was cancelled: nothing happened
-  Exported,   // the drawing was written and confirmed
+  Exported,   // the drawing was written and confirmed: the output options dialog closes
   Failed,     // the drawing could not be written (reported); the counter moved on all the same
 };
 
