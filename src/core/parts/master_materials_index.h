@@ -1,6 +1,6 @@
 #pragma once
 // DATA/GENSETS/MasterMaterialsIndex.csv: four values a row (material ID, two
-// texts kept for the people who maintain the file, the specification). Its
+// texts kept for the people who maintain the file, the material standard). Its
 // row order is the order of material lines in every parts table and project
 // material list.
 #include <filesystem>

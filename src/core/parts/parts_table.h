@@ -1,7 +1,7 @@
 #pragma once
 // The parts table of the current standard: the material lines of its parts
 // list, one line per material with quantities totalled, in master-index order
-// with the index's specification, numbered 1, 2, 3, ... The DXF export, the
+// with the index's material standard, numbered 1, 2, 3, ... The DXF export, the
 // quick view and the print page show it in their title blocks.
 #include <array>
 #include <filesystem>
@@ -70,7 +70,7 @@ void LoadPartsList2(const CurrentSupport& support, PartsTableReading& reading, U
 // later "VAR" counts 0), each running total cut down to three decimals.
 void LoadPartsList3(PartsTableReading& reading);
 
-// Orders the materials by the master index, takes the index's specification,
+// Orders the materials by the master index, takes the index's material standard,
 // and fills the table: every cell trimmed and passed through InchMarksForText,
 // column 1 of the material rows renumbered from 1. Loads the parts-list
 // section equivalents into the reference lists on the way.

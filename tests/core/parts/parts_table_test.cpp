@@ -47,7 +47,7 @@ class PartsTree {
   RecordingUserInterface ui;
 };
 
-// The table's material rows as "item|id|size|description|spec|qty|units".
+// The table's material rows as "item|id|size|description|standard|qty|units".
 std::vector<std::string> materialRows(const PartsTable& table) {
   std::vector<std::string> rows;
   for (int r = 2; r <= table.rowCount(); ++r) {
