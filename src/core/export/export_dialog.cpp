@@ -1,0 +1,104 @@
+#include "export/export_dialog.h"
+
+#include <cerrno>
+
+#include "app/error_numbers.h"
+#include "data/file_io.h"
+#include "data/sector_paths.h"
+#include "data/value_reader.h"
+#include "data/value_writer.h"
+#include "export/drawing_number_counter.h"
+#include "export/export_writer.h"
+
+namespace korvath {
+namespace {
+
+std::filesystem::path exportPathFile(const std::filesystem::path& baseFolder) {
+  return gensetsFile(baseFolder, "ExportPath.txt");
+}
+
+std::string asFolder(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+// The classic number of a read that failed.
+int readErrorNumber(const std::filesystem::path& file, int readErrno) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return kErrorFileNotFound;
+  return errorNumberOf(std::error_code(readErrno, std::generic_category()));
+}
+
+bool askOverwrite(const std::filesystem::path& exportPath, UserInterface& ui) {
+  Message question{exportPath.string() + " already exists. Do you want to replace it?", "Korvath",
+                   MessageIcon::Exclamation, MessageButtons::YesNo};
+  return ui.showMessage(question) == MessageAnswer::Yes;
+}
+
+}  // namespace
+
+void LoadExportPath(const std::filesystem::path& baseFolder, const std::filesystem::path& homeFolder,
+                    std::string& exportFolder, UserInterface& ui) {
+  const std::filesystem::path file = exportPathFile(baseFolder);
+  errno = 0;
+  std::optional<std::string> content = readWholeFile(file);
+  const int readErrno = errno;
+  std::optional<std::string_view> value;
+  if (content) {
+    ValueReader reader(*content);
+    value = reader.next();
+  }
+  if (!value) {
+    const int number = content ? kErrorInputPastEnd : readErrorNumber(file, readErrno);
+    reportError(ui, "LoadExportPath", " " + exportFolder + " " + std::to_string(number));
+    return;
+  }
+  if (*value == "default") {
+    exportFolder = asFolder(homeFolder.string());
+    SaveExportPath(baseFolder, exportFolder, ui);
+    return;
+  }
+  exportFolder = std::string(*value);
+}
+
+void SaveExportPath(const std::filesystem::path& baseFolder, const std::string& exportFolder, UserInterface& ui) {
+  if (writeFileReplacing(exportPathFile(baseFolder), ValueWriter().text(exportFolder).content()))
+    reportError(ui, "SaveExportPath");
+}
+
+ExportResult ExportAs(Session& session, SaveDialogPort& dialog, const std::filesystem::path& homeFolder,
+                      std::string& exportFolder) {
+  CurrentSupport& support = session.support;
+  ExportResult result;
+  for (;;) {
+    LoadExportPath(support.baseFolder, homeFolder, exportFolder, session.ui);
+    SaveDialogRequest request{"Export As", support.outputDrawingNumber + ".dxf", exportFolder, "dxf",
+                              "All Files (*.dxf)", "*.dxf"};
+    std::optional<std::filesystem::path> chosen = dialog.chooseSaveFile(request);
+    if (!chosen || chosen->filename().empty()) return result;
+
+    result.exportPath = *chosen;
+    // The dialog adds the suffix to a bare name; a dialog that does not still writes a .dxf file.
+    if (!result.exportPath.has_extension()) result.exportPath += ".dxf";
+    exportFolder = asFolder(result.exportPath.parent_path().string());
+
+    std::error_code error;
+    if (std::filesystem::exists(result.exportPath, error) && !askOverwrite(result.exportPath, session.ui)) continue;
+    break;
+  }
+
+  SaveExportPath(support.baseFolder, exportFolder, session.ui);
+  const bool written = WriteExportDxf(session, result.exportPath);
+  // The number was used for this drawing whether or not it could be written.
+  SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, session.ui);
+  if (!written) {
+    result.outcome = ExportOutcome::Failed;
+    return result;
+  }
+  session.ui.showMessage({"Your drawing has been exported to " + result.exportPath.string(), "Confirmation",
+                          MessageIcon::Information, MessageButtons::Ok});
+  result.outcome = ExportOutcome::Exported;
+  return result;
+}
+
+}  // namespace korvath

@@ -1,0 +1,38 @@
+#include "parts/quantity_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace korvath {
+namespace {
+
+TEST(QuantityText, PlainNumbers) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1.25, "1.25"}, {3, "3"},         {0.666, "0.666"},      {-4, "-4"},      {0, "0"},
+      {-0.0, "0"},    {1e-5, "0.00001"}, {1234567.5, "1234567.5"}, {1e20, "100000000000000000000"},
+      {0.1 + 0.2, "0.3"},  // 15 significant digits hide the binary fraction
+      {std::numeric_limits<double>::infinity(), "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plainNumber(c.value), c.text) << c.value;
+}
+
+TEST(QuantityText, FloorToDecimals) {
+  const struct {
+    double value;
+    int decimals;
+    double cut;
+  } cases[] = {
+      {0.333, 3, 0.333},      // 332.99999999999994 thousandths read as 333
+      {0.3334, 3, 0.333},     {0.6664, 3, 0.666}, {37.0 / 12, 2, 3.08}, {36.0 / 12, 2, 3},
+      {40.0009, 3, 40},       {-0.0004, 3, -0.001}, {1.15 * 12 / 12, 2, 1.15},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(floorToDecimals(c.value, c.decimals), c.cut) << c.value;
+}
+
+}  // namespace
+}  // namespace korvath
