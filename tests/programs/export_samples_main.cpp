@@ -14,9 +14,10 @@
 #include <iostream>
 #include <set>
 
+#include "recording_user_interface.h"
 #include "app/session.h"
 #include "catalogue/catalogue_table.h"
-#include "catalogue/dispatch.h"
+#include "app/dispatch.h"
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "units/text_conversions.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
       options.customNote = "CHECKED AGAINST THE CAD PROGRAMS";
       options.Continue(support, ui);
       const fs::path file = folder / (row.drawingNumber + ".dxf");
-      const bool written = WriteExportDxf(session, file);
+      const bool written = WriteExportDxf(session.support, session.references, session.ui, file);
       for (const std::string& text : ui.texts()) std::cerr << row.drawingNumber << ": " << text << "\n";
       if (!written || !ui.messages.empty()) ++failures;
       ui.clear();

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "data/reference_lists.h"
+#include "export/drawing_number_counter.h"
 
 namespace korvath {
 
@@ -16,9 +17,10 @@ ConfigsOutcome LoadProgramSettings(Session& session, ProgramSettings& settings, 
   frame.placeFrame();
   LoadEquivalents(session.references, base, session.ui);
   LoadDimensionEquivalents(session.references, base, session.ui);
+  LoadDrawingNo(base, session.support.outputDrawingNumber, session.ui);
   LoadAcadPath(settings.cadFolders, base, session.ui);
   LoadUstationPath(settings.cadFolders, base, session.ui);
-  session.support.supportQuantity = "1";
+  session.support.supportQuantity.assign(1, '1');  // one support to print until the output options say otherwise
   frame.showFrame();
   frame.loadRecentFiles();
   return LoadConfigs(session.support, session.ui);

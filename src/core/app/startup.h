@@ -42,7 +42,7 @@ struct ProgramSettings {
 };
 
 // The frame's load, in its fixed order: the frame placed, the section and
-// dimension equivalents, the CAD program folders, one support to print, the
+// dimension equivalents, the drawing-number counter, the CAD program folders, one support to print, the
 // frame shown, the recent files, Configs.set. ExitProgram when Configs.set
 // says the program must end.
 ConfigsOutcome LoadProgramSettings(Session& session, ProgramSettings& settings, FrameLoadSteps& frame);

@@ -1,7 +1,7 @@
 #include "catalogue/series_lengths.h"
 
-#include "catalogue/drawing_number.h"
-#include "data/value_reader.h"
+#include "ground/drawing_number.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 

@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <optional>
 
-#include "data/file_io.h"
-#include "data/sector_paths.h"
-#include "data/value_reader.h"
-#include "data/value_writer.h"
+#include "ground/file_io.h"
+#include "ground/data_tree.h"
+#include "ground/value_reader.h"
+#include "ground/value_writer.h"
 
 namespace korvath {
 namespace {
 
 std::filesystem::path counterFile(const std::filesystem::path& baseFolder) {
-  return gensetsFile(baseFolder, "DRAWING_NO.txt");
+  return gensetsFile(baseFolder, GensetsFile::DrawingCounter);
 }
 
 // A whole number as plain digits; the counter never holds a fraction.

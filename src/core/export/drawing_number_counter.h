@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/user_interface.h"
+#include "ground/user_interface.h"
 
 namespace korvath {
 

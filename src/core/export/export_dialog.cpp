@@ -2,11 +2,11 @@
 
 #include <cerrno>
 
-#include "app/error_numbers.h"
-#include "data/file_io.h"
-#include "data/sector_paths.h"
-#include "data/value_reader.h"
-#include "data/value_writer.h"
+#include "ground/error_numbers.h"
+#include "ground/file_io.h"
+#include "ground/data_tree.h"
+#include "ground/value_reader.h"
+#include "ground/value_writer.h"
 #include "export/drawing_number_counter.h"
 #include "export/export_writer.h"
 
@@ -14,7 +14,7 @@ namespace korvath {
 namespace {
 
 std::filesystem::path exportPathFile(const std::filesystem::path& baseFolder) {
-  return gensetsFile(baseFolder, "ExportPath.txt");
+  return gensetsFile(baseFolder, GensetsFile::ExportPath);
 }
 
 std::string asFolder(std::string folder) {
@@ -66,12 +66,11 @@ void SaveExportPath(const std::filesystem::path& baseFolder, const std::string& 
     reportError(ui, "SaveExportPath");
 }
 
-ExportResult ExportAs(Session& session, SaveDialogPort& dialog, const std::filesystem::path& homeFolder,
+ExportResult ExportAs(CurrentSupport& support, ReferenceLists& references, UserInterface& ui, SaveDialogPort& dialog, const std::filesystem::path& homeFolder,
                       std::string& exportFolder) {
-  CurrentSupport& support = session.support;
   ExportResult result;
   for (;;) {
-    LoadExportPath(support.baseFolder, homeFolder, exportFolder, session.ui);
+    LoadExportPath(support.baseFolder, homeFolder, exportFolder, ui);
     SaveDialogRequest request{"Export As", support.outputDrawingNumber + ".dxf", exportFolder, "dxf",
                               "All Files (*.dxf)", "*.dxf"};
     std::optional<std::filesystem::path> chosen = dialog.chooseSaveFile(request);
@@ -83,19 +82,19 @@ ExportResult ExportAs(Session& session, SaveDialogPort& dialog, const std::files
     exportFolder = asFolder(result.exportPath.parent_path().string());
 
     std::error_code error;
-    if (std::filesystem::exists(result.exportPath, error) && !askOverwrite(result.exportPath, session.ui)) continue;
+    if (std::filesystem::exists(result.exportPath, error) && !askOverwrite(result.exportPath, ui)) continue;
     break;
   }
 
-  SaveExportPath(support.baseFolder, exportFolder, session.ui);
-  const bool written = WriteExportDxf(session, result.exportPath);
+  SaveExportPath(support.baseFolder, exportFolder, ui);
+  const bool written = WriteExportDxf(support, references, ui, result.exportPath);
   // The number was used for this drawing whether or not it could be written.
-  SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, session.ui);
+  SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, ui);
   if (!written) {
     result.outcome = ExportOutcome::Failed;
     return result;
   }
-  session.ui.showMessage({"Your drawing has been exported to " + result.exportPath.string(), "Confirmation",
+  ui.showMessage({"Your drawing has been exported to " + result.exportPath.string(), "Confirmation",
                           MessageIcon::Information, MessageButtons::Ok});
   result.outcome = ExportOutcome::Exported;
   return result;

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "app/session.h"
+#include "data/reference_lists.h"
+#include "ground/current_support.h"
+#include "ground/user_interface.h"
 
 namespace korvath {
 
@@ -55,7 +57,7 @@ struct ExportResult {
 // the folder is remembered, the drawing written, the counter advanced and a
 // written drawing confirmed ("Your drawing has been exported to <path>").
 // exportFolder holds the folder of the last export between calls.
-ExportResult ExportAs(Session& session, SaveDialogPort& dialog, const std::filesystem::path& homeFolder,
+ExportResult ExportAs(CurrentSupport& support, ReferenceLists& references, UserInterface& ui, SaveDialogPort& dialog, const std::filesystem::path& homeFolder,
                       std::string& exportFolder);
 
 }  // namespace korvath

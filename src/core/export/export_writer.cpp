@@ -3,9 +3,9 @@
 #include <charconv>
 #include <optional>
 
-#include "app/error_numbers.h"
-#include "data/file_io.h"
-#include "data/value_reader.h"
+#include "ground/error_numbers.h"
+#include "ground/file_io.h"
+#include "ground/value_reader.h"
 #include "drawing/dxf_reader.h"
 #include "drawing/title_block.h"
 #include "parts/quantity_text.h"
@@ -147,7 +147,8 @@ bool LoadDxfForExport(const CurrentSupport& support, ExportDrawing& drawing, Use
   drawing.items.clear();
   drawing.markers = {};
   drawing.markersFound = 0;
-  std::optional<std::string> bytes = readWholeFile(mainDrawingPath(support));
+  std::optional<std::string> bytes;
+  if (std::optional<std::filesystem::path> file = mainDrawingPath(support)) bytes = readWholeFile(*file);
   if (bytes) drawing.items = splitExportItems(*bytes);
   if (drawing.items.empty()) {
     reportError(ui, "LoadDxfForExport", support.drawingNumber);
@@ -289,19 +290,20 @@ bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, E
   return true;
 }
 
-bool WriteExportDxf(Session& session, const std::filesystem::path& exportPath) {
-  return WriteExportDxf(session, exportPath, CurrentDateTimeText());
+bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
+                    const std::filesystem::path& exportPath) {
+  return WriteExportDxf(support, references, ui, exportPath, currentDateTimeText());
 }
 
-bool WriteExportDxf(Session& session, const std::filesystem::path& exportPath, std::string_view dateTime) {
-  const CurrentSupport& support = session.support;
+bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
+                    const std::filesystem::path& exportPath, std::string_view dateTime) {
   ExportDrawing drawing;
   // Without its drawing there is nothing to export: stop before anything is written.
-  if (!LoadDxfForExport(support, drawing, session.ui)) return false;
-  PlaceBorder(support.baseFolder, drawing, session.ui);
+  if (!LoadDxfForExport(support, drawing, ui)) return false;
+  PlaceBorder(support.baseFolder, drawing, ui);
   FillDimensionTexts(support.unitSystem, drawing);
-  FillMaterialTexts(LoadPartsTable(support, session.references, session.ui), drawing);
-  return WriteTitleBlock(support, dateTime, drawing, exportPath, session.ui);
+  FillMaterialTexts(LoadPartsTable(support, references, ui), drawing);
+  return WriteTitleBlock(support, dateTime, drawing, exportPath, ui);
 }
 
 }  // namespace korvath

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/session.h"
+#include "data/reference_lists.h"
+#include "ground/current_support.h"
+#include "ground/user_interface.h"
 #include "drawing/drawing_tables.h"
 #include "parts/parts_table.h"
 
@@ -77,9 +79,11 @@ bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, E
 
 // The whole export of the current standard to exportPath, stamped with the
 // current date and time. Returns whether the file was written; every failure
-// has been reported through the session's user interface.
-bool WriteExportDxf(Session& session, const std::filesystem::path& exportPath);
+// has been reported through the user interface.
+bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
+                    const std::filesystem::path& exportPath);
 // The same with a given date and time text.
-bool WriteExportDxf(Session& session, const std::filesystem::path& exportPath, std::string_view dateTime);
+bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
+                    const std::filesystem::path& exportPath, std::string_view dateTime);
 
 }  // namespace korvath

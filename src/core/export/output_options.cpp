@@ -1,9 +1,9 @@
 #include "export/output_options.h"
 
-#include "catalogue/drawing_number.h"
+#include "ground/drawing_number.h"
 #include "catalogue/series_lengths.h"
 #include "catalogue/support_list.h"
-#include "data/value_reader.h"
+#include "ground/value_reader.h"
 #include "units/dimension_values.h"
 
 namespace korvath {

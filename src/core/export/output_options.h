@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/user_interface.h"
-#include "catalogue/current_support.h"
+#include "ground/user_interface.h"
+#include "ground/current_support.h"
 
 namespace korvath {
 

@@ -3,14 +3,14 @@
 #include <array>
 #include <optional>
 
-#include "data/file_io.h"
-#include "data/sector_paths.h"
-#include "data/value_reader.h"
+#include "ground/file_io.h"
+#include "ground/data_tree.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 
 std::vector<MasterIndexRow> LoadSortOrderFileMatList(const std::filesystem::path& baseFolder, UserInterface& ui) {
-  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, "MasterMaterialsIndex.csv"));
+  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::MasterMaterialsIndex));
   if (!content) {
     reportError(ui, "LoadSortOrderFileMatList");
     return {};

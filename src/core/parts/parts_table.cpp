@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/data_paths.h"
-#include "data/file_io.h"
-#include "data/sector_paths.h"
-#include "data/value_reader.h"
+#include "ground/data_tree.h"
+#include "ground/file_io.h"
+#include "ground/data_tree.h"
+#include "ground/value_reader.h"
 #include "parts/master_materials_index.h"
 #include "parts/quantity_text.h"
 #include "units/text_conversions.h"
@@ -78,13 +78,8 @@ void PartsTable::set(int row, int column, std::string value) {
 
 std::optional<std::filesystem::path> currentPartsListPath(const CurrentSupport& support) {
   const std::string letter = support.variantLetter();
-  if (!isPlainFileName(support.seriesCode) || !isPlainFileName(support.partsListName) || letter.empty())
-    return std::nullopt;
-  std::string relative = "DATA\\DATA_";
-  relative += unitSystemText(support.unitSystem);
-  relative += '\\' + support.seriesCode + '\\' + support.partsListName + '\\' + support.partsListName + '-' + letter +
-              "-PartsList.csv";
-  return resolveDataPath(support.baseFolder, relative);
+  if (letter.empty()) return std::nullopt;
+  return partsListFile(support.baseFolder, support.unitSystem, support.seriesCode, support.partsListName, letter);
 }
 
 void LoadPartsList2(const CurrentSupport& support, PartsTableReading& reading, UserInterface& ui) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/user_interface.h"
-#include "catalogue/current_support.h"
+#include "ground/user_interface.h"
+#include "ground/current_support.h"
 #include "data/reference_lists.h"
 #include "drawing/title_block.h"
 #include "parts/material_line.h"

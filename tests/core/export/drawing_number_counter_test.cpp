@@ -1,8 +1,9 @@
+#include "recording_user_interface.h"
 #include "export/drawing_number_counter.h"
 
 #include <gtest/gtest.h>
 
-#include "data/value_writer.h"
+#include "ground/value_writer.h"
 #include "test_support.h"
 
 namespace korvath {

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "data/value_writer.h"
+#include "ground/value_writer.h"
 #include "export_fixture.h"
 
 namespace korvath {
@@ -36,7 +36,7 @@ class ExportAsTest : public ::testing::Test {
     fs::create_directories(home);
     fs::create_directories(projects);
   }
-  ExportResult run() { return ExportAs(tree.session, dialog, home, exportFolder); }
+  ExportResult run() { return ExportAs(tree.session.support, tree.session.references, tree.session.ui, dialog, home, exportFolder); }
   std::string gensets(const char* name) { return tree.folder.read(std::string("DATA/GENSETS/") + name); }
   std::string quoted(const std::string& value) { return ValueWriter().text(value).content(); }
 

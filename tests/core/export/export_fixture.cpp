@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "data/value_writer.h"
+#include "ground/value_writer.h"
 #include "export/export_writer.h"
 
 namespace korvath::testing {

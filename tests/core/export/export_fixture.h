@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "recording_user_interface.h"
 #include "app/session.h"
 #include "test_support.h"
 

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-#include "data/file_io.h"
+#include "ground/file_io.h"
 #include "drawing/dxf_reader.h"
 #include "export_fixture.h"
 
@@ -36,11 +36,11 @@ struct Exported {
 
 Exported exportTo(ExportTree& tree, const fs::path& target) {
   Exported result;
-  result.written = WriteExportDxf(tree.session, target, kDateTime);
+  result.written = WriteExportDxf(tree.session.support, tree.session.references, tree.session.ui, target, kDateTime);
   result.bytes = readWholeFile(target).value_or("");
   result.items = splitExportItems(result.bytes);
   result.texts = exportedTexts(result.items);
-  result.tables = ReadDrawingFile(result.bytes).tables;
+  result.tables = readDrawingFile(result.bytes).tables;
   return result;
 }
 
@@ -287,7 +287,7 @@ TEST(ExportWriter, MissingDrawingStopsBeforeAnythingIsWritten) {
   const fs::path existing = tree.folder.write("existing.dxf", "an earlier drawing");
   for (const fs::path& target : {fresh, existing}) {
     tree.ui.clear();
-    EXPECT_FALSE(WriteExportDxf(tree.session, target, kDateTime));
+    EXPECT_FALSE(WriteExportDxf(tree.session.support, tree.session.references, tree.session.ui, target, kDateTime));
     EXPECT_EQ(tree.ui.texts(), std::vector<std::string>{"An error has occured at LoadDxfForExportPS-10-01-A"});
     EXPECT_EQ(tree.ui.messages[0].title, "Error");
   }
@@ -313,7 +313,7 @@ TEST(ExportWriter, FailedWriteLeavesTheTargetAsItWas) {
   const fs::path target = tree.folder.write("out/existing.dxf", "an earlier drawing");
   ::chmod(target.parent_path().c_str(), 0555);
   bool written = true;
-  bool ran = withoutRootRights([&] { written = WriteExportDxf(tree.session, target, kDateTime); });
+  bool ran = withoutRootRights([&] { written = WriteExportDxf(tree.session.support, tree.session.references, tree.session.ui, target, kDateTime); });
   ::chmod(target.parent_path().c_str(), 0755);
   ASSERT_TRUE(ran) << "could not take ordinary user rights";
   EXPECT_FALSE(written);
@@ -328,7 +328,7 @@ TEST(ExportWriter, OtherWriteFailuresAreUnknownErrors) {
   ExportTree tree;
   for (const fs::path& target : {tree.folder.path() / "no such folder" / "out.dxf", tree.folder.path() / "DATA"}) {
     tree.ui.clear();
-    EXPECT_FALSE(WriteExportDxf(tree.session, target, kDateTime)) << target;
+    EXPECT_FALSE(WriteExportDxf(tree.session.support, tree.session.references, tree.session.ui, target, kDateTime)) << target;
     ASSERT_EQ(tree.ui.messages.size(), 1u);
     EXPECT_EQ(tree.ui.messages[0].text,
               "Un-Known error. The temporary file path may be write protected. This path can be changed by altering "

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <regex>
 
+#include "recording_user_interface.h"
 #include "catalogue/catalogue_table.h"
-#include "catalogue/dispatch.h"
-#include "data/file_io.h"
+#include "app/dispatch.h"
+#include "ground/file_io.h"
 #include "drawing/dxf_reader.h"
 #include "export/export_writer.h"
 #include "export/output_options.h"
@@ -58,12 +59,12 @@ TEST(SampleExport, EveryDrawingExportsInBothUnitSystems) {
       DispatchStandard(session);
       ASSERT_TRUE(ui.messages.empty()) << run << ": " << ui.texts().front();
       OutputOptionsModel(support, OutputAction::ExportToCad).Continue(support, ui);
-      ASSERT_TRUE(WriteExportDxf(session, target, "01/02/27   09:15")) << run;
+      ASSERT_TRUE(WriteExportDxf(session.support, session.references, session.ui, target, "01/02/27   09:15")) << run;
       ASSERT_TRUE(ui.messages.empty()) << run << ": " << ui.texts().front();
       ++exported;
 
-      const DrawingTables original = ReadDrawingFile(readWholeFile(mainDrawingPath(support)).value_or("")).tables;
-      const DrawingTables result = ReadDrawingFile(readWholeFile(target).value_or("")).tables;
+      const DrawingTables original = readDrawingFile(readWholeFile(mainDrawingPath(support).value_or("")).value_or("")).tables;
+      const DrawingTables result = readDrawingFile(readWholeFile(target).value_or("")).tables;
 
       std::vector<DxfLineRecord> markers;
       for (const DxfLineRecord& line : original.lines)

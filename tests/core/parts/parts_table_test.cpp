@@ -1,5 +1,6 @@
 // The parts table of the current standard, read from a small tree: one parts
 // list, the master index and the section equivalents.
+#include "recording_user_interface.h"
 #include "parts/parts_table.h"
 
 #include <gtest/gtest.h>
