@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "catalogue/catalogue_table.h"
+#include "ground/data_tree.h"
 #include "ground/file_io.h"
+#include "ground/unit_system.h"
 #include "drawing_border.h"
 #include "drawing_canvas.h"
 #include "drawing_pick_list.h"
 #include "generator.h"
 #include "series_columns.h"
+#include "tree_paths.h"
 
 #include <cstdio>
 
@@ -128,9 +131,9 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
 
 }  // namespace
 
-bool writeSampleDrawings(const std::filesystem::path& dataFolder) {
+bool writeSampleDrawings(const std::filesystem::path& baseFolder) {
   try {
-    if (!writeFile(dataFolder / "GENSETS" / "ActiveBorder.dxf", pageBorderDxf())) return false;
+    if (!writeFile(gensetsFile(baseFolder, GensetsFile::ActiveBorder), pageBorderDxf())) return false;
     for (const DrawingFolder& folder : drawingFolders()) {
       for (bool metric : {true, false}) {
         DrawingRequest request;
@@ -140,14 +143,18 @@ bool writeSampleDrawings(const std::filesystem::path& dataFolder) {
         request.layoutSeries = std::stoi(folder.drawingName.substr(3, 2));
         request.variantCount = folder.variantCount;
         request.metric = metric;
-        const std::filesystem::path place =
-            dataFolder / (metric ? "DATA_Metric" : "DATA_Inches") / folder.seriesCode / folder.drawingName;
+        const UnitSystem units = metric ? UnitSystem::Metric : UnitSystem::Inches;
         for (char letter : folder.letters) {
           request.letter = letter;
-          if (!writeFile(place / (folder.drawingName + "-" + letter + ".dxf"), mainDrawingDxf(request))) return false;
+          const std::filesystem::path drawing = requiredPath(
+              mainDrawingFile(baseFolder, units, folder.seriesCode, folder.drawingName, std::string(1, letter)),
+              folder.drawingName);
+          if (!writeFile(drawing, mainDrawingDxf(request))) return false;
         }
         std::vector<char> letters(folder.letters.begin(), folder.letters.end());
-        if (!writeFile(place / (folder.drawingName + ".dxf"), pickListDxf(request, letters))) return false;
+        const std::filesystem::path pickList =
+            requiredPath(pickListFile(baseFolder, units, folder.seriesCode, folder.drawingName), folder.drawingName);
+        if (!writeFile(pickList, pickListDxf(request, letters))) return false;
       }
     }
   } catch (const std::exception& e) {

@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "catalogue/catalogue_table.h"
+#include "ground/data_tree.h"
+#include "ground/drawing_number.h"
 #include "ground/file_io.h"
 #include "database_files.h"
 #include "documents.h"
@@ -15,11 +19,19 @@
 #include "parts_lists.h"
 #include "sample_report.h"
 #include "settings_files.h"
+#include "tree_paths.h"
 
 namespace korvath::datagen {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A drawing number of the catalogue table, which can always name a file.
+DrawingNumber drawingNumber(const std::string& text) {
+  std::optional<DrawingNumber> number = DrawingNumber::from(text);
+  if (!number) throw std::runtime_error("the catalogue's drawing number \"" + text + "\" cannot name a file");
+  return *number;
+}
 
 class TreeWriter {
  public:
@@ -44,23 +56,26 @@ class TreeWriter {
   std::set<std::string> folders_;
 };
 
-void writeUnitTree(TreeWriter& out, const fs::path& tree, UnitSystem units) {
+void writeUnitTree(TreeWriter& out, const fs::path& baseFolder, UnitSystem units) {
   const Catalogue& catalogue = Catalogue::instance();
   for (int series = 1; series <= 62; ++series) {
     const std::string seriesCode = "PS-" + twoDigits(series);
-    const fs::path seriesFolder = tree / seriesCode;
     const std::string database = seriesCode + "-01";
-    out.write(seriesFolder / database / (database + ".csv"), seriesDatabaseContent(series, units));
-    out.write(seriesFolder / (seriesCode + ".set"), drawingNumberSetting(seriesCode + "-01-A"));
+    out.write(requiredPath(seriesDatabaseFile(baseFolder, units, seriesCode, database), database),
+              seriesDatabaseContent(series, units));
+    const std::string seriesDrawing = seriesCode + "-01-A";
+    out.write(requiredPath(seriesSettingsFile(baseFolder, units, drawingNumber(seriesDrawing)), seriesDrawing),
+              drawingNumberSetting(seriesDrawing));
 
     // Parts lists: every folder a drawing of the series names, in the letters
     // of the drawings that name it. A folder may belong to another series.
     std::map<std::string, std::set<char>> partsFolders;
     for (const CatalogueRow* row : catalogue.seriesRows(series)) {
-      const std::string standardCode = row->standardCode();
+      const DrawingNumber number = drawingNumber(row->drawingNumber);
       if (row->letter == 'A')
-        out.write(seriesFolder / standardCode / (standardCode + ".set"), drawingNumberSetting(row->drawingNumber));
-      out.write(seriesFolder / standardCode / (row->drawingNumber + ".set"),
+        out.write(requiredPath(standardSettingsFile(baseFolder, units, number), row->drawingNumber),
+                  drawingNumberSetting(row->drawingNumber));
+      out.write(requiredPath(drawingSettingsFile(baseFolder, units, number), row->drawingNumber),
                 perDrawingSetting(row->drawingNumber, row->standard, units));
       partsFolders[row->partsListName].insert(row->letter);
     }
@@ -68,49 +83,49 @@ void writeUnitTree(TreeWriter& out, const fs::path& tree, UnitSystem units) {
       const int ownerSeries = std::stoi(folder.substr(3, 2));
       const int ownerStandard = std::stoi(folder.substr(6, 2));
       for (char letter : letters)
-        out.write(seriesFolder / folder / (folder + "-" + letter + "-PartsList.csv"),
+        out.write(requiredPath(partsListFile(baseFolder, units, seriesCode, folder, std::string(1, letter)), folder),
                   partsListContent(ownerSeries, ownerStandard, letter, units));
     }
   }
 }
 
-void writeGensets(TreeWriter& out, const fs::path& gensets) {
-  const std::pair<const char*, std::string> files[] = {
-      {"Configs.set", configsContent()},
-      {"Version.set", versionContent()},
-      {"AcadPath.txt", acadPathContent()},
-      {"UstationPath.txt", ustationPathContent()},
-      {"ExportPath.txt", exportPathContent()},
-      {"ReportPath.txt", reportPathContent()},
-      {"active.set", activeContent()},
-      {"RecentFiles.set", recentFilesContent()},
-      {"DRAWING_NO.txt", drawingNumberContent()},
-      {"PrinterSettings.set", printerSettingsContent()},
-      {"SupportList.csv", supportListContent()},
-      {"SupportListShort.csv", supportListShortContent()},
-      {"PipeSizeFile.csv", pipeSizeFileContent()},
-      {"Equivalents.csv", equivalentsContent()},
-      {"Equivalents_Dims.csv", dimensionEquivalentsContent()},
-      {"Equivalents_ForPartsList.csv", partsListEquivalentsContent()},
-      {"PathFinder.txt", pathFinderContent()},
-      {"MasterMaterialsIndex.csv", masterMaterialsIndexContent()},
-      {"SortOrderFile.txt", sortOrderContent()},
-      {"Sample Report.csv", sampleReportContent()},
-      {"acknowledgements.txt", acknowledgementsText()},
-      {"license.txt", licenseText()},
-      {"Disclaimer.txt", disclaimerText()},
+void writeGensets(TreeWriter& out, const fs::path& baseFolder) {
+  const std::pair<GensetsFile, std::string> files[] = {
+      {GensetsFile::Configs, configsContent()},
+      {GensetsFile::Version, versionContent()},
+      {GensetsFile::AcadPath, acadPathContent()},
+      {GensetsFile::UstationPath, ustationPathContent()},
+      {GensetsFile::ExportPath, exportPathContent()},
+      {GensetsFile::ReportPath, reportPathContent()},
+      {GensetsFile::Active, activeContent()},
+      {GensetsFile::RecentFiles, recentFilesContent()},
+      {GensetsFile::DrawingCounter, drawingNumberContent()},
+      {GensetsFile::PrinterSettings, printerSettingsContent()},
+      {GensetsFile::SupportList, supportListContent()},
+      {GensetsFile::SupportListShort, supportListShortContent()},
+      {GensetsFile::PipeSizes, pipeSizeFileContent()},
+      {GensetsFile::Equivalents, equivalentsContent()},
+      {GensetsFile::DimensionEquivalents, dimensionEquivalentsContent()},
+      {GensetsFile::PartsListEquivalents, partsListEquivalentsContent()},
+      {GensetsFile::PathFinder, pathFinderContent()},
+      {GensetsFile::MasterMaterialsIndex, masterMaterialsIndexContent()},
+      {GensetsFile::SortOrder, sortOrderContent()},
+      {GensetsFile::SampleReport, sampleReportContent()},
+      {GensetsFile::Acknowledgements, acknowledgementsText()},
+      {GensetsFile::License, licenseText()},
+      {GensetsFile::Disclaimer, disclaimerText()},
   };
-  for (const auto& [name, content] : files) out.write(gensets / name, content);
+  for (const auto& [file, content] : files) out.write(gensetsFile(baseFolder, file), content);
 }
 
 }  // namespace
 
-bool writeSampleTree(const fs::path& dataFolder) {
+bool writeSampleTree(const fs::path& baseFolder) {
   try {
     TreeWriter out;
-    writeUnitTree(out, dataFolder / "DATA_Metric", UnitSystem::Metric);
-    writeUnitTree(out, dataFolder / "DATA_Inches", UnitSystem::Inches);
-    writeGensets(out, dataFolder / "GENSETS");
+    writeUnitTree(out, baseFolder, UnitSystem::Metric);
+    writeUnitTree(out, baseFolder, UnitSystem::Inches);
+    writeGensets(out, baseFolder);
     return out.ok();
   } catch (const std::exception& error) {
     // A rule of the generator that does not fit its data: fail the build loudly.
