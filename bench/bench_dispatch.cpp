@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
         std::vector<fs::path> files = filesTouched(base / "DATA", units, rows[i]);
         Clock::time_point start = Clock::now();
         std::size_t bytes = 0;
-        for (const fs::path& file : files) bytes += readWholeFile(file).value_or(std::string()).size();
+        for (const fs::path& file : files) bytes += readWholeFile(file, FileKind::Report).value_or(std::string()).size();
         rawTimes[i] = std::min(rawTimes[i], microseconds(Clock::now() - start));
         if (bytes == 0) ++failures;
       }

@@ -140,7 +140,7 @@ AboutWindow::AboutWindow(const std::filesystem::path& baseFolder, QString webAdd
 }
 
 void AboutWindow::showDocument(GensetsFile document, const char* operation) {
-  const std::optional<std::string> bytes = readWholeFile(gensetsFile(baseFolder_, document));
+  const std::optional<std::string> bytes = readWholeFile(gensetsFile(baseFolder_, document), FileKind::Document);
   if (!bytes) {
     reportError(ui_, operation);
     return;

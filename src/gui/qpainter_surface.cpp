@@ -89,9 +89,17 @@ void QPainterSurface::drawArc(double centreX, double centreY, double radius, Rgb
     painter_.drawEllipse(box);  // equal angles: the whole circle
     return;
   }
+  // The span as a part of one turn, in one step whatever the angles' size.
   const double turn = 2 * std::numbers::pi;
-  while (span < 0) span += turn;
-  while (span > turn) span -= turn;
+  if (!std::isfinite(span)) return;
+  if (span < 0) {
+    span = std::fmod(span, turn);
+    if (span < 0) span += turn;
+  } else if (span > turn) {
+    span = std::fmod(span, turn);
+    if (span == 0) span = turn;
+  }
+  startAngle = std::fmod(startAngle, turn);
   // Qt measures in sixteenths of a degree, counter-clockwise as the drawings do.
   const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); };
   painter_.drawArc(box, sixteenths(startAngle), sixteenths(span));

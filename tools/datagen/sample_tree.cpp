@@ -42,7 +42,7 @@ class TreeWriter {
     if (folders_.insert(path.parent_path().string()).second) fs::create_directories(path.parent_path(), error);
     // A file that already holds these bytes stays untouched: re-running the
     // generator over a current tree then costs reads, not file creations.
-    if (!error && readWholeFile(path) == bytes) return;
+    if (!error && readWholeFile(path, FileKind::Drawing) == bytes) return;
     if (!error) error = writeFileReplacing(path, bytes);
     if (error && ok_) {
       std::fprintf(stderr, "korvath-datagen: cannot write %s: %s\n", path.string().c_str(), error.message().c_str());

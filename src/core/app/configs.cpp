@@ -23,7 +23,7 @@ void reportExit(UserInterface& ui, std::string_view what) {
 
 // The one value of a single-value settings file, or nothing.
 std::optional<std::string> readSingleValue(const fs::path& file) {
-  std::optional<std::string> content = readWholeFile(file);
+  std::optional<std::string> content = readWholeFile(file, FileKind::Settings);
   if (!content) return std::nullopt;
   std::optional<std::string_view> value = ValueReader(*content).next();
   if (!value) return std::nullopt;
@@ -53,7 +53,7 @@ ConfigsOutcome LoadConfigs(CurrentSupport& support, UserInterface& ui) {
   if (!error && fs::is_directory(status)) error = std::make_error_code(std::errc::is_a_directory);
   std::optional<std::string> content;
   if (!error) {
-    content = readWholeFile(file);
+    content = readWholeFile(file, FileKind::Settings);
     if (!content) error = std::make_error_code(std::errc::io_error);
   }
   if (error) {

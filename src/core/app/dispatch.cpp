@@ -4,6 +4,7 @@
 
 #include "data/database_loader.h"
 #include "data/sector_settings.h"
+#include "ground/data_tree.h"
 
 namespace korvath {
 namespace {
@@ -91,9 +92,22 @@ void runSetupRoutine(Session& session, const CatalogueRow& row, SetupSteps& wind
 }
 
 void DispatchStandard(Session& session, SetupSteps& window) {
-  LoadSettings(session.support, session.printer, session.ui);
+  CurrentSupport& support = session.support;
+  const std::string asked = support.drawingNumber;
+  LoadSettings(support, session.printer, session.ui);
   window.closeOutputOptions();
-  const CatalogueRow* row = Catalogue::instance().find(session.support.drawingNumber);
+  const Catalogue& catalogue = Catalogue::instance();
+  const CatalogueRow* row = catalogue.find(support.drawingNumber);
+  if (!row && support.drawingNumber != asked && (row = catalogue.find(asked))) {
+    // The settings file of a catalogue drawing names a drawing the catalogue
+    // does not hold: the file is damaged. Said, with its path, and the drawing
+    // asked for is shown instead of nothing.
+    std::optional<std::filesystem::path> file;
+    if (std::optional<DrawingNumber> number = DrawingNumber::from(asked))
+      file = drawingSettingsFile(support.baseFolder, support.unitSystem, *number);
+    reportError(session.ui, "LoadSettings", file ? file->string() : asked);
+    support.drawingNumber = asked;
+  }
   if (!row) return;
   runSetupRoutine(session, *row, window);
 }

@@ -111,7 +111,7 @@ namespace {
 
 // The version that last filled a data tree; empty when unknown.
 std::string readCopiedVersion(const fs::path& baseFolder) {
-  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::Version));
+  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::Version), FileKind::Settings);
   if (!content) return {};
   std::optional<std::string_view> value = ValueReader(*content).next();
   return value ? std::string(*value) : std::string();

@@ -49,7 +49,7 @@ std::string recentFilesContent(const RecentList& list) {
 }
 
 void LoadRecentFiles(RecentList& list, const std::filesystem::path& baseFolder, UserInterface& ui) {
-  const std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::RecentFiles));
+  const std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::RecentFiles), FileKind::Settings);
   if (!content) {
     reportError(ui, "LoadRecentFiles");
     return;

@@ -12,7 +12,7 @@ namespace {
 // Reads pairs of values into the list from entry 1 on. Returns false on a
 // failure; entries read up to then stay, but the count changes only on success.
 bool loadPairs(TextPairList& list, const std::filesystem::path& file, int capacity) {
-  std::optional<std::string> content = readWholeFile(file);
+  std::optional<std::string> content = readWholeFile(file, FileKind::List);
   if (!content) return false;
   ValueReader reader(*content);
   int read = 0;

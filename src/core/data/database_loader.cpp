@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <unordered_set>
 
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
@@ -19,6 +20,8 @@ constexpr std::string_view kOperation = "LoadDataBase";
 // The header labels have room for 40 columns.
 constexpr int kMaxColumnCount = 40;
 constexpr std::string_view kTypical = " (TYP)";
+// The longest value a database cell may hold; real cells hold a few dozen characters.
+constexpr std::size_t kMaxCellLength = 4096;
 
 bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
@@ -206,23 +209,75 @@ constexpr Propagation kPropagations[] = {
     {"PS-19", {"PS-18-01"}, 1},
 };
 
+// The standard codes (column 1 of every row after the titles) of a database
+// file's bytes; nothing when the bytes are no database.
+std::optional<std::unordered_set<std::string>> standardCodesIn(std::string_view bytes) {
+  ValueReader reader(bytes);
+  std::optional<std::string_view> field = reader.next();
+  if (!field) return std::nullopt;
+  const long long columnCount = roundedCount(*field);
+  if (columnCount < 1 || columnCount > kMaxColumnCount) return std::nullopt;
+  for (long long column = 2; column <= columnCount; ++column)
+    if (!reader.next()) return std::nullopt;
+  std::unordered_set<std::string> codes;
+  bool titles = true;
+  while (!reader.atEnd()) {
+    for (long long column = 1; column <= columnCount; ++column) {
+      field = reader.next();
+      if (!field) return std::nullopt;
+      if (column == 1 && !titles && !field->empty()) codes.emplace(*field);
+    }
+    titles = false;
+  }
+  return codes;
+}
+
+// The sibling's name as the master's rows would give it.
+std::string renamedCode(std::string_view code, std::string_view masterSeries, std::string_view siblingSeries) {
+  if (!code.starts_with(masterSeries)) return std::string(code);
+  return std::string(siblingSeries) + std::string(code.substr(masterSeries.size()));
+}
+
 // Rewrites the sibling databases of a master series from the master's cells
-// as the file held them, in order; false at the first that cannot be written.
-// The siblings differ only in their series code; one that already holds
-// exactly its bytes is left alone.
-bool PropagateSeriesDatabase(const CurrentSupport& support, std::span<const std::string_view> rawCells) {
+// as the file held them, in order; false at the first that is not written,
+// which is reported. The siblings differ only in their series code; one that
+// already holds exactly its bytes is left alone. A sibling is never made to
+// lose data: not when the master lacks standards the sibling holds, not when
+// it is marked read-only, not through a folder that leads out of the data tree.
+bool PropagateSeriesDatabase(const CurrentSupport& support, std::span<const std::string_view> rawCells,
+                             const std::filesystem::path& masterFile, UserInterface& ui) {
   std::span<const std::string_view> siblings = propagationSiblings(support.seriesCode);
-  if (siblings.empty()) return true;
+  if (siblings.empty() || support.dbColumnCount < 1) return true;
   std::vector<std::size_t> codePositions;
   std::string content = siblingContent(rawCells, support.dbColumnCount, support.seriesCode,
                                        siblings.front().substr(0, 5), &codePositions);
+  const std::size_t columns = static_cast<std::size_t>(support.dbColumnCount);
   for (std::string_view sibling : siblings) {
     const std::string_view code = sibling.substr(0, 5);
     for (std::size_t at : codePositions) content.replace(at, 5, code);
     std::optional<std::filesystem::path> file = seriesDatabaseFile(support.baseFolder, support.unitSystem, code, sibling);
-    if (!file) return false;
-    if (std::optional<std::string> existing = readWholeFile(*file); existing && *existing == content) continue;
-    if (writeFileReplacing(*file, content)) return false;
+    if (!file || !liesInDataTree(support.baseFolder, *file)) {
+      reportError(ui, kOperation);
+      return false;
+    }
+    std::optional<std::string> existing = readWholeFile(*file, FileKind::Database);
+    if (existing && *existing == content) continue;
+    if (existing) {
+      if (std::optional<std::unordered_set<std::string>> held = standardCodesIn(*existing)) {
+        for (std::size_t at = columns; at < rawCells.size(); at += columns)
+          held->erase(renamedCode(rawCells[at], support.seriesCode, code));
+        if (!held->empty()) {
+          ui.showMessage({"The database " + masterFile.string() + " lacks standards that " + file->string() +
+                              " holds, so " + std::string(sibling) + " was left as it is.",
+                          "Error", MessageIcon::Exclamation, MessageButtons::Ok});
+          return false;
+        }
+      }
+    }
+    if (writeFileReplacing(*file, content)) {
+      reportError(ui, kOperation);
+      return false;
+    }
   }
   return true;
 }
@@ -264,6 +319,7 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
   // Table 1's bytes and its cells as read, kept for the sibling databases,
   // which must hold the master's own texts, not their display forms.
   std::string tableOneBytes;
+  std::filesystem::path tableOneFile;
   std::vector<std::string_view> rawCells;
 
   for (int table = 1; table <= support.dbTableCount; ++table) {
@@ -276,9 +332,12 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
     std::optional<std::filesystem::path> file =
         seriesDatabaseFile(support.baseFolder, support.unitSystem, support.seriesCode, support.databaseName);
     if (!file) return fail();
-    std::optional<std::string> bytes = readWholeFile(*file);
+    std::optional<std::string> bytes = readWholeFile(*file, FileKind::Database);
     if (!bytes) return fail();
-    if (table == 1) tableOneBytes = std::move(*bytes);
+    if (table == 1) {
+      tableOneBytes = std::move(*bytes);
+      tableOneFile = *file;
+    }
     ValueReader reader(table == 1 ? std::string_view(tableOneBytes) : std::string_view(*bytes));
 
     std::optional<std::string_view> field = reader.next();
@@ -302,6 +361,7 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
       for (int column = 1; column <= columnCount; ++column) {
         field = reader.next();
         if (!field) return fail();  // the cells read so far stay
+        if (field->size() > kMaxCellLength) return fail();  // no database holds such a value
         std::string& cell = (*cells)[static_cast<std::size_t>(column)];
         cell.assign(*field);
         if (!cell.empty() && cell.back() == 'B') NormaliseSizeText(cell);
@@ -317,15 +377,18 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
     --rowCount;
   }
 
-  // The last row of the standard wins.
-  for (int row = support.dbRowCount[1]; row >= 1; --row) {
+  // The last row of the standard wins. A database without it would give a
+  // sheet without values: that is said, with the file.
+  bool found = false;
+  for (int row = support.dbRowCount[1]; row >= 1 && !found; --row) {
     if (support.dbCells.at(1, row, 1) == standardCode) {
       support.currentRow = static_cast<std::int16_t>(row - 1);
-      break;
+      found = true;
     }
   }
+  if (!found) reportError(ui, kOperation, tableOneFile.string());
 
-  if (support.dbTableCount >= 1 && !PropagateSeriesDatabase(support, rawCells)) fail();
+  if (support.dbTableCount >= 1) PropagateSeriesDatabase(support, rawCells, tableOneFile, ui);
 }
 
 }  // namespace korvath

@@ -28,7 +28,7 @@ constexpr int kPipeSizeCount = 16;
 // before the next is read, so a failure leaves the entries read so far.
 template <typename Store>
 bool readEntries(const std::filesystem::path& file, std::size_t fieldCount, int capacity, Store store) {
-  std::optional<std::string> content = readWholeFile(file);
+  std::optional<std::string> content = readWholeFile(file, FileKind::List);
   if (!content) return false;
   ValueReader reader(*content);
   int entries = 0;
@@ -57,7 +57,7 @@ void place(std::vector<Entry>& list, int index, Entry entry) {
 }  // namespace
 
 void LoadPipeSizeFile(ReferenceLists& lists, const std::filesystem::path& baseFolder, UserInterface& ui) {
-  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::PipeSizes));
+  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::PipeSizes), FileKind::List);
   if (!content) {
     reportError(ui, "LoadPipeSizeFile");
     return;

@@ -16,7 +16,7 @@ namespace {
 // The first `count` values of a file, or nothing when the file cannot be read
 // or holds fewer values.
 std::optional<std::vector<std::string>> readValues(const std::filesystem::path& file, std::size_t count) {
-  std::optional<std::string> content = readWholeFile(file);
+  std::optional<std::string> content = readWholeFile(file, FileKind::Settings);
   if (!content) return std::nullopt;
   ValueReader reader(*content);
   std::vector<std::string> values;

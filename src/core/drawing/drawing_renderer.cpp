@@ -1,6 +1,7 @@
 #include "drawing/drawing_renderer.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "ground/value_reader.h"
 #include "units/dimension_values.h"
@@ -10,6 +11,15 @@ namespace korvath {
 namespace {
 
 constexpr std::string_view kDegreeSign = "\xC2\xBA";  // U+00BA, the drawings' degree sign
+
+// Drawings span a few thousand units: a value beyond this, or one that is no
+// number at all, can only come from a damaged file and is not drawn.
+constexpr double kFarthestDrawn = 1e7;
+bool drawable(std::initializer_list<double> values) {
+  for (double value : values)
+    if (!std::isfinite(value) || std::fabs(value) > kFarthestDrawn) return false;
+  return true;
+}
 
 bool isHiddenColour(int colour) { return colour == 1 || colour == 6 || colour == 15 || colour == 16; }
 
@@ -42,7 +52,7 @@ void DrawLines(DrawingSurface& surface, const DrawingTables& tables, LineTableKi
       surface.setFontName(context.quickViewReduced ? "Small Fonts" : "Verdana");
       surface.setFontSize(context.quickViewReduced ? 4 : 9);
     }
-    if (drawsLine(line, kind, context.surface)) {
+    if (drawsLine(line, kind, context.surface) && drawable({line.x1, line.y1, line.x2, line.y2})) {
       Rgb colour = kBlack;
       DashStyle dash = DashStyle::Solid;
       if (sheet) {
@@ -101,7 +111,9 @@ void DrawArcs(DrawingSurface& surface, const DrawingTables& tables, const Render
         if (arc.lineType == LineType::Centre) dash = DashStyle::DashDot;
         break;
     }
-    if (drawn) {
+    // Angles beyond a few turns say nothing more than their remainder does.
+    if (drawn && drawable({arc.centreX, arc.centreY, arc.radius}) && std::isfinite(arc.startAngle) &&
+        std::isfinite(arc.endAngle)) {
       surface.setDashStyle(dash);
       surface.drawArc(arc.centreX, roundHalfEven(arc.centreY), arc.radius, colour, arc.startAngle, arc.endAngle,
                       aspect);

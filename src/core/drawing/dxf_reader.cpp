@@ -108,15 +108,18 @@ bool parseTextsInto(const DxfItemList& items, DrawingTables& tables) {
   return true;
 }
 
-void loadInto(const std::optional<std::filesystem::path>& path, DxfSource source, DxfItemList& items,
+// False when the file could not be read; that is reported.
+bool loadInto(const std::optional<std::filesystem::path>& path, DxfSource source, DxfItemList& items,
               UserInterface& ui) {
   items.clear();
   std::optional<std::string> bytes;
-  if (path) bytes = readWholeFile(*path);
+  if (path) bytes = readWholeFile(*path, FileKind::Drawing);
   if (!bytes || captureDxfItems(std::move(*bytes), source, items) != DxfCaptureResult::Captured) {
     items.clear();
     reportError(ui, loadOperationName(source));
+    return false;
   }
+  return true;
 }
 
 
@@ -142,6 +145,10 @@ DxfCaptureResult captureDxfItems(std::string bytes, DxfSource source, DxfItemLis
   std::size_t anchor = 0;
   DxfCaptureResult result = DxfCaptureResult::Captured;
   for (auto item = reader.next(); item; item = reader.next(), ++c) {
+    if (item->size() > kMaxItemLength) {
+      result = DxfCaptureResult::ItemTooLong;
+      break;
+    }
     if (*item == kEntityMarker) {
       if (c > kLastAnchor) {
         result = DxfCaptureResult::AnchorOverflow;
@@ -172,7 +179,9 @@ std::optional<std::filesystem::path> pickListPath(const CurrentSupport& support)
 }
 
 void LoadDXF(const CurrentSupport& support, DxfItemList& items, UserInterface& ui) {
-  loadInto(mainDrawingPath(support), DxfSource::MainDrawing, items, ui);
+  const std::optional<std::filesystem::path> file = mainDrawingPath(support);
+  if (loadInto(file, DxfSource::MainDrawing, items, ui) && items.itemCount() == 0)
+    reportError(ui, loadOperationName(DxfSource::MainDrawing), file ? file->string() : std::string());
 }
 
 void LoadDXFPickList(const CurrentSupport& support, DxfItemList& items, UserInterface& ui) {

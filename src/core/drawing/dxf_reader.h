@@ -27,7 +27,11 @@ enum class DxfCaptureResult {
   Captured,
   TooManyItems,    // more retained items than the list holds
   AnchorOverflow,  // an "AcDbEntity" after item 32,767: the anchor is 16-bit
+  ItemTooLong,     // an item longer than any drawing holds (kMaxItemLength)
 };
+
+// The longest item a drawing file may hold; real texts hold a few dozen characters.
+inline constexpr std::size_t kMaxItemLength = 4096;
 
 
 // The items retained from the file last read, numbered from 1.
@@ -74,7 +78,8 @@ std::optional<std::filesystem::path> pickListPath(const CurrentSupport& support)
 
 // Read the named file into the item list. A file that cannot be read, or
 // breaks the capture's limits, is reported with the operation's message and
-// leaves the item list empty.
+// leaves the item list empty. A main drawing that yields no item at all would
+// leave the sheet blank: it is reported too, with the file's path.
 void LoadDXF(const CurrentSupport& support, DxfItemList& items, UserInterface& ui);
 void LoadDXFPickList(const CurrentSupport& support, DxfItemList& items, UserInterface& ui);
 void LoadBorder(const std::filesystem::path& baseFolder, DxfItemList& items, UserInterface& ui);

@@ -40,7 +40,7 @@ std::string padDrawingNumber(std::string_view text) {
 }
 
 void LoadDrawingNo(const std::filesystem::path& baseFolder, std::string& drawingNumber, UserInterface& ui) {
-  std::optional<std::string> content = readWholeFile(counterFile(baseFolder));
+  std::optional<std::string> content = readWholeFile(counterFile(baseFolder), FileKind::Settings);
   std::optional<std::string_view> value;
   if (content) {
     ValueReader reader(*content);

@@ -41,7 +41,7 @@ void LoadExportPath(const std::filesystem::path& baseFolder, const std::filesyst
                     std::string& exportFolder, UserInterface& ui) {
   const std::filesystem::path file = exportPathFile(baseFolder);
   errno = 0;
-  std::optional<std::string> content = readWholeFile(file);
+  std::optional<std::string> content = readWholeFile(file, FileKind::Settings);
   const int readErrno = errno;
   std::optional<std::string_view> value;
   if (content) {

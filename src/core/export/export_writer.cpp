@@ -148,7 +148,7 @@ bool LoadDxfForExport(const CurrentSupport& support, ExportDrawing& drawing, Use
   drawing.markers = {};
   drawing.markersFound = 0;
   std::optional<std::string> bytes;
-  if (std::optional<std::filesystem::path> file = mainDrawingPath(support)) bytes = readWholeFile(*file);
+  if (std::optional<std::filesystem::path> file = mainDrawingPath(support)) bytes = readWholeFile(*file, FileKind::Drawing);
   if (bytes) drawing.items = splitExportItems(*bytes);
   if (drawing.items.empty()) {
     reportError(ui, "LoadDxfForExport", support.drawingNumber);

@@ -135,6 +135,16 @@ std::string joined(std::string_view a, std::string_view b, std::string_view c = 
 
 }  // namespace
 
+bool liesInDataTree(const std::filesystem::path& baseFolder, const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path tree = std::filesystem::weakly_canonical(dataFolder(baseFolder), error);
+  if (error) return false;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
+  if (error) return false;
+  auto [treeEnd, unused] = std::mismatch(tree.begin(), tree.end(), resolved.begin(), resolved.end());
+  return treeEnd == tree.end();
+}
+
 std::string_view gensetsFileName(GensetsFile file) {
   for (const GensetsName& entry : kGensetsNames)
     if (entry.file == file) return entry.name;

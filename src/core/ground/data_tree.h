@@ -92,6 +92,11 @@ std::optional<std::filesystem::path> partsListFile(const std::filesystem::path& 
                                                    std::string_view seriesCode, std::string_view folder,
                                                    std::string_view letter);
 
+// True when the file, with every link on its way resolved, lies inside the
+// base folder's DATA folder: a write through a linked folder that leads
+// elsewhere must not happen.
+bool liesInDataTree(const std::filesystem::path& baseFolder, const std::filesystem::path& file);
+
 // Resolves a relative path written with '\' or '/' separators under base,
 // matching each existing component without regard to letter case.
 std::filesystem::path resolveDataPath(const std::filesystem::path& base, std::string_view relative);

@@ -1,22 +1,56 @@
 #include "ground/file_io.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvath {
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
+std::size_t fileSizeLimit(FileKind kind) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  switch (kind) {
+    case FileKind::Settings: return kMiB;
+    case FileKind::List: return 16 * kMiB;
+    case FileKind::Database: return 16 * kMiB;
+    case FileKind::Drawing: return 64 * kMiB;
+    case FileKind::Report: return 256 * kMiB;
+    case FileKind::Document: return 4 * kMiB;
+  }
+  return kMiB;
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, FileKind kind) {
+  // Opened without blocking, so a named pipe with no writer cannot hang the
+  // read; then only a regular file of a sane size is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status;
+  const std::size_t limit = fileSizeLimit(kind);
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > limit) {
+    ::close(fd);
+    return std::nullopt;
+  }
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[65536];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
+  bool failed = false;
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      failed = true;
+      break;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    // A file that grows while it is read is held to the same limit.
+    if (bytes.size() > limit) {
+      failed = true;
+      break;
+    }
+  }
+  ::close(fd);
   if (failed) return std::nullopt;
   return bytes;
 }
@@ -28,6 +62,15 @@ std::error_code writeFileReplacing(const std::filesystem::path& path, std::strin
   fs::path parent = path.parent_path();
   if (parent.empty()) parent = ".";
   if (!fs::is_directory(parent, error)) return std::make_error_code(std::errc::no_such_file_or_directory);
+
+  // An existing file keeps its permissions; one marked read-only is left alone.
+  mode_t mode = 0;
+  struct stat existing;
+  if (::stat(path.c_str(), &existing) == 0) {
+    if (!S_ISREG(existing.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+    if ((existing.st_mode & S_IWUSR) == 0) return std::make_error_code(std::errc::permission_denied);
+    mode = existing.st_mode & 07777;
+  }
 
   std::string pattern = parent.string();
   pattern += "/.";
@@ -49,10 +92,13 @@ std::error_code writeFileReplacing(const std::filesystem::path& path, std::strin
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  // Settings files are ordinary user files: readable by others as the umask allows.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  // A new file is an ordinary user file: readable by others as the umask allows.
+  if (mode == 0) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
   if (::close(fd) != 0) {
     std::error_code closeError(errno, std::generic_category());
     ::unlink(pattern.c_str());

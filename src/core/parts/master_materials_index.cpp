@@ -10,7 +10,7 @@
 namespace korvath {
 
 std::vector<MasterIndexRow> LoadSortOrderFileMatList(const std::filesystem::path& baseFolder, UserInterface& ui) {
-  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::MasterMaterialsIndex));
+  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::MasterMaterialsIndex), FileKind::List);
   if (!content) {
     reportError(ui, "LoadSortOrderFileMatList");
     return {};

@@ -88,7 +88,7 @@ void LoadPartsList2(const CurrentSupport& support, PartsTableReading& reading, U
   reading.uniqueParts.clear();
 
   std::optional<std::filesystem::path> path = currentPartsListPath(support);
-  std::optional<std::string> content = path ? readWholeFile(*path) : std::nullopt;
+  std::optional<std::string> content = path ? readWholeFile(*path, FileKind::List) : std::nullopt;
   if (!content) {
     reportError(ui, "LoadPartsList2");
     return;

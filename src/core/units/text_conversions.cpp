@@ -32,22 +32,32 @@ void markTrailingInches(std::string& text) {
 enum class InnerInches { MarkAndBlank, MarkOnly };
 
 void markInnerInches(std::string& text, InnerInches mode) {
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    if (i + 1 >= text.size() || text[i] != 'i' || text[i + 1] != 'n') continue;
-    std::string rest;
-    if (mode == InnerInches::MarkAndBlank) {
-      if (i + 3 < text.size()) rest = text.substr(i + 3);
-      text.resize(i);
-      text += kInchMark;
-      text += ' ';
+  // One pass: the walk's position i in the changing text always stands at the
+  // end of what is written so far, so the changing text never needs copying.
+  const std::string original = std::move(text);
+  const std::size_t n = original.size();
+  std::string out;
+  out.reserve(n + 1);
+  std::size_t i = 0;  // position of the walk in the changing text
+  std::size_t j = 0;  // next character of the original not yet written
+  while (i + 1 < n && j + 1 < original.size()) {
+    if (original[j] == 'i' && original[j + 1] == 'n') {
+      out += kInchMark;
+      if (mode == InnerInches::MarkAndBlank) {
+        out += ' ';  // a blank never starts an "in": the walk steps over it
+        j = std::min(j + 3, original.size());
+        i += 2;
+      } else {
+        j += 2;
+        i += 1;
+      }
     } else {
-      rest = text.substr(i + 2);
-      text.resize(i);
-      text += kInchMark;
+      out += original[j++];
+      ++i;
     }
-    text += rest;
   }
+  out.append(original, j);
+  text = std::move(out);
 }
 
 // Inserts the thousands separator into a run of integer digits.

@@ -37,7 +37,7 @@ std::map<std::string, std::string> siblingDatabases(const fs::path& data, const 
     for (std::string_view sibling : propagationSiblings(master)) {
       std::string name(sibling);
       fs::path file = data / ("DATA_" + units) / name.substr(0, 5) / name / (name + ".csv");
-      files[units + " " + name] = readWholeFile(file).value_or("missing");
+      files[units + " " + name] = readWholeFile(file, FileKind::Report).value_or("missing");
     }
   return files;
 }

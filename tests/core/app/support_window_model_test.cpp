@@ -63,9 +63,13 @@ class SupportWindow : public ::testing::Test {
                  {"PS-36-07", "70", "H 300 MAX"},  // not a value the builder seeks
                  {"PS-36-08 ", "80", "H 500 MAX"}});
     folder.write("DATA/GENSETS/PrinterSettings.set", "\"\"\r\n\"A4\"\r\n");
-    // Drawings without entities: the sheet composes without messages.
+    // A main drawing of one text and an empty pick list: the sheet composes without messages.
     s.drawingName = "PS-36-01";
-    folder.write("DATA/DATA_Metric/PS-36/PS-36-01/PS-36-01-B.dxf", "0\r\nEOF\r\n");
+    std::string mainDrawing;
+    for (int k = 0; k < 30; ++k) mainDrawing += "999\r\nheader\r\n";
+    mainDrawing += "0\r\nTEXT\r\n5\r\n1\r\n100\r\nAcDbEntity\r\n8\r\n0\r\n6\r\nContinuous\r\n62\r\n7\r\n"
+                   "100\r\nAcDbText\r\n10\r\n500\r\n20\r\n500\r\n30\r\n0\r\n40\r\n10\r\n1\r\nNOTE\r\n0\r\nEOF\r\n";
+    folder.write("DATA/DATA_Metric/PS-36/PS-36-01/PS-36-01-B.dxf", mainDrawing);
     folder.write("DATA/DATA_Metric/PS-36/PS-36-01/PS-36-01.dxf", "0\r\nEOF\r\n");
     for (int n = 1; n <= 8; ++n)
       std::filesystem::create_directories(folder.path() / "DATA/DATA_Metric/PS-36" / ("PS-36-0" + std::to_string(n)));

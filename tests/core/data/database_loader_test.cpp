@@ -84,18 +84,25 @@ TEST_F(DatabaseLoader, RowIndexOfTheStandard) {
   // The second data row repeats the first's code: the later row wins.
   writeDatabase("PS-36",
                 "3,2,3\r\nSTANDARD,H MAX,A\r\nPS-36-01,H 900 MAX,1\r\nPS-36-01,H 950 MAX,2\r\nPS-36-02,H 1200 MAX,3\r\n");
-  const Case cases[] = {
-      {"PS-36-01-A", 0, 2},
-      {"PS-36-02-C", 0, 3},
-      {"PS-36-09-A", 7, 7},  // not listed: the row from the settings file stays
-      {"ps-36-01-A", 5, 5},  // codes compare case-sensitively
+  struct Listed {
+    Case c;
+    bool listed;
   };
-  for (const Case& c : cases) {
-    support.currentRow = static_cast<std::int16_t>(c.previousRow);
-    load(c.drawing);
-    EXPECT_EQ(support.currentRow, c.expectedRow) << c.drawing;
+  const Listed cases[] = {
+      {{"PS-36-01-A", 0, 2}, true},
+      {{"PS-36-02-C", 0, 3}, true},
+      {{"PS-36-09-A", 7, 7}, false},  // not listed: the row from the settings file stays
+      {{"ps-36-01-A", 5, 5}, false},  // codes compare case-sensitively
+  };
+  const std::string unlisted = kLoadError + (folder.path() / databasePath("PS-36")).string();
+  for (const Listed& l : cases) {
+    ui.clear();
+    support.currentRow = static_cast<std::int16_t>(l.c.previousRow);
+    load(l.c.drawing);
+    EXPECT_EQ(support.currentRow, l.c.expectedRow) << l.c.drawing;
+    // A standard the database does not list would show no values: that is said, with the file.
+    EXPECT_EQ(ui.texts(), l.listed ? std::vector<std::string>{} : std::vector<std::string>{unlisted}) << l.c.drawing;
   }
-  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(DatabaseLoader, RowWithoutStandardCodeIsOverwritten) {
@@ -362,7 +369,7 @@ TEST_F(DatabaseLoader, PropagationOfEveryMasterSeries) {
 }
 
 TEST_F(DatabaseLoader, UnchangedSiblingIsNotRewritten) {
-  writeDatabase("PS-09", kShoeAnchorDatabase);
+  writeDatabase("PS-09", "3,2,3\r\nSTANDARD,A,B\r\nPS-09-01,1,2\r\nPS-09-02,3,4\r\n");
   writeDatabase("PS-08", "");
   load("PS-09-01-A");
   ASSERT_TRUE(ui.messages.empty());
@@ -378,7 +385,9 @@ TEST_F(DatabaseLoader, UnchangedSiblingIsNotRewritten) {
   EXPECT_EQ(folder.read(databasePath("PS-08")), written);
 
   // A sibling edited in between is brought back to the master's content.
-  writeDatabase("PS-08", written + "PS-08-99,x,y,z,w\r\n");
+  std::string edited = written;
+  edited.replace(edited.find(",3,4"), 4, ",3,9");
+  writeDatabase("PS-08", edited);
   load("PS-09-02-A");
   EXPECT_EQ(folder.read(databasePath("PS-08")), written);
   EXPECT_TRUE(ui.messages.empty());

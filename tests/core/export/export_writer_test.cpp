@@ -37,7 +37,7 @@ struct Exported {
 Exported exportTo(ExportTree& tree, const fs::path& target) {
   Exported result;
   result.written = WriteExportDxf(tree.session.support, tree.session.references, tree.session.ui, target, kDateTime);
-  result.bytes = readWholeFile(target).value_or("");
+  result.bytes = readWholeFile(target, FileKind::Report).value_or("");
   result.items = splitExportItems(result.bytes);
   result.texts = exportedTexts(result.items);
   result.tables = readDrawingFile(result.bytes).tables;

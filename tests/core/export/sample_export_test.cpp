@@ -63,8 +63,8 @@ TEST(SampleExport, EveryDrawingExportsInBothUnitSystems) {
       ASSERT_TRUE(ui.messages.empty()) << run << ": " << ui.texts().front();
       ++exported;
 
-      const DrawingTables original = readDrawingFile(readWholeFile(mainDrawingPath(support).value_or("")).value_or("")).tables;
-      const DrawingTables result = readDrawingFile(readWholeFile(target).value_or("")).tables;
+      const DrawingTables original = readDrawingFile(readWholeFile(mainDrawingPath(support).value_or(""), FileKind::Report).value_or("")).tables;
+      const DrawingTables result = readDrawingFile(readWholeFile(target, FileKind::Report).value_or("")).tables;
 
       std::vector<DxfLineRecord> markers;
       for (const DxfLineRecord& line : original.lines)

@@ -24,10 +24,10 @@ TEST(WriteFileReplacing, ReplacesTheWholeFileAndLeavesNothingBehind) {
   ScratchFolder scratch;
   fs::path file = scratch.write("GENSETS/active.set", "\"a much longer old content\"\r\n");
   EXPECT_FALSE(writeFileReplacing(file, "\"PS-06-14-A\"\r\n"));
-  EXPECT_EQ(readWholeFile(file), "\"PS-06-14-A\"\r\n");
+  EXPECT_EQ(readWholeFile(file, FileKind::Report), "\"PS-06-14-A\"\r\n");
   EXPECT_EQ(entriesIn(scratch.path() / "GENSETS"), 1u);
   EXPECT_FALSE(writeFileReplacing(file, ""));
-  EXPECT_EQ(readWholeFile(file), "");
+  EXPECT_EQ(readWholeFile(file, FileKind::Report), "");
 }
 
 TEST(WriteFileReplacing, FailsWithoutTouchingAnything) {
@@ -45,8 +45,8 @@ TEST(ReadWholeFile, KeepsEveryByteAndFailsOnFolders) {
   ScratchFolder scratch;
   std::string bytes("\0\r\n\xff\"", 5);
   fs::path file = scratch.write("f.bin", bytes);
-  EXPECT_EQ(readWholeFile(file), bytes);
-  EXPECT_EQ(readWholeFile(scratch.path() / "none"), std::nullopt);
+  EXPECT_EQ(readWholeFile(file, FileKind::Report), bytes);
+  EXPECT_EQ(readWholeFile(scratch.path() / "none", FileKind::Report), std::nullopt);
 }
 
 TEST(ResolveDataPath, MatchesEachComponentWithoutRegardToCase) {

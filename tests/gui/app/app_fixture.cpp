@@ -102,7 +102,7 @@ void AppTest::closeFrame() {
 SupportWindow* AppTest::current() { return frame().supportWindow(frame().bookkeeping().currentWindowIndex()); }
 
 std::string AppTest::gensets(const std::string& name) const {
-  return readWholeFile(resolveDataPath(baseFolder(), "DATA\\GENSETS\\" + name)).value_or("");
+  return readWholeFile(resolveDataPath(baseFolder(), "DATA\\GENSETS\\" + name), FileKind::Report).value_or("");
 }
 
 void click(QWidget* widget, QPoint at) {

@@ -129,7 +129,7 @@ TEST(SampleDatabases, SiblingsHoldTheirMastersRowsWithTheSeriesPrefixChanged) {
   for (const char* units : kUnits)
     for (const auto& [master, siblings] : propagation) {
       const std::string masterCode = "PS-" + twoDigits(master);
-      const std::string masterBytes = readWholeFile(sample::databasePath(unitTree(units), master)).value_or("");
+      const std::string masterBytes = readWholeFile(sample::databasePath(unitTree(units), master), FileKind::Report).value_or("");
       ASSERT_FALSE(masterBytes.empty());
       for (int sibling : siblings) {
         SCOPED_TRACE(std::string(units) + " " + masterCode + " -> PS-" + twoDigits(sibling));
@@ -138,7 +138,7 @@ TEST(SampleDatabases, SiblingsHoldTheirMastersRowsWithTheSeriesPrefixChanged) {
         std::string expected = masterBytes;
         for (std::size_t at = expected.find(masterCode); at != std::string::npos; at = expected.find(masterCode, at + 5))
           expected.replace(at, 5, "PS-" + twoDigits(sibling));
-        EXPECT_EQ(readWholeFile(sample::databasePath(unitTree(units), sibling)).value_or(""), expected);
+        EXPECT_EQ(readWholeFile(sample::databasePath(unitTree(units), sibling), FileKind::Report).value_or(""), expected);
       }
     }
 }

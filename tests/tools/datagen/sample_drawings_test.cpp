@@ -54,7 +54,7 @@ Rect textBox(const DxfTextRecord& t) {
 }
 
 DrawingFileReading readDrawing(const fs::path& path) {
-  auto bytes = readWholeFile(path);
+  auto bytes = readWholeFile(path, FileKind::Report);
   EXPECT_TRUE(bytes.has_value()) << path;
   return readDrawingFile(bytes.value_or(""));
 }
@@ -82,7 +82,7 @@ std::vector<Folder> catalogueFolders() {
 // Column count of a series database: its first field.
 int databaseColumnCount(bool metric, const std::string& seriesCode) {
   fs::path path = unitTree(metric) / seriesCode / (seriesCode + "-01") / (seriesCode + "-01.csv");
-  auto bytes = readWholeFile(path);
+  auto bytes = readWholeFile(path, FileKind::Report);
   if (!bytes) return -1;
   ValueReader reader(*bytes);
   auto first = reader.next();
@@ -98,7 +98,7 @@ int markerColumn(const DxfLineRecord& l) { return static_cast<int>(std::nearbyin
 std::map<std::string, std::vector<std::string>> databaseRows(bool metric, const std::string& seriesCode,
                                                              const std::string& databaseName) {
   std::map<std::string, std::vector<std::string>> rows;
-  auto bytes = readWholeFile(unitTree(metric) / seriesCode / databaseName / (databaseName + ".csv"));
+  auto bytes = readWholeFile(unitTree(metric) / seriesCode / databaseName / (databaseName + ".csv"), FileKind::Report);
   if (!bytes) return rows;
   ValueReader reader(*bytes);
   std::vector<std::string> row;
@@ -360,7 +360,7 @@ TEST(SampleDrawings, GeneratorWritesTheSameBytesEveryTime) {
   for (const auto& entry : fs::recursive_directory_iterator(again.path() / "DATA")) {
     if (!entry.is_regular_file() || entry.path().extension() != ".dxf") continue;
     fs::path original = sampleData() / fs::relative(entry.path(), again.path() / "DATA");
-    EXPECT_EQ(readWholeFile(entry.path()), readWholeFile(original)) << original;
+    EXPECT_EQ(readWholeFile(entry.path(), FileKind::Report), readWholeFile(original, FileKind::Report)) << original;
     ++compared;
   }
   for (const auto& entry : fs::recursive_directory_iterator(sampleData()))

@@ -14,7 +14,7 @@ std::filesystem::path gensetsFile(const std::string& name) {
 
 std::vector<std::string> readValues(const std::filesystem::path& file) {
   std::vector<std::string> values;
-  std::optional<std::string> content = readWholeFile(file);
+  std::optional<std::string> content = readWholeFile(file, FileKind::Report);
   if (!content) return values;
   ValueReader reader(*content);
   while (!reader.atEnd()) {
@@ -45,7 +45,7 @@ const std::vector<std::string>* SampleDatabase::row(const std::string& standardC
 
 SampleDatabase readDatabase(const std::filesystem::path& tree, int series) {
   SampleDatabase db;
-  std::optional<std::string> content = readWholeFile(databasePath(tree, series));
+  std::optional<std::string> content = readWholeFile(databasePath(tree, series), FileKind::Report);
   if (!content) {
     db.problem = "missing";
     return db;
@@ -90,7 +90,7 @@ std::map<std::string, std::string> filesUnder(const std::filesystem::path& folde
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
     if (entry.is_regular_file())
-      files[std::filesystem::relative(entry.path(), folder).generic_string()] = readWholeFile(entry.path()).value_or("");
+      files[std::filesystem::relative(entry.path(), folder).generic_string()] = readWholeFile(entry.path(), FileKind::Report).value_or("");
   return files;
 }
 
