@@ -34,6 +34,13 @@ std::string ScratchFolder::read(std::string_view relative) const {
   return bytes.str();
 }
 
+std::string readFileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 std::filesystem::path sampleDataFolder() {
 #ifdef KORVATH_SAMPLE_DATA
   return KORVATH_SAMPLE_DATA;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace korvath::testing {
 
 // A fresh empty folder under the system's temporary folder, removed on destruction.
@@ -23,6 +25,23 @@ class ScratchFolder {
  private:
   std::filesystem::path path_;
 };
+
+// Runs f with an ordinary user's rights, so that file permissions apply even
+// when the tests run as root (whose rights ignore them). False when the rights
+// could not be taken or given back.
+template <typename F>
+bool withoutRootRights(F f) {
+  if (::geteuid() != 0) {
+    f();
+    return true;
+  }
+  if (::seteuid(65534) != 0) return false;
+  f();
+  return ::seteuid(0) == 0;
+}
+
+// A file's bytes; empty when it cannot be read.
+std::string readFileBytes(const std::filesystem::path& file);
 
 // The bundled sample DATA tree written by the build.
 std::filesystem::path sampleDataFolder();

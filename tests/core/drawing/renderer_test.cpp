@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "drawing/recording_surface.h"
@@ -298,6 +300,44 @@ TEST(DrawArcs, WhichArcsAreDrawnAndHow) {
       EXPECT_DOUBLE_EQ(arcs[0].endAngle, 1.57);
     }
     EXPECT_EQ(surface.dash(), DashStyle::Solid);
+  }
+}
+
+// Values no drawing holds, from a damaged file, are not drawn.
+TEST(DrawArcs, ValuesFromDamagedFilesAreSkipped) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double centreX, centreY, radius, start, end;
+    bool drawn;      // the arc
+    bool lineDrawn;  // a line through the same values: (centreX, centreY) to (radius, 0)
+  } cases[] = {
+      {500, 500, 10, 0, 1.57, true, true},  {500, 500, 10, 0, 1e20, true, true},
+      {500, 500, 10, nan, 1, false, true},  {500, 500, 10, 0, inf, false, true},
+      {500, 500, 1e20, 0, 1, false, false}, {500, 1e300, 10, 0, 1, false, false},
+      {inf, 500, 10, 0, 1, false, false},
+  };
+  Surfaces s;
+  for (const Case& c : cases) {
+    DrawingTables tables;
+    DxfArcRecord arc;
+    arc.centreX = c.centreX;
+    arc.centreY = c.centreY;
+    arc.radius = c.radius;
+    arc.startAngle = c.start;
+    arc.endAngle = c.end;
+    tables.arcs.push_back(arc);
+    DxfLineRecord line;
+    line.x1 = c.centreX;
+    line.y1 = c.centreY;
+    line.x2 = c.radius;
+    line.y2 = 0;
+    tables.lines.push_back(line);
+    RecordingSurface surface;
+    DrawArcs(surface, tables, s.context(SurfaceKind::PrintPage));
+    DrawLines(surface, tables, LineTableKind::MainDrawing, s.context(SurfaceKind::PrintPage));
+    EXPECT_EQ(surface.recorded<RecordedArc>().size(), c.drawn ? 1u : 0u) << c.centreY << " " << c.radius;
+    EXPECT_EQ(surface.recorded<RecordedLine>().size(), c.lineDrawn ? 1u : 0u) << c.centreY << " " << c.radius;
   }
 }
 

@@ -296,16 +296,6 @@ TEST(ExportWriter, MissingDrawingStopsBeforeAnythingIsWritten) {
 }
 
 // Runs f as an ordinary user when the tests run as root, who may write anywhere.
-template <typename F>
-bool withoutRootRights(F f) {
-  if (::geteuid() != 0) {
-    f();
-    return true;
-  }
-  if (::seteuid(65534) != 0) return false;
-  f();
-  return ::seteuid(0) == 0;
-}
 
 TEST(ExportWriter, FailedWriteLeavesTheTargetAsItWas) {
   ExportTree tree;
@@ -313,7 +303,7 @@ TEST(ExportWriter, FailedWriteLeavesTheTargetAsItWas) {
   const fs::path target = tree.folder.write("out/existing.dxf", "an earlier drawing");
   ::chmod(target.parent_path().c_str(), 0555);
   bool written = true;
-  bool ran = withoutRootRights([&] { written = WriteExportDxf(tree.session.support, tree.session.references, tree.session.ui, target, kDateTime); });
+  bool ran = testing::withoutRootRights([&] { written = WriteExportDxf(tree.session.support, tree.session.references, tree.session.ui, target, kDateTime); });
   ::chmod(target.parent_path().c_str(), 0755);
   ASSERT_TRUE(ran) << "could not take ordinary user rights";
   EXPECT_FALSE(written);

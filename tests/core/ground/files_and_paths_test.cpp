@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <string>
 
 #include "ground/data_tree.h"
@@ -47,6 +52,69 @@ TEST(ReadWholeFile, KeepsEveryByteAndFailsOnFolders) {
   fs::path file = scratch.write("f.bin", bytes);
   EXPECT_EQ(readWholeFile(file, FileKind::Report), bytes);
   EXPECT_EQ(readWholeFile(scratch.path() / "none", FileKind::Report), std::nullopt);
+}
+
+// Only regular files of their kind's size are read: a device, a pipe nobody
+// writes to or an oversized file is refused at once.
+TEST(ReadWholeFile, TakesOnlyRegularFilesOfASaneSize) {
+  ScratchFolder scratch;
+  const fs::path pipe = scratch.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", scratch.path() / "zero");
+  const fs::path big = scratch.write("big.set", std::string(fileSizeLimit(FileKind::Settings) + 1, 'x'));
+  const fs::path fits = scratch.write("fits.set", std::string(fileSizeLimit(FileKind::Settings), 'x'));
+  EXPECT_EQ(readWholeFile(pipe, FileKind::Settings), std::nullopt);
+  EXPECT_EQ(readWholeFile(scratch.path() / "zero", FileKind::Drawing), std::nullopt);
+  EXPECT_EQ(readWholeFile(scratch.path(), FileKind::Settings), std::nullopt);
+  EXPECT_EQ(readWholeFile(big, FileKind::Settings), std::nullopt);
+  EXPECT_EQ(readWholeFile(big, FileKind::List)->size(), fileSizeLimit(FileKind::Settings) + 1);
+  EXPECT_EQ(readWholeFile(fits, FileKind::Settings)->size(), fileSizeLimit(FileKind::Settings));
+}
+
+// A write that fails leaves the old file whole: in a folder the user may not
+// write to, on a full disk, and for a file marked read-only.
+TEST(WriteFileReplacing, KeepsTheOldFileOnEveryFailure) {
+  ScratchFolder scratch;
+  ::chmod(scratch.path().c_str(), 0755);
+  const fs::path locked = scratch.write("locked/active.set", "old");
+  ::chmod(locked.parent_path().c_str(), 0555);
+  std::error_code error;
+  ASSERT_TRUE(testing::withoutRootRights([&] { error = writeFileReplacing(locked, "new"); }));
+  ::chmod(locked.parent_path().c_str(), 0755);
+  EXPECT_EQ(error, std::errc::permission_denied);
+  EXPECT_EQ(testing::readFileBytes(locked), "old");
+  EXPECT_EQ(entriesIn(locked.parent_path()), 1u);
+
+  const fs::path readOnly = scratch.write("readonly.set", "kept");
+  ::chmod(readOnly.c_str(), 0444);
+  EXPECT_EQ(writeFileReplacing(readOnly, "new"), std::errc::permission_denied);
+  EXPECT_EQ(testing::readFileBytes(readOnly), "kept");
+
+  const fs::path kept = scratch.write("mode.set", "old");
+  ::chmod(kept.c_str(), 0604);
+  EXPECT_FALSE(writeFileReplacing(kept, "new"));
+  struct stat status {};
+  ASSERT_EQ(::stat(kept.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0604u);
+}
+
+TEST(WriteFileReplacing, KeepsTheOldFileOnAFullDisk) {
+  ScratchFolder scratch;
+  const fs::path disk = scratch.path() / "disk";
+  fs::create_directories(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+    GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << std::strerror(errno) << "): no full disk to test on";
+  const fs::path file = disk / "RecentFiles.set";
+  EXPECT_FALSE(writeFileReplacing(file, "old"));
+  // Fill the disk, then try to replace the file with more than is left.
+  std::ofstream(disk / "filler", std::ios::binary) << std::string(240 << 10, 'f');
+  const std::error_code error = writeFileReplacing(file, std::string(64 << 10, 'n'));
+  const std::string after = testing::readFileBytes(file);
+  const std::size_t entries = entriesIn(disk);
+  ::umount(disk.c_str());
+  EXPECT_EQ(error, std::errc::no_space_on_device);
+  EXPECT_EQ(after, "old");
+  EXPECT_EQ(entries, 2u);  // no temporary file left behind
 }
 
 TEST(ResolveDataPath, MatchesEachComponentWithoutRegardToCase) {

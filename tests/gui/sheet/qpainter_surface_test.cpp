@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <limits>
 
 #include "drawing/recording_surface.h"
 #include "fonts.h"
@@ -121,6 +122,19 @@ TEST(QPainterSurface, ArcsRunCounterClockwiseWithTheirAspect) {
     EXPECT_NEAR(box.width(), c.expected.width(), 2);
     EXPECT_NEAR(box.height(), c.expected.height(), 2);
   }
+}
+
+// Angles from a damaged file, however large, are drawn in one step.
+TEST(QPainterSurface, HugeArcAnglesAreDrawnInBoundedTime) {
+  QImage image = blankImage();
+  {
+    QPainterSurface surface(image);
+    surface.setFrame({0, 160, 240, 0});
+    surface.drawArc(120, 80, 50, kNavy, 0, 1e20, 1.0);
+    surface.drawArc(120, 80, 50, kNavy, -1e20, 1.57, 1.0);
+    surface.drawArc(120, 80, 50, kNavy, 0, std::numeric_limits<double>::infinity(), 1.0);
+  }
+  EXPECT_FALSE(inkBox(image).isEmpty());
 }
 
 TEST(QPainterSurface, TextHangsFromTheCurrentPosition) {
