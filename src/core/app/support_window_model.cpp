@@ -184,8 +184,10 @@ void SupportWindowModel::Search(const PickerTexts& typed) {
 
 bool SupportWindowModel::resize(const SheetWindowSize& window) {
   port_.focusActiveWindow();
-  if (!SetSheetFrame(surface_, window, sheet_.circleAspect)) return false;
+  // The heading follows the window's height now, also when the window is too
+  // small (or too narrow) to be framed again.
   window_ = window;
+  if (!SetSheetFrame(surface_, window, sheet_.circleAspect)) return false;
   if (window.widthTwips / window.heightTwips != 1.6) {
     listLeft_ = 0;
     listTop_ = kListTop;

@@ -8,7 +8,7 @@
 #include "ground/value_reader.h"
 #include "drawing/dxf_reader.h"
 #include "drawing/title_block.h"
-#include "parts/quantity_text.h"
+#include "ground/decimal_numbers.h"
 #include "units/dimension_values.h"
 #include "units/text_conversions.h"
 

@@ -7,7 +7,7 @@
 #include "ground/data_tree.h"
 #include "ground/value_reader.h"
 #include "parts/master_materials_index.h"
-#include "parts/quantity_text.h"
+#include "ground/decimal_numbers.h"
 #include "units/text_conversions.h"
 
 namespace korvath {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <locale>
 
+#include "ground/decimal_numbers.h"
 #include "ground/value_reader.h"
 
 namespace korvath {
@@ -167,15 +168,9 @@ std::string KgToLb(std::string_view text) {
   // to convert: the text stays as it is.
   if (equals == std::string_view::npos || equals + 4 >= n) return std::string(text);
   std::string_view weightText = trimmed.substr(equals + 2, n - 4 - equals);
-  double pounds = std::floor(LeadingNumber(weightText) * 2.20462 * 100.0) / 100.0;
-
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", pounds);
-  std::string number(buffer);
-  // Written without trailing zeros: 2.20 is "2.2", 3.00 is "3".
-  number.erase(number.find_last_not_of('0') + 1);
-  if (!number.empty() && number.back() == '.') number.pop_back();
-  if (number == "-0") number = "0";
+  // Cut on the decimal product, not on the binary one: 2500 Kg is 5511.55 lb
+  // although 2500 x 2.20462 is stored just below that.
+  std::string number = plainNumber(floorToDecimals(LeadingNumber(weightText) * 2.20462, 2));
 
   std::string result(trimmed.substr(0, equals + 1));
   result += ' ';

@@ -168,6 +168,28 @@ TEST_F(SampleTree, ResizeReframesAndComposesAgain) {
   EXPECT_EQ(ui.texts(), std::vector<std::string>{});
 }
 
+// The heading follows the window's height as it is now, also when the window
+// cannot be framed again: one resized below the framing limit is short, and
+// a narrow one can still be tall.
+TEST_F(SampleTree, HeadingFollowsTheCurrentWindowHeight) {
+  show("PS-20-01-C");
+  ASSERT_TRUE(model.resize({14000, 9000, false}));
+  EXPECT_EQ(texts().at(0).size, 16);
+
+  EXPECT_FALSE(model.resize({10000, 6500, false}));  // too low to frame
+  surface.clearCalls();
+  show("PS-20-01-B");
+  EXPECT_NE(texts().at(0).size, 16);  // the size the composition before left
+  EXPECT_DOUBLE_EQ(texts().at(0).y, 1260);
+
+  EXPECT_FALSE(model.resize({8000, 9000, false}));  // too narrow to frame, but tall
+  surface.clearCalls();
+  show("PS-20-01-C");
+  EXPECT_EQ(texts().at(0).size, 16);
+  EXPECT_DOUBLE_EQ(texts().at(0).y, 1280);
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{});
+}
+
 // Every drawing of the catalogue composes in both unit systems without a
 // message, with its heading, a value at every marker and no placeholder left.
 TEST_F(SampleTree, EveryDrawingComposes) {

@@ -135,6 +135,10 @@ TEST(Weights, KgToLb) {
       {"W = 10 Kg", "W = 22.04 lb"},     // 22.0462 truncated
       {"W = 0.1 Kg", "W = 0.22 lb"},     // 0.220462 truncated
       {"W = 100 Kg", "W = 220.46 lb"},
+      {"SWL = 2500 Kg", "SWL = 5511.55 lb"},   // cut on the decimal product, not a binary one just below
+      {"SWL = 5000 Kg", "SWL = 11023.1 lb"},
+      {"SWL = 250 Kg", "SWL = 551.15 lb"},     // 551.155 cut
+      {"SWL = 1250.5 Kg", "SWL = 2756.87 lb"},
       {"W = 0 Kg", "W = 0 lb"},
       {"A = 1 = 2 Kg", "A = 1 = 4.4 lb"},  // the last "=" counts
       {"WEIGHT = 1 kg", "WEIGHT = 1 kg"},  // lower case: not a weight

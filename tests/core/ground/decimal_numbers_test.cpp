@@ -1,4 +1,4 @@
-#include "parts/quantity_text.h"
+#include "ground/decimal_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Quantities of the parts lists are texts. These helpers write a number the
+// Numbers written as texts: quantities, totals and weights. These helpers write a number the
 // way a parts list holds it and cut it to a number of decimals without the
 // binary fractions of a double getting in the way (0.333 x 1000 is
 // 332.99999999999994, yet must cut to 333 thousandths).
