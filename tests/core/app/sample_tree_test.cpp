@@ -173,6 +173,7 @@ TEST_F(SampleTree, ResizeReframesAndComposesAgain) {
 // a narrow one can still be tall.
 TEST_F(SampleTree, HeadingFollowsTheCurrentWindowHeight) {
   show("PS-20-01-C");
+  surface.clearCalls();
   ASSERT_TRUE(model.resize({14000, 9000, false}));
   EXPECT_EQ(texts().at(0).size, 16);
 
