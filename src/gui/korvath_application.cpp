@@ -30,6 +30,7 @@ bool KorvathApplication::loadFrame() {
   if (folders_.baseFolder.empty()) showSplash();
   frame_ = std::make_unique<MainFrame>(session_, folders_.versionText, std::move(store_));
   connect(frame_.get(), &MainFrame::exitRequested, this, &KorvathApplication::finished);
+  if (!places_.environment.home.empty()) frame_->setHomeFolder(places_.environment.home);
   const bool carryOn = frame_->load(splash_);
   QDir::setCurrent(QString::fromStdString(places_.programFolder.string()));
   if (!carryOn) return false;

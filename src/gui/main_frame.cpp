@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,8 +19,11 @@
 #include "app/dispatch.h"
 #include "app/support_catalogue.h"
 #include "configuration_dialog.h"
+#include "export/export_dialog.h"
 #include "frame_placement.h"
 #include "navigation_toolbar.h"
+#include "output_options_dialog.h"
+#include "qt_save_dialog.h"
 #include "support_type_menu.h"
 #include "support_type_toolbars.h"
 #include "support_window.h"
@@ -47,7 +51,8 @@ MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<
       session_(session),
       versionText_(std::move(versionText)),
       store_(std::move(store)),
-      bookkeeping_(session, *this) {
+      bookkeeping_(session, *this),
+      homeFolder_(QDir::homePath().toStdString()) {
   setObjectName("frmMdi");
   setWindowTitle("Korvath");
   session_.frame = &bookkeeping_;
@@ -343,8 +348,41 @@ std::string MainFrame::activeWindowCaption() const {
 }
 
 void MainFrame::openOutputOptions() {
-  // Named after the button that leads there.
-  featureNotAvailable(session_.support.outputAction == "Export To Cad" ? "EXPORT TO CAD" : "QUICK VIEW");
+  const std::optional<OutputAction> action = parseOutputAction(session_.support.outputAction);
+  if (!action) return;
+  // One dialog at a time, with the boxes of the action just chosen.
+  closeOutputOptions();
+  auto* dialog = new OutputOptionsDialog(OutputOptionsModel(session_.support, *action), dotsPerInch(),
+                                         [this](const OutputOptionsModel& options) { runOutput(options); }, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  outputOptions_ = dialog;
+  dialog->show();
+  // Centred by its outer size, which is known once it shows.
+  QRect place = dialog->frameGeometry();
+  place.moveCenter(frameGeometry().center());
+  dialog->move(place.topLeft());
+}
+
+OutputOptionsDialog* MainFrame::outputOptionsDialog() const { return outputOptions_.data(); }
+
+void MainFrame::closeOutputOptions() {
+  if (OutputOptionsDialog* dialog = outputOptions_.data()) {
+    outputOptions_ = nullptr;
+    dialog->close();
+  }
+}
+
+void MainFrame::runOutput(const OutputOptionsModel& options) {
+  options.Continue(session_.support, session_.ui);
+  if (options.action() == OutputAction::QuickViewAndPrint) {
+    featureNotAvailable("QUICK VIEW");
+    return;
+  }
+  QtSaveDialog saveDialog(outputOptions_ ? static_cast<QWidget*>(outputOptions_.data()) : this);
+  const ExportResult result =
+      ExportAs(session_.support, session_.references, session_.ui, saveDialog, homeFolder_, exportFolder_);
+  // A cancelled or failed export leaves the options open for another try.
+  if (result.outcome == ExportOutcome::Exported) closeOutputOptions();
 }
 
 void MainFrame::openReports() { featureNotAvailable("REPORTS"); }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/startup.h"
 #include "app/window_bookkeeping.h"
 #include "app/support_window_model.h"
+#include "export/output_options.h"
 
 class QAction;
 class QLabel;
@@ -25,6 +27,7 @@ class QToolBar;
 namespace korvath {
 
 class NavigationToolbar;
+class OutputOptionsDialog;
 class SupportWindow;
 
 class MainFrame : public QMainWindow, private SupportWindowHost, private SupportWindowPort, private FrameLoadSteps {
@@ -52,6 +55,10 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   QMenu* windowOptionsMenu() const { return windowOptions_; }
   QMenu* windowMenu() const { return windowMenu_; }
   QString statusPanel(int panel) const;
+  // The open output options dialog, or null.
+  OutputOptionsDialog* outputOptionsDialog() const;
+  // The folder an ExportPath.txt holding "default" stands for: the user's home.
+  void setHomeFolder(std::filesystem::path folder) { homeFolder_ = std::move(folder); }
 
   // Commands of the menus and toolbars.
   void ToolbarCommand(const QString& key);
@@ -91,7 +98,7 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   // SupportWindowPort
   std::string activeWindowCaption() const override;
   void openOutputOptions() override;
-  void closeOutputOptions() override {}
+  void closeOutputOptions() override;
   void openReports() override;
   void openConfiguration() override { showConfiguration(); }
   void focusActiveWindow() override;
@@ -106,6 +113,8 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   void pressSupportType(const QString& key);
   void showPickers(const PickerTexts& pickers);
   void featureNotAvailable(const QString& key);
+  // Continue of the output options: stores the fields, then runs the output.
+  void runOutput(const OutputOptionsModel& options);
   double dotsPerInch() const;
   void applyConfiguration();
 
@@ -130,6 +139,10 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   QAction* frameRecentSeparator_ = nullptr;
   QAction* windowRecentSeparator_ = nullptr;
   std::vector<QAction*> windowEntries_;
+
+  QPointer<OutputOptionsDialog> outputOptions_;
+  std::filesystem::path homeFolder_;
+  std::string exportFolder_;  // the folder of the last export, as ExportPath.txt gave it
 
   std::map<int, QPointer<QMdiSubWindow>> windows_;
   QPointer<QMdiSubWindow> lastActivated_;

@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QToolBar>
 
 #include "app_fixture.h"
 #include "catalogue/catalogue_table.h"
 #include "catalogue/support_types.h"
 #include "navigation_toolbar.h"
+#include "output_options_dialog.h"
 #include "sheet_view.h"
 
 namespace korvath::testing {
@@ -186,14 +188,32 @@ TEST_F(AppTest, SearchOpensTheTypedDrawingOrSaysItDoesNotExist) {
 TEST_F(AppTest, ButtonsOfLaterFeaturesSaySoPlainly) {
   copySample({6});
   ASSERT_TRUE(start());
-  for (const char* key : {"QUICK VIEW", "EXPORT TO CAD", "REPORTS"}) {
+  // REPORTS says so at once; QUICK VIEW once its output options are confirmed.
+  const struct {
+    const char* key;
+    bool throughOptions;
+  } buttons[] = {{"REPORTS", false}, {"QUICK VIEW", true}};
+  for (const auto& button : buttons) {
     ui.clear();
-    frame().navigationToolbar()->button(key)->trigger();
+    frame().navigationToolbar()->button(button.key)->trigger();
     settle();
-    ASSERT_EQ(ui.messages.size(), 1u) << key;
-    EXPECT_EQ(ui.messages[0].text, std::string(key) + " is not available in this version of Korvath yet.");
+    ASSERT_EQ(frame().outputOptionsDialog() != nullptr, button.throughOptions) << button.key;
+    if (button.throughOptions) {
+      EXPECT_TRUE(ui.messages.empty()) << button.key;
+      frame().outputOptionsDialog()->findChild<QPushButton*>("Command1")->click();
+      settle();
+    }
+    ASSERT_EQ(ui.messages.size(), 1u) << button.key;
+    EXPECT_EQ(ui.messages[0].text, std::string(button.key) + " is not available in this version of Korvath yet.");
     EXPECT_EQ(ui.messages[0].title, "Information");
   }
+  // EXPORT TO CAD is there: it opens its output options and says nothing.
+  ui.clear();
+  frame().navigationToolbar()->button("EXPORT TO CAD")->trigger();
+  settle();
+  ASSERT_NE(frame().outputOptionsDialog(), nullptr);
+  EXPECT_EQ(frame().outputOptionsDialog()->windowTitle(), "Export To Cad Options");
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace
