@@ -194,7 +194,7 @@ TEST_F(ExportTest, ContinueExportsToTheChosenFileAndConfirms) {
 
   ASSERT_TRUE(fs::exists(target));
   EXPECT_GT(fs::file_size(target), 1000u);
-  EXPECT_NE(readWholeFile(target).value_or("").find("FOR THE PUMP HOUSE"), std::string::npos);
+  EXPECT_NE(readWholeFile(target, FileKind::Drawing).value_or("").find("FOR THE PUMP HOUSE"), std::string::npos);
   EXPECT_EQ(session().support.outputDrawingNumber, "00042");
   EXPECT_EQ(session().support.customNote, "FOR THE PUMP HOUSE");
   EXPECT_EQ(gensets("DRAWING_NO.txt"), ValueWriter().text("42").content());
@@ -234,7 +234,7 @@ TEST_F(ExportTest, NoToReplacingReopensTheDialogAndYesReplaces) {
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(ui.messages[1].text, question);
   EXPECT_EQ(ui.messages[2].text, "Your drawing has been exported to " + existing.string());
-  EXPECT_NE(readWholeFile(existing).value_or(""), "old drawing");
+  EXPECT_NE(readWholeFile(existing, FileKind::Drawing).value_or(""), "old drawing");
   EXPECT_EQ(frame().outputOptionsDialog(), nullptr);
 }
 
