@@ -158,7 +158,10 @@ TEST(SampleReport, LoadsAndItsThreeListsAreWritten) {
   EXPECT_EQ(lines(summary), 42);
   EXPECT_EQ(lines(drawings), 42);
   EXPECT_GT(lines(materials), 5);
-  EXPECT_NE(summary.find("\"PS-09-19-A\",\"SHOE WITH GUIDE AND PTFE SLIDE PAD\""), std::string::npos) << summary;
+  // Series description and note cut to 27 characters.
+  const std::string pads =
+      "\"PS-09-19-A\",\"SHOE WITH GUIDE AND PTFE SL\",\"0\",\"0\",\"0\",\"0\",\"2\",\"LINE 12-HC-3001-C1A, HOT LI\"\r\n";
+  EXPECT_NE(summary.find(pads), std::string::npos) << summary;
 }
 
 }  // namespace
