@@ -25,6 +25,8 @@ class QToolBar;
 namespace korvath {
 
 class NavigationToolbar;
+class ProgramStarter;
+class ReportsWindow;
 class SupportWindow;
 
 class MainFrame : public QMainWindow, private SupportWindowHost, private SupportWindowPort, private FrameLoadSteps {
@@ -52,6 +54,10 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   QMenu* windowOptionsMenu() const { return windowOptions_; }
   QMenu* windowMenu() const { return windowMenu_; }
   QString statusPanel(int panel) const;
+  // The reports window while it is open, else null.
+  ReportsWindow* reportsWindow() const;
+  // Replaces what starts the spreadsheet program (tests); null restores the desktop's.
+  void setProgramStarter(ProgramStarter* starter) { starter_ = starter; }
 
   // Commands of the menus and toolbars.
   void ToolbarCommand(const QString& key);
@@ -132,6 +138,9 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   std::vector<QAction*> windowEntries_;
 
   std::map<int, QPointer<QMdiSubWindow>> windows_;
+  QPointer<ReportsWindow> reports_;
+  std::unique_ptr<ProgramStarter> desktopStarter_;
+  ProgramStarter* starter_ = nullptr;
   QPointer<QMdiSubWindow> lastActivated_;
   bool ignoreActivation_ = false;
 };
