@@ -186,7 +186,8 @@ TEST_F(AppTest, SearchOpensTheTypedDrawingOrSaysItDoesNotExist) {
 TEST_F(AppTest, ButtonsOfLaterFeaturesSaySoPlainly) {
   copySample({6});
   ASSERT_TRUE(start());
-  for (const char* key : {"QUICK VIEW", "EXPORT TO CAD", "REPORTS"}) {
+  // REPORTS opens the reports window (reports_test.cpp).
+  for (const char* key : {"QUICK VIEW", "EXPORT TO CAD"}) {
     ui.clear();
     frame().navigationToolbar()->button(key)->trigger();
     settle();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app_fixture.h"
+#include "navigation_toolbar.h"
 #include "reports_window.h"
 
 namespace korvath::testing {
@@ -38,7 +39,7 @@ class ChosenFile : public OpenDialogPort {
 class ReportsWindowTest : public AppTest {
  protected:
   ReportsWindow* openReports() {
-    frame().ToolbarCommand("REPORTS");
+    frame().navigationToolbar()->button("REPORTS")->trigger();
     settle();
     return frame().reportsWindow();
   }
