@@ -24,6 +24,8 @@
 #include "navigation_toolbar.h"
 #include "output_options_dialog.h"
 #include "qt_save_dialog.h"
+#include "program_starter.h"
+#include "reports_window.h"
 #include "support_type_menu.h"
 #include "support_type_toolbars.h"
 #include "support_window.h"
@@ -385,7 +387,35 @@ void MainFrame::runOutput(const OutputOptionsModel& options) {
   if (result.outcome == ExportOutcome::Exported) closeOutputOptions();
 }
 
-void MainFrame::openReports() { featureNotAvailable("REPORTS"); }
+ReportsWindow* MainFrame::reportsWindow() const { return reports_.data(); }
+
+void MainFrame::openReports() {
+  if (reports_) {
+    // One reports window: opening it again only brings it forward.
+    reports_->showNormal();
+    reports_->raise();
+    reports_->activateWindow();
+    return;
+  }
+  store_->beginGroup("Settings");
+  QString email = store_->value("SupportEmail").toString().trimmed();
+  store_->endGroup();
+  if (email.isEmpty()) email = QString::fromLatin1(kDefaultSupportEmail);
+
+  ReportContext context{session_.support.baseFolder, session_.support, session_.references, session_.ui,
+                        email.toStdString(), userNumberFormat()};
+  if (!desktopStarter_) desktopStarter_ = std::make_unique<QtProgramStarter>();
+  auto* window = new ReportsWindow(session_.reports, std::move(context), starter_ ? *starter_ : *desktopStarter_, this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  connect(window, &ReportsWindow::reopenRequested, this, [this] {
+    ReportsWindow* old = reports_;
+    reports_ = nullptr;
+    if (old) old->close();
+    openReports();
+  });
+  reports_ = window;
+  window->load(geometry());
+}
 
 void MainFrame::focusActiveWindow() {
   if (QMdiSubWindow* active = mdi_->activeSubWindow()) active->setFocus();

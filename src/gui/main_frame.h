@@ -28,6 +28,8 @@ namespace korvath {
 
 class NavigationToolbar;
 class OutputOptionsDialog;
+class ProgramStarter;
+class ReportsWindow;
 class SupportWindow;
 
 class MainFrame : public QMainWindow, private SupportWindowHost, private SupportWindowPort, private FrameLoadSteps {
@@ -59,6 +61,10 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   OutputOptionsDialog* outputOptionsDialog() const;
   // The folder an ExportPath.txt holding "default" stands for: the user's home.
   void setHomeFolder(std::filesystem::path folder) { homeFolder_ = std::move(folder); }
+  // The reports window while it is open, else null.
+  ReportsWindow* reportsWindow() const;
+  // Replaces what starts the spreadsheet program (tests); null restores the desktop's.
+  void setProgramStarter(ProgramStarter* starter) { starter_ = starter; }
 
   // Commands of the menus and toolbars.
   void ToolbarCommand(const QString& key);
@@ -145,6 +151,9 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   std::string exportFolder_;  // the folder of the last export, as ExportPath.txt gave it
 
   std::map<int, QPointer<QMdiSubWindow>> windows_;
+  QPointer<ReportsWindow> reports_;
+  std::unique_ptr<ProgramStarter> desktopStarter_;
+  ProgramStarter* starter_ = nullptr;
   QPointer<QMdiSubWindow> lastActivated_;
   bool ignoreActivation_ = false;
 };

@@ -8,6 +8,7 @@
 #include "ground/current_support.h"
 #include "data/printer_settings.h"
 #include "data/reference_lists.h"
+#include "reports/report_file.h"
 
 namespace korvath {
 
@@ -25,6 +26,7 @@ struct Session {
   CurrentSupport support;
   PrinterSettings printer;
   ReferenceLists references;
+  ReportState reports;          // the project report, kept while the program runs
   UserInterface& ui;
   FramePort* frame = nullptr;   // null: drawings are dispatched in place
 };

@@ -188,11 +188,12 @@ TEST_F(AppTest, SearchOpensTheTypedDrawingOrSaysItDoesNotExist) {
 TEST_F(AppTest, ButtonsOfLaterFeaturesSaySoPlainly) {
   copySample({6});
   ASSERT_TRUE(start());
-  // REPORTS says so at once; QUICK VIEW once its output options are confirmed.
+  // QUICK VIEW says so once its output options are confirmed; REPORTS opens
+  // the reports window (reports_test.cpp).
   const struct {
     const char* key;
     bool throughOptions;
-  } buttons[] = {{"REPORTS", false}, {"QUICK VIEW", true}};
+  } buttons[] = {{"QUICK VIEW", true}};
   for (const auto& button : buttons) {
     ui.clear();
     frame().navigationToolbar()->button(button.key)->trigger();

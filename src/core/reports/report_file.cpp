@@ -1,0 +1,133 @@
+#include "reports/report_file.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "ground/data_tree.h"
+#include "ground/file_io.h"
+#include "ground/value_reader.h"
+#include "ground/value_writer.h"
+
+namespace korvath {
+namespace {
+
+constexpr std::array<std::string_view, 6> kHeader = {"SUPPORT NUMBER", "L=", "H=", "L1=", "L2=", "CUSTOM NOTE"};
+constexpr std::string_view kDefaultPath = "default";
+constexpr std::size_t kSeriesLength = 5;
+
+}  // namespace
+
+std::optional<std::vector<ReportRow>> readReportRows(const std::string& path) {
+  std::optional<std::string> content = readWholeFile(path, FileKind::Report);
+  if (!content) return std::nullopt;
+  ValueReader reader(*content);
+  for (std::string_view name : kHeader) {
+    std::optional<std::string_view> value = reader.next();
+    if (!value || trimBlanks(*value) != name) return std::nullopt;
+  }
+  std::vector<ReportRow> rows;
+  do {
+    std::array<std::string, 6> values;
+    for (std::string& value : values) {
+      std::optional<std::string_view> next = reader.next();
+      if (!next) return std::nullopt;  // the values run out inside a row (or right after the header)
+      value = std::string(*next);
+    }
+    rows.push_back({std::move(values[0]), std::move(values[1]), std::move(values[2]), std::move(values[3]),
+                    std::move(values[4]), std::move(values[5]), {}});
+  } while (!reader.atEnd());
+  return rows;
+}
+
+std::string reportFileNameOf(const std::string& path) {
+  std::size_t separator = path.find_last_of("\\/");
+  return separator == std::string::npos ? std::string() : path.substr(separator + 1);
+}
+
+void LoadReportPath(ReportState& state, const std::filesystem::path& baseFolder, UserInterface& ui) {
+  std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::ReportPath), FileKind::Settings);
+  std::optional<std::string_view> value;
+  ValueReader reader(content ? std::string_view(*content) : std::string_view());
+  if (content) value = reader.next();
+  if (!value) {
+    reportError(ui, "Load Report Path");
+  } else if (*value == kDefaultPath) {
+    state.reportPath = gensetsFile(baseFolder, GensetsFile::SampleReport).string();
+    SaveReportPath(state, baseFolder, ui);
+  } else {
+    state.reportPath = std::string(*value);
+  }
+  state.reportFileName = reportFileNameOf(state.reportPath);
+}
+
+void SaveReportPath(const ReportState& state, const std::filesystem::path& baseFolder, UserInterface& ui) {
+  ValueWriter writer;
+  writer.text(state.reportPath);
+  if (writeFileReplacing(gensetsFile(baseFolder, GensetsFile::ReportPath), writer.content()))
+    reportError(ui, "Save Report Path");
+}
+
+std::string reportLoadFailureMessage(const std::string& reportPath, const std::string& supportEmail) {
+  return "An error has occurred at Load Report. The file Korvath is attempting to load is " + reportPath +
+         ". Report Files have to be in the format: \u00a6 SUPPORT NUMBER \u00a6 L= \u00a6 H= \u00a6 L1= \u00a6 L2= "
+         "\u00a6 CUSTOM NOTE \u00a6 and not contain any punctuation characters. The first row of the table has to "
+         "have the above column descriptions. For guidance there is a Sample Report file in the Korvath GENSETS "
+         "folder. If you can't determine why a report file will not load, send it to " +
+         supportEmail + " for evaluation";
+}
+
+bool LoadReport(ReportState& state, const std::filesystem::path& baseFolder, const std::string& supportEmail,
+                UserInterface& ui) {
+  std::optional<std::vector<ReportRow>> rows = readReportRows(state.reportPath);
+  if (!rows) {
+    ui.showMessage({reportLoadFailureMessage(state.reportPath, supportEmail), "Error", MessageIcon::Exclamation,
+                    MessageButtons::Ok});
+    state.reportPath = state.previousReportPath;
+    state.reportFileName = reportFileNameOf(state.reportPath);
+    return false;
+  }
+  state.reportRows = std::move(*rows);
+  state.reportFileName = reportFileNameOf(state.reportPath);
+  SaveReportPath(state, baseFolder, ui);
+  return true;
+}
+
+ChooseReportResult ChooseReport(ReportState& state, const std::filesystem::path& baseFolder,
+                                const std::string& supportEmail, OpenDialogPort& dialog, UserInterface& ui) {
+  state.previousReportPath = state.reportPath;
+  LoadReportPath(state, baseFolder, ui);
+  std::string chosen = dialog.chooseFile({"Open", state.reportPath, "Alls Files (*.csv)", "*.csv"});
+  if (chosen.empty()) return ChooseReportResult::Cancelled;
+  state.reportPath = std::move(chosen);
+  return LoadReport(state, baseFolder, supportEmail, ui) ? ChooseReportResult::Loaded : ChooseReportResult::Failed;
+}
+
+SeriesDescriptions::SeriesDescriptions(const SupportLists& lists) {
+  const TextPairList& series = lists.series;
+  for (int i = 0; i < series.count && i < static_cast<int>(series.first.size()); ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    std::string code = series.first[index].substr(0, kSeriesLength);
+    auto known = std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.first == code; });
+    if (known != entries_.end())
+      known->second = series.second[index];
+    else
+      entries_.emplace_back(std::move(code), series.second[index]);
+  }
+}
+
+std::string SeriesDescriptions::find(std::string_view supportNumber) const {
+  std::string_view series = supportNumber.substr(0, kSeriesLength);
+  for (const auto& [code, description] : entries_)
+    if (code == series) return description;
+  return {};
+}
+
+void AttachShortDescriptions(ReportState& state, SupportLists& lists, const std::filesystem::path& baseFolder,
+                             UserInterface& ui) {
+  LoadSupportShortList(lists, baseFolder, ui);
+  const SeriesDescriptions descriptions(lists);
+  for (ReportRow& row : state.reportRows) row.shortDescription = descriptions.find(row.supportNumber);
+}
+
+}  // namespace korvath

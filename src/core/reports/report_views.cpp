@@ -1,0 +1,192 @@
+#include "reports/report_views.h"
+
+#include <algorithm>
+
+namespace korvath {
+namespace {
+
+constexpr int kProjectCut = 31;
+constexpr int kSummaryCut = 27;
+constexpr int kUnitsColumn = 7;
+constexpr int kQuantityColumn = 6;
+
+// The first `count` characters; a character of several UTF-8 bytes is never split.
+std::string cutText(std::string_view text, std::size_t count) {
+  if (count == 0) return std::string(text);
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) != 0x80) {
+      if (characters == count) return std::string(text.substr(0, i));
+      ++characters;
+    }
+  }
+  return std::string(text);
+}
+
+template <typename... Texts>
+std::array<std::string, kTableColumns> tableRow(const ViewLayout& layout, std::size_t number, const Texts&... texts) {
+  std::array<std::string, kTableColumns> row{};
+  row[0] = std::to_string(number);
+  std::size_t column = 1;
+  ((row[column++] = cutText(texts, layout.cut)), ...);
+  return row;
+}
+
+}  // namespace
+
+const ViewLayout& projectLayout() {
+  static const ViewLayout layout{{{"ITEM", 600, ColumnAlign::Centre},
+                                  {"SUPPORT", 2000, ColumnAlign::Centre},
+                                  {"SHORT DESCRIPTION", 3500, ColumnAlign::Left},
+                                  {"L=", 1000, ColumnAlign::Right},
+                                  {"H=", 1000, ColumnAlign::Right},
+                                  {"L1=", 1000, ColumnAlign::Right},
+                                  {"L2=", 1000, ColumnAlign::Right},
+                                  {"CUSTOM NOTE", 3500, ColumnAlign::Left}},
+                                 kProjectCut};
+  return layout;
+}
+
+const ViewLayout& summaryLayout() {
+  static const ViewLayout layout{{{"ITEM", 600, ColumnAlign::Centre},
+                                  {"SUPPORT", 2000, ColumnAlign::Centre},
+                                  {"SHORT DESC", 3000, ColumnAlign::Left},
+                                  {"L=", 1000, ColumnAlign::Right},
+                                  {"H=", 1000, ColumnAlign::Right},
+                                  {"L1=", 1000, ColumnAlign::Right},
+                                  {"L2=", 1000, ColumnAlign::Right},
+                                  {"QTY", 1000, ColumnAlign::Right},
+                                  {"CUSTOM NOTE", 3000, ColumnAlign::Left}},
+                                 kSummaryCut};
+  return layout;
+}
+
+const ViewLayout& materialsLayout() {
+  static const ViewLayout layout{{{"ITEM", 600, ColumnAlign::Centre},
+                                  {"ID", 600, ColumnAlign::Centre},
+                                  {"SIZE", 1970, ColumnAlign::Left},
+                                  {"DESCRIPTION", 4250, ColumnAlign::Left},
+                                  {"SPECIFICATION", 4250, ColumnAlign::Left},
+                                  {"QTY", 1000, ColumnAlign::Right},
+                                  {"UNITS", 1000, ColumnAlign::Left}},
+                                 0};
+  return layout;
+}
+
+const ViewLayout& drawingListLayout() {
+  static const ViewLayout layout{{{"ITEM", 600, ColumnAlign::Centre},
+                                  {"SUPPORT", 2000, ColumnAlign::Centre},
+                                  {"TITLE", 9000, ColumnAlign::Left}},
+                                 0};
+  return layout;
+}
+
+std::vector<double> columnLefts(const ViewLayout& layout) {
+  std::vector<double> lefts;
+  double left = 0;
+  for (const ViewColumn& column : layout.columns) {
+    lefts.push_back(left);
+    left += column.width + kColumnGap;
+  }
+  return lefts;
+}
+
+std::vector<double> verticalRules(const ViewLayout& layout) {
+  std::vector<double> lefts = columnLefts(layout);
+  if (lefts.empty()) return {};
+  std::vector<double> rules(lefts.begin() + 1, lefts.end());
+  rules.push_back(lefts.back() + layout.columns.back().width);
+  return rules;
+}
+
+const std::string& PageTable::cell(int column, int row) const {
+  static const std::string empty;
+  if (row < 1 || row > rowCount() || column < 1 || column > kTableColumns) return empty;
+  return rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+PageTable projectPageTable(const std::vector<ReportRow>& rows) {
+  PageTable table;
+  std::size_t number = 0;
+  for (const ReportRow& r : rows)
+    table.addRow(tableRow(projectLayout(), ++number, r.supportNumber, r.shortDescription, r.lengthL, r.lengthH,
+                          r.lengthL1, r.lengthL2, r.customNote));
+  return table;
+}
+
+PageTable summaryPageTable(const std::vector<SummaryRow>& rows) {
+  PageTable table;
+  std::size_t number = 0;
+  for (const SummaryRow& r : rows)
+    table.addRow(tableRow(summaryLayout(), ++number, r.supportNumber, r.shortDescription, r.lengthL, r.lengthH,
+                          r.lengthL1, r.lengthL2, r.quantity, r.customNote));
+  return table;
+}
+
+PageTable materialsPageTable(const std::vector<MaterialLine>& lines) {
+  PageTable table;
+  std::size_t number = 0;
+  for (const MaterialLine& l : lines)
+    table.addRow(tableRow(materialsLayout(), ++number, l.materialId, l.size, l.description, l.specification,
+                          l.quantity, l.units));
+  return table;
+}
+
+PageTable drawingListPageTable(const std::vector<DrawingListRow>& rows) {
+  PageTable table;
+  std::size_t number = 0;
+  for (const DrawingListRow& r : rows) table.addRow(tableRow(drawingListLayout(), ++number, r.supportNumber, r.drawingTitle));
+  return table;
+}
+
+ReportView::ReportView() : reportKind_(kProjectKind), layout_(&projectLayout()) {}
+
+void ReportView::show(std::string_view kind, const ViewLayout& layout, PageTable table) {
+  reportKind_ = std::string(kind);
+  layout_ = &layout;
+  pageTable_ = std::move(table);
+  for (auto& row : labels_) row.fill({});
+  scrollBar_ = ScrollBarState{};
+  ShowReportPage(1);
+}
+
+void ReportView::showProject(const std::vector<ReportRow>& rows) { show(kProjectKind, projectLayout(), projectPageTable(rows)); }
+void ReportView::showSummary(const std::vector<SummaryRow>& rows) {
+  show(kSummaryKind, summaryLayout(), summaryPageTable(rows));
+}
+void ReportView::showMaterials(const std::vector<MaterialLine>& lines) {
+  show(kMaterialListKind, materialsLayout(), materialsPageTable(lines));
+}
+void ReportView::showDrawingList(const std::vector<DrawingListRow>& rows) {
+  show(kDrawingListKind, drawingListLayout(), drawingListPageTable(rows));
+}
+
+void ReportView::ShowReportPage(int first) {
+  const int count = pageRowCount();
+  if (count < kGridRows + 1) scrollBar_.enabled = false;
+  scrollBar_.minimum = 1;
+  scrollBar_.maximum = count - (kGridRows - 1);
+  scrollBar_.value = first;
+  const int columns = static_cast<int>(layout_->columns.size());
+  for (int r = std::max(first, 1), i = 1; r <= count && i <= kGridRows; ++r, ++i) {
+    auto& labelRow = labels_[static_cast<std::size_t>(i - 1)];
+    for (int c = 1; c <= kTableColumns; ++c)
+      labelRow[static_cast<std::size_t>(c - 1)] = c <= columns ? " " + pageTable_.cell(c, r) + " " : std::string();
+    if (reportKind_ == kMaterialListKind && pageTable_.cell(kUnitsColumn, r) != "NUMBER")
+      labelRow[kQuantityColumn - 1] = FormatReportNumber(pageTable_.cell(kQuantityColumn, r), numberFormat_);
+  }
+}
+
+const std::string& ReportView::label(int row, int column) const {
+  static const std::string empty;
+  if (row < 1 || row > kGridRows || column < 1 || column > kTableColumns) return empty;
+  return labels_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+std::string steelAndUnitsBanner(SteelStandard steel, UnitSystem units) {
+  std::string name = steel == SteelStandard::US ? "United States" : steel == SteelStandard::EU ? "European" : "United Kingdom";
+  return "Steel Section Type = " + name + ", Dimension Units = " + std::string(unitSystemText(units));
+}
+
+}  // namespace korvath

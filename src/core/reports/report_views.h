@@ -1,0 +1,131 @@
+#pragma once
+// The reports window as plain data: which list it shows, the texts of that
+// list (pageTable), the column layout of the view, the 27 shown rows, the
+// scroll bar and the Load to Excel button. The Qt window mirrors this.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ground/report_row.h"
+#include "parts/material_line.h"
+#include "reports/aggregation.h"
+#include "units/text_conversions.h"
+
+namespace korvath {
+
+inline constexpr std::string_view kProjectKind = "Project";
+inline constexpr std::string_view kSummaryKind = "Pipe Support Summary";
+inline constexpr std::string_view kMaterialListKind = "Pipe Support Material List";
+inline constexpr std::string_view kDrawingListKind = "Pipe Support Drawing List";
+
+enum class ColumnAlign { Left, Centre, Right };
+
+struct ViewColumn {
+  std::string heading;
+  int width = 0;  // twips
+  ColumnAlign align = ColumnAlign::Left;
+};
+
+// A view's columns 1.. in order (the rest of the ten hidden) and the length
+// its texts are cut to (0: not cut).
+struct ViewLayout {
+  std::vector<ViewColumn> columns;
+  std::size_t cut = 0;
+};
+
+const ViewLayout& projectLayout();
+const ViewLayout& summaryLayout();
+const ViewLayout& materialsLayout();
+const ViewLayout& drawingListLayout();
+
+// Grid geometry in twips.
+inline constexpr int kGridRows = 27;
+inline constexpr int kTableColumns = 9;
+inline constexpr int kLabelHeight = 240;
+inline constexpr int kRowPitch = 255;
+inline constexpr int kFirstRowTop = 25;
+inline constexpr double kColumnGap = 12.5;
+inline constexpr int kGridWidth = 13935;
+inline constexpr int kGridHeight = 7170;
+inline constexpr int kLastRuleY = 7140;
+inline constexpr int kLargeChange = 23;
+
+// Left edge of each column of the layout: the first at 0, each next 12.5
+// right of the previous one's right edge.
+std::vector<double> columnLefts(const ViewLayout& layout);
+// The vertical rules: at the left edge of every column after the first and
+// at the right edge of the last.
+std::vector<double> verticalRules(const ViewLayout& layout);
+// Top of label row i (0 = heading).
+inline int labelRowTop(int row) { return kFirstRowTop + kRowPitch * row; }
+
+// The texts of a view: rows from 1, columns 1..9, column 1 the row number.
+class PageTable {
+ public:
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  const std::string& cell(int column, int row) const;
+  void addRow(std::array<std::string, kTableColumns> row) { rows_.push_back(std::move(row)); }
+
+ private:
+  std::vector<std::array<std::string, kTableColumns>> rows_;
+};
+
+PageTable projectPageTable(const std::vector<ReportRow>& rows);
+PageTable summaryPageTable(const std::vector<SummaryRow>& rows);
+PageTable materialsPageTable(const std::vector<MaterialLine>& lines);
+PageTable drawingListPageTable(const std::vector<DrawingListRow>& rows);
+
+struct ScrollBarState {
+  bool enabled = true;
+  int minimum = 1;
+  int maximum = 1;  // may lie below the minimum when the list fits on one page
+  int value = 1;
+  int largeChange = kLargeChange;
+  int smallChange = 1;
+};
+
+// What the window shows; the lists it is built from are handed in.
+class ReportView {
+ public:
+  ReportView();
+
+  // Shows a list with its layout from the first page: the scroll bar at 1
+  // and enabled, then the first page.
+  void showProject(const std::vector<ReportRow>& rows);
+  void showSummary(const std::vector<SummaryRow>& rows);
+  void showMaterials(const std::vector<MaterialLine>& lines);
+  void showDrawingList(const std::vector<DrawingListRow>& rows);
+
+  // Shows the 27 rows of the table from row `first` on; the scroll bar's
+  // range follows the table, and is disabled for a table of one page. Rows
+  // below the last data row keep what they showed.
+  void ShowReportPage(int first);
+
+  const std::string& reportKind() const { return reportKind_; }
+  const ViewLayout& layout() const { return *layout_; }
+  const PageTable& pageTable() const { return pageTable_; }
+  int pageRowCount() const { return pageTable_.rowCount(); }
+  const ScrollBarState& scrollBar() const { return scrollBar_; }
+  // The text of label row 1..27, column 1..9 (with its blanks).
+  const std::string& label(int row, int column) const;
+  // Load to Excel is offered for every list but the project's.
+  bool loadToExcelEnabled() const { return reportKind_ != kProjectKind; }
+
+  void setNumberFormat(NumberFormat format) { numberFormat_ = std::move(format); }
+
+ private:
+  void show(std::string_view kind, const ViewLayout& layout, PageTable table);
+
+  std::string reportKind_;
+  const ViewLayout* layout_;
+  PageTable pageTable_;
+  ScrollBarState scrollBar_;
+  std::array<std::array<std::string, kTableColumns>, kGridRows> labels_{};
+  NumberFormat numberFormat_;
+};
+
+// "Steel Section Type = <standard>, Dimension Units = <units>".
+std::string steelAndUnitsBanner(SteelStandard steel, UnitSystem units);
+
+}  // namespace korvath

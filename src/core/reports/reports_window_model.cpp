@@ -1,0 +1,93 @@
+#include "reports/reports_window_model.h"
+
+#include "ground/data_tree.h"
+
+namespace korvath {
+
+ReportsWindowModel::ReportsWindowModel(ReportState& state, ReportContext context)
+    : state_(state), context_(std::move(context)) {
+  view_.setNumberFormat(context_.numberFormat);
+}
+
+void ReportsWindowModel::open() {
+  state_.previousReportPath = state_.reportPath;
+  LoadReportPath(state_, context_.baseFolder, context_.ui);
+  LoadReport(state_, context_.baseFolder, context_.supportEmail, context_.ui);
+  banner_ = steelAndUnitsBanner(context_.support.steelStandard, context_.support.unitSystem);
+  AttachShortDescriptions(state_, lists_, context_.baseFolder, context_.ui);
+  view_.showProject(state_.reportRows);
+  pathFinder_ = LoadPathFinder(context_.baseFolder, context_.ui);
+}
+
+void ReportsWindowModel::selectTab(std::string_view key) {
+  const std::filesystem::path& base = context_.baseFolder;
+  if (key == kProjectTab) {
+    view_.showProject(state_.reportRows);
+  } else if (key == kSummaryTab) {
+    summary_ = BuildSummary(state_.reportRows, lists_, base, context_.ui);
+    view_.showSummary(summary_);
+  } else if (key == kMaterialsTab) {
+    summary_ = BuildSummary(state_.reportRows, lists_, base, context_.ui);
+    materials_ = BuildMaterialList(state_.reportRows, pathFinder_,
+                                   {context_.support.unitSystem, context_.support.steelStandard}, context_.references,
+                                   base, context_.ui);
+    view_.showMaterials(materials_);
+  } else if (key == kDrawingsTab) {
+    summary_ = BuildSummary(state_.reportRows, lists_, base, context_.ui);
+    drawings_ = BuildDrawingList(summary_, lists_, context_.support.outputDrawingNumber, base, context_.ui);
+    view_.showDrawingList(drawings_);
+  }
+}
+
+ChooseReportResult ReportsWindowModel::loadReport(OpenDialogPort& dialog) {
+  return ChooseReport(state_, context_.baseFolder, context_.supportEmail, dialog, context_.ui);
+}
+
+void ReportsWindowModel::loadToExcel(ProgramStarter& starter) {
+  LoadToExcel(view_, context_.baseFolder, starter, context_.ui);
+}
+
+std::optional<std::vector<ReportRow>> ReadReportFile(const std::filesystem::path& reportFile,
+                                                     const ReportContext& context) {
+  std::optional<std::vector<ReportRow>> rows = readReportRows(reportFile.string());
+  if (!rows)
+    context.ui.showMessage({reportLoadFailureMessage(reportFile.string(), context.supportEmail), "Error",
+                            MessageIcon::Exclamation, MessageButtons::Ok});
+  return rows;
+}
+
+bool WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
+                      ReportContext& context) {
+  std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
+  if (!rows) return false;
+  const std::filesystem::path& base = context.baseFolder;
+  ReportState state;
+  state.reportRows = std::move(*rows);
+  SupportLists lists;
+  AttachShortDescriptions(state, lists, base, context.ui);
+  const PathFinder pathFinder = LoadPathFinder(base, context.ui);
+  const std::vector<SummaryRow> summary = BuildSummary(state.reportRows, lists, base, context.ui);
+  const std::vector<DrawingListRow> drawings =
+      BuildDrawingList(summary, lists, context.support.outputDrawingNumber, base, context.ui);
+  const std::vector<MaterialLine> materials =
+      BuildMaterialList(state.reportRows, pathFinder, {context.support.unitSystem, context.support.steelStandard},
+                        context.references, base, context.ui);
+  const struct {
+    std::string_view kind;
+    PageTable table;
+  } lists3[] = {{kSummaryKind, summaryPageTable(summary)},
+                {kMaterialListKind, materialsPageTable(materials)},
+                {kDrawingListKind, drawingListPageTable(drawings)}};
+  bool written = true;
+  for (const auto& [kind, table] : lists3) {
+    const std::filesystem::path file = folder / std::string(gensetsFileName(*spreadsheetFileOf(kind)));
+    if (std::error_code error = writeSpreadsheetFile(file, spreadsheetContent(kind, table))) {
+      context.ui.showMessage({"The list could not be written to " + file.string() + ": " + error.message(), "Alert",
+                              MessageIcon::Exclamation, MessageButtons::Ok});
+      written = false;
+    }
+  }
+  return written;
+}
+
+}  // namespace korvath

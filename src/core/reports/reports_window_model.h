@@ -1,0 +1,88 @@
+#pragma once
+// frmReports as plain data: the report it shows, its caption and status
+// banner, the four tabs with the lists they build, paging, Load Report and
+// Load to Excel. The Qt window mirrors it; a command-line tool uses
+// WriteReportLists.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/support_list.h"
+#include "data/reference_lists.h"
+#include "ground/current_support.h"
+#include "ground/user_interface.h"
+#include "parts/report_parts.h"
+#include "reports/aggregation.h"
+#include "reports/report_file.h"
+#include "reports/report_views.h"
+#include "reports/spreadsheet_export.h"
+
+namespace korvath {
+
+// What the report operations read and report to.
+struct ReportContext {
+  std::filesystem::path baseFolder;
+  CurrentSupport& support;     // unit system, steel standard, drawing-number counter
+  ReferenceLists& references;  // section equivalents for US sizes
+  UserInterface& ui;
+  std::string supportEmail = kDefaultSupportEmail;
+  NumberFormat numberFormat;
+};
+
+// The tab keys.
+inline constexpr std::string_view kProjectTab = "Project";
+inline constexpr std::string_view kSummaryTab = "Summary";
+inline constexpr std::string_view kMaterialsTab = "Materials";
+inline constexpr std::string_view kDrawingsTab = "Drawings";
+
+class ReportsWindowModel {
+ public:
+  ReportsWindowModel(ReportState& state, ReportContext context);
+
+  // The window's load: the remembered report, caption, banner, descriptions,
+  // the Project view and the path finder.
+  void open();
+  // A tab click by key: rebuilds that tab's list and shows its first page.
+  void selectTab(std::string_view key);
+  // The scroll bar moved.
+  void scrollTo(int first) { view_.ShowReportPage(first); }
+  // Load Report; on Loaded the window is to be closed and opened afresh.
+  ChooseReportResult loadReport(OpenDialogPort& dialog);
+  // Load to Excel on the list on show.
+  void loadToExcel(ProgramStarter& starter);
+
+  std::string caption() const { return state_.reportFileName + " - Korvath"; }
+  const std::string& statusBanner() const { return banner_; }
+  const ReportView& view() const { return view_; }
+  const ReportState& state() const { return state_; }
+  const std::vector<SummaryRow>& summaryRows() const { return summary_; }
+  const std::vector<DrawingListRow>& drawingListRows() const { return drawings_; }
+  const std::vector<MaterialLine>& materialList() const { return materials_; }
+
+ private:
+  ReportState& state_;
+  ReportContext context_;
+  SupportLists lists_;
+  PathFinder pathFinder_;
+  std::string banner_;
+  ReportView view_;
+  std::vector<SummaryRow> summary_;
+  std::vector<DrawingListRow> drawings_;
+  std::vector<MaterialLine> materials_;
+};
+
+// Reads a report file without touching the remembered path: its rows, or
+// nothing (the long failure message shown) when it is not a valid report.
+std::optional<std::vector<ReportRow>> ReadReportFile(const std::filesystem::path& reportFile,
+                                                     const ReportContext& context);
+
+// One call for a command-line report: loads the report file and writes the
+// summary, the material list and the drawing list into the folder under
+// their usual names (ReportSummaryFile.csv, ReportMaterialList.csv,
+// ReportDrawingList.csv). False when the report did not load or a file could
+// not be written (each failure shown through the port).
+bool WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
+                      ReportContext& context);
+
+}  // namespace korvath

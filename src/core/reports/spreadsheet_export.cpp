@@ -1,0 +1,115 @@
+#include "reports/spreadsheet_export.h"
+
+#include "ground/file_io.h"
+
+namespace korvath {
+namespace {
+
+struct SpreadsheetLayout {
+  std::string_view kind;
+  GensetsFile file;
+  int columns;
+};
+constexpr SpreadsheetLayout kLayouts[] = {
+    {kSummaryKind, GensetsFile::ReportSummary, 9},
+    {kMaterialListKind, GensetsFile::ReportMaterialList, 7},
+    {kDrawingListKind, GensetsFile::ReportDrawingList, 3},
+};
+
+const SpreadsheetLayout* layoutOf(std::string_view kind) {
+  for (const SpreadsheetLayout& layout : kLayouts)
+    if (layout.kind == kind) return &layout;
+  return nullptr;
+}
+
+const ViewLayout& viewLayoutOf(std::string_view kind) {
+  if (kind == kSummaryKind) return summaryLayout();
+  if (kind == kMaterialListKind) return materialsLayout();
+  return drawingListLayout();
+}
+
+void appendQuoted(std::string& out, std::string_view value) {
+  out += '"';
+  for (char c : value) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+constexpr const char* kLockedText = "Cannot proceed, the file may already be open in Excel";
+constexpr const char* kUnknownText =
+    "Un-Known error. The temporary file path may be write protected. This path can be changed by altering "
+    "TempFilePath.txt in the GENSETS folder";
+
+}  // namespace
+
+std::optional<GensetsFile> spreadsheetFileOf(std::string_view reportKind) {
+  const SpreadsheetLayout* layout = layoutOf(reportKind);
+  return layout ? std::optional<GensetsFile>(layout->file) : std::nullopt;
+}
+
+std::string spreadsheetContent(std::string_view reportKind, const PageTable& table) {
+  const SpreadsheetLayout* layout = layoutOf(reportKind);
+  if (!layout) return {};
+  const ViewLayout& columns = viewLayoutOf(reportKind);
+  std::string out;
+  auto endRow = [&out] { out += "\r\n"; };
+  for (int c = 0; c < layout->columns; ++c) {
+    if (c > 0) out += ',';
+    appendQuoted(out, columns.columns[static_cast<std::size_t>(c)].heading);
+  }
+  endRow();
+  for (int r = 1; r <= table.rowCount(); ++r) {
+    for (int c = 1; c <= layout->columns; ++c) {
+      if (c > 1) out += ',';
+      appendQuoted(out, table.cell(c, r));
+    }
+    endRow();
+  }
+  return out;
+}
+
+std::error_code writeSpreadsheetFile(const std::filesystem::path& file, std::string_view content) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::file_status status = fs::status(file, error);
+  if (fs::is_regular_file(status)) {
+    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & anyWrite) == fs::perms::none)
+      return std::make_error_code(std::errc::permission_denied);
+  }
+  return writeFileReplacing(file, content);
+}
+
+bool OpenInSpreadsheet(const std::filesystem::path& file, ProgramStarter& starter) {
+  const std::string path = std::filesystem::absolute(file).string();
+  if (std::string calc = starter.findProgram("localc"); !calc.empty()) {
+    if (starter.startProgram(calc, {path})) return true;
+  }
+  if (std::string office = starter.findProgram("libreoffice"); !office.empty()) {
+    if (starter.startProgram(office, {"--calc", path})) return true;
+  }
+  return starter.openWithDesktop(path);
+}
+
+std::string spreadsheetNotStartedMessage(const std::filesystem::path& file) {
+  return "No spreadsheet program could be started. The list is in the file " + file.string();
+}
+
+void LoadToExcel(const ReportView& view, const std::filesystem::path& baseFolder, ProgramStarter& starter,
+                 UserInterface& ui) {
+  std::optional<GensetsFile> kind = spreadsheetFileOf(view.reportKind());
+  if (!kind) return;
+  const std::filesystem::path file = gensetsFile(baseFolder, *kind);
+  if (std::error_code error = writeSpreadsheetFile(file, spreadsheetContent(view.reportKind(), view.pageTable()))) {
+    const bool denied = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+    ui.showMessage({denied ? kLockedText : kUnknownText, "Alert", MessageIcon::Exclamation, MessageButtons::Ok});
+  }
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(file, ignored)) return;  // nothing to show
+  if (!OpenInSpreadsheet(file, starter))
+    ui.showMessage({spreadsheetNotStartedMessage(file), "Alert", MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
+}  // namespace korvath

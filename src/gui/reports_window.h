@@ -1,0 +1,95 @@
+#pragma once
+// frmReports: the project report in four tabs (Project, Summary, Materials,
+// Drawing List) on a fixed grid of 27 rows paged by a scroll bar. Everything
+// it shows comes from the core's ReportsWindowModel.
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "reports/reports_window_model.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+
+namespace korvath {
+
+class ReportGrid;
+
+// The open-file dialog of Load Report.
+class QtOpenDialog : public OpenDialogPort {
+ public:
+  explicit QtOpenDialog(QWidget* parent) : parent_(parent) {}
+  std::string chooseFile(const OpenFileRequest& request) override;
+
+ private:
+  QWidget* parent_;
+};
+
+class ReportsWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  ReportsWindow(ReportState& state, ReportContext context, ProgramStarter& starter, QWidget* parent = nullptr);
+  ~ReportsWindow() override;
+
+  // The window's load: reads the report, places the window below the frame's
+  // top edge and shows the Project tab.
+  void load(const QRect& frameGeometry);
+
+  // Replaces the Load Report dialog (tests); null restores the file dialog.
+  void setOpenDialog(OpenDialogPort* dialog) { dialog_ = dialog; }
+
+  const ReportsWindowModel& model() const { return model_; }
+  QTabBar* tabStrip() const { return tabs_; }
+  QScrollBar* scrollBar() const { return scroll_; }
+  QAction* loadReportMenuItem() const { return menuLoadReport_; }
+  QAction* loadReportButton() const { return toolbarLoadReport_; }
+  QAction* loadToExcelButton() const { return toolbarLoadToExcel_; }
+  QPushButton* closeButton() const { return close_; }
+  QString statusPanel() const;
+  // The label of grid row 0..27 (0 = heading) in column 1..10.
+  QLabel* cell(int row, int column) const;
+  QWidget* gridArea() const;
+
+  // The commands.
+  void chooseTab(int index);
+  void loadReport();
+  void loadToExcel();
+
+ signals:
+  // Load Report loaded a new report: close this window and open a new one.
+  void reopenRequested();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildWindow();
+  void showView();
+  void showPage();
+  void takeFocus();
+
+  ReportsWindowModel model_;
+  ProgramStarter& starter_;
+  QtOpenDialog fileDialog_;
+  OpenDialogPort* dialog_ = nullptr;
+
+  QAction* menuLoadReport_ = nullptr;
+  QAction* toolbarLoadReport_ = nullptr;
+  QAction* toolbarLoadToExcel_ = nullptr;
+  QTabBar* tabs_ = nullptr;
+  ReportGrid* grid_ = nullptr;
+  QScrollBar* scroll_ = nullptr;
+  QPushButton* close_ = nullptr;
+  QLabel* statusPanel_ = nullptr;
+  QLineEdit* focusSink_ = nullptr;
+  bool showingPage_ = false;
+};
+
+}  // namespace korvath

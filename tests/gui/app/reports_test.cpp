@@ -1,0 +1,171 @@
+// The reports window on the sample report: REPORTS opens it once, the four
+// tabs, paging, Load Report and Load to Excel with the spreadsheet start
+// recorded.
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <cstdlib>
+
+#include "app_fixture.h"
+#include "navigation_toolbar.h"
+#include "reports_window.h"
+
+namespace korvath::testing {
+namespace {
+
+// The series of the sample report.
+#define REPORT_SERIES 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 20, 21, 26, 28, 29, 32, 33, 34, 35, 36, 38, 40, 43, 46, 49, 51, 53, 54, 57, 59, 60
+
+class RecordingStarter : public ProgramStarter {
+ public:
+  std::string findProgram(const std::string& name) override { return name == "localc" ? "/opt/office/localc" : ""; }
+  bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override {
+    started.push_back({program, arguments});
+    return true;
+  }
+  bool openWithDesktop(const std::filesystem::path&) override { return false; }
+  std::vector<std::pair<std::string, std::vector<std::string>>> started;
+};
+
+class ChosenFile : public OpenDialogPort {
+ public:
+  std::string chooseFile(const OpenFileRequest&) override { return answer; }
+  std::string answer;
+};
+
+class ReportsWindowTest : public AppTest {
+ protected:
+  ReportsWindow* openReports() {
+    frame().navigationToolbar()->button("REPORTS")->trigger();
+    settle();
+    return frame().reportsWindow();
+  }
+  void clickTab(ReportsWindow* window, int index) {
+    click(window->tabStrip(), window->tabStrip()->tabRect(index).center());
+  }
+  QString cellText(ReportsWindow* window, int row, int column) { return window->cell(row, column)->text(); }
+
+  RecordingStarter starter;
+};
+
+TEST_F(ReportsWindowTest, OpensOnceOnTheProjectTabOfTheRememberedReport) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  frame().setProgramStarter(&starter);
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Sample Report.csv - Korvath");
+  EXPECT_EQ(window->statusPanel(), "Steel Section Type = United Kingdom, Dimension Units = Metric");
+  EXPECT_EQ(gensets("ReportPath.txt"), "\"" + (baseFolder() / "DATA/GENSETS/Sample Report.csv").string() + "\"\r\n");
+  ASSERT_EQ(window->tabStrip()->count(), 4);
+  const QStringList captions = {"Project", "Summary", "Materials", "Drawing List"};
+  const QStringList keys = {"Project", "Summary", "Materials", "Drawings"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(window->tabStrip()->tabText(i), captions[i]);
+    EXPECT_EQ(window->tabStrip()->tabData(i).toString(), keys[i]);
+  }
+  EXPECT_EQ(window->cell(0, 3)->text(), "SHORT DESCRIPTION");
+  EXPECT_EQ(cellText(window, 1, 2), " PS-04-10-A ");
+  EXPECT_FALSE(window->cell(0, 9)->isVisible());
+  EXPECT_FALSE(window->loadToExcelButton()->isEnabled());
+  // 45 rows: the scroll bar pages 19 first rows in steps of 23.
+  EXPECT_TRUE(window->scrollBar()->isEnabled());
+  EXPECT_EQ(window->scrollBar()->maximum(), 45 - 26);
+  EXPECT_EQ(window->scrollBar()->pageStep(), 23);
+  window->scrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  settle();
+  EXPECT_EQ(cellText(window, 1, 1), " 19 ");
+  EXPECT_EQ(cellText(window, 27, 1), " 45 ");
+
+  // REPORTS again only brings the window forward.
+  EXPECT_EQ(openReports(), window);
+  EXPECT_EQ(window->windowTitle(), "Sample Report.csv - Korvath");
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
+TEST_F(ReportsWindowTest, TabsRebuildTheirListsAndLoadToExcelStartsCalcOnTheFile) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  frame().setProgramStarter(&starter);
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+
+  clickTab(window, 1);
+  EXPECT_EQ(window->tabStrip()->currentIndex(), 1);
+  EXPECT_EQ(window->model().view().reportKind(), "Pipe Support Summary");
+  EXPECT_TRUE(window->loadToExcelButton()->isEnabled());
+  EXPECT_EQ(window->cell(0, 8)->text(), "QTY");
+  EXPECT_EQ(cellText(window, 1, 2), " PS-01-03-A ");
+  EXPECT_EQ(cellText(window, 1, 8), " 2 ");
+  const int summaryRows = window->model().view().pageRowCount();
+
+  clickTab(window, 3);
+  EXPECT_EQ(window->cell(0, 3)->text(), "TITLE");
+  EXPECT_EQ(window->model().view().pageRowCount(), summaryRows);
+  EXPECT_FALSE(window->cell(0, 4)->isVisible());
+
+  clickTab(window, 2);
+  EXPECT_EQ(window->model().view().reportKind(), "Pipe Support Material List");
+  EXPECT_EQ(window->cell(0, 5)->text(), "SPECIFICATION");
+  EXPECT_EQ(window->scrollBar()->value(), 1);
+  const int materialRows = window->model().view().pageRowCount();
+  ASSERT_GT(materialRows, 5);
+  if (const char* folder = std::getenv("KORVATH_SCREENSHOT_DIR"))
+    window->grab().save(QString::fromLocal8Bit(folder) + "/reports.png");
+
+  window->loadToExcelButton()->trigger();
+  settle();
+  const std::filesystem::path file = baseFolder() / "DATA/GENSETS/ReportMaterialList.csv";
+  ASSERT_EQ(starter.started.size(), 1u);
+  EXPECT_EQ(starter.started[0].first, "/opt/office/localc");
+  EXPECT_EQ(starter.started[0].second, std::vector<std::string>{std::filesystem::absolute(file).string()});
+  const std::string written = gensets("ReportMaterialList.csv");
+  EXPECT_EQ(written.rfind("\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"SPECIFICATION\",\"QTY\",\"UNITS\"\r\n\"1\",", 0), 0u);
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), materialRows + 1);
+
+  clickTab(window, 0);
+  EXPECT_FALSE(window->loadToExcelButton()->isEnabled());
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
+TEST_F(ReportsWindowTest, LoadReportReopensOnTheNewReportAndAFailedOneChangesNothing) {
+  copySample({1, 4});
+  ASSERT_TRUE(start());
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  ui.clear();
+  ChosenFile dialog;
+  dialog.answer = scratch.write("reports/Small.csv",
+                                "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\nPS-01-03-A,0,0,0,0,\"A\"\r\n").string();
+  window->setOpenDialog(&dialog);
+  window->loadReportButton()->trigger();
+  settle();
+  ReportsWindow* reopened = frame().reportsWindow();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->windowTitle(), "Small.csv - Korvath");
+  EXPECT_EQ(reopened->tabStrip()->currentIndex(), 0);
+  EXPECT_EQ(reopened->model().view().pageRowCount(), 1);
+  EXPECT_FALSE(reopened->scrollBar()->isEnabled());
+
+  dialog.answer = scratch.write("reports/Broken.csv", "SUPPORT NUMBER,L=\r\n").string();
+  reopened->setOpenDialog(&dialog);
+  reopened->loadReportMenuItem()->trigger();
+  settle();
+  EXPECT_EQ(frame().reportsWindow(), reopened);
+  EXPECT_EQ(reopened->windowTitle(), "Small.csv - Korvath");
+  EXPECT_EQ(gensets("ReportPath.txt"), "\"" + (scratch.path() / "reports/Small.csv").string() + "\"\r\n");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.rfind("An error has occurred at Load Report.", 0), 0u);
+  EXPECT_NE(ui.messages[0].text.find("support@quillmere.com for evaluation"), std::string::npos);
+
+  reopened->closeButton()->click();
+  settle();
+  EXPECT_EQ(frame().reportsWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace korvath::testing
