@@ -19,7 +19,11 @@
 #include "app/support_catalogue.h"
 #include "configuration_dialog.h"
 #include "frame_placement.h"
+#include "export/output_options.h"
 #include "navigation_toolbar.h"
+#include "qt_printer.h"
+#include "qt_save_dialog.h"
+#include "quick_view_window.h"
 #include "support_type_menu.h"
 #include "support_type_toolbars.h"
 #include "support_window.h"
@@ -47,7 +51,11 @@ MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<
       session_(session),
       versionText_(std::move(versionText)),
       store_(std::move(store)),
-      bookkeeping_(session, *this) {
+      bookkeeping_(session, *this),
+      qtPrinter_(std::make_unique<QtPrinterPort>()),
+      qtSaveDialog_(std::make_unique<QtSaveDialog>(this)),
+      printer_(qtPrinter_.get()),
+      saveDialog_(qtSaveDialog_.get()) {
   setObjectName("frmMdi");
   setWindowTitle("Korvath");
   session_.frame = &bookkeeping_;
@@ -75,6 +83,7 @@ MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<
 MainFrame::~MainFrame() {
   // The windows go before the bookkeeping they report to.
   ignoreActivation_ = true;
+  delete quickView_.data();
   if (session_.frame == &bookkeeping_) session_.frame = nullptr;
   for (auto& [slot, window] : windows_) delete window.data();
 }
@@ -343,8 +352,29 @@ std::string MainFrame::activeWindowCaption() const {
 }
 
 void MainFrame::openOutputOptions() {
-  // Named after the button that leads there.
-  featureNotAvailable(session_.support.outputAction == "Export To Cad" ? "EXPORT TO CAD" : "QUICK VIEW");
+  if (session_.support.outputAction == outputActionText(OutputAction::QuickViewAndPrint)) {
+    // Until the output options dialog is on screen, its Continue runs with
+    // the fields it proposes, and the quick view follows as after Continue.
+    OutputOptionsModel options(session_.support, OutputAction::QuickViewAndPrint);
+    options.Continue(session_.support, session_.ui);
+    showQuickView();
+    return;
+  }
+  featureNotAvailable("EXPORT TO CAD");  // named after the button that leads there
+}
+
+QuickViewWindow* MainFrame::showQuickView() {
+  if (quickView_) quickView_->close();
+  quickView_ = new QuickViewWindow(session_, *printer_, *saveDialog_, this);
+  quickView_->show();
+  return quickView_;
+}
+
+QuickViewWindow* MainFrame::quickView() const { return quickView_; }
+
+void MainFrame::setPrintPorts(PrinterPort& printer, SaveDialogPort& saveDialog) {
+  printer_ = &printer;
+  saveDialog_ = &saveDialog;
 }
 
 void MainFrame::openReports() { featureNotAvailable("REPORTS"); }

@@ -25,6 +25,9 @@ class QToolBar;
 namespace korvath {
 
 class NavigationToolbar;
+class PrinterPort;
+class QuickViewWindow;
+class SaveDialogPort;
 class SupportWindow;
 
 class MainFrame : public QMainWindow, private SupportWindowHost, private SupportWindowPort, private FrameLoadSteps {
@@ -52,6 +55,14 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   QMenu* windowOptionsMenu() const { return windowOptions_; }
   QMenu* windowMenu() const { return windowMenu_; }
   QString statusPanel(int panel) const;
+
+  // The quick view of the current standard (frmView), after the output
+  // options were confirmed; one at a time, so an open one is closed first.
+  QuickViewWindow* showQuickView();
+  QuickViewWindow* quickView() const;
+  // The printer component and save dialog the quick view prints through
+  // (Qt's by default; tests put theirs in). Neither is owned.
+  void setPrintPorts(PrinterPort& printer, SaveDialogPort& saveDialog);
 
   // Commands of the menus and toolbars.
   void ToolbarCommand(const QString& key);
@@ -130,6 +141,12 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   QAction* frameRecentSeparator_ = nullptr;
   QAction* windowRecentSeparator_ = nullptr;
   std::vector<QAction*> windowEntries_;
+
+  std::unique_ptr<PrinterPort> qtPrinter_;
+  std::unique_ptr<SaveDialogPort> qtSaveDialog_;
+  PrinterPort* printer_ = nullptr;
+  SaveDialogPort* saveDialog_ = nullptr;
+  QPointer<QuickViewWindow> quickView_;
 
   std::map<int, QPointer<QMdiSubWindow>> windows_;
   QPointer<QMdiSubWindow> lastActivated_;
