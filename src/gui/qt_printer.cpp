@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintDevice>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
@@ -14,6 +15,22 @@ namespace {
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
+
+bool paintPrintWindow(QPaintDevice& device, const QRectF& paper, double dpi,
+                      const std::function<void(DrawingSurface& page)>& draw) {
+  const auto twipsToDevice = [dpi](double twips) { return twips * dpi / 1440.0; };
+  const PrintPlacement placement = placePrintWindow(paper.width() * 1440.0 / dpi, paper.height() * 1440.0 / dpi);
+  const QRectF target(paper.left() + twipsToDevice(placement.window.left),
+                      paper.top() + twipsToDevice(placement.window.top), twipsToDevice(placement.window.width),
+                      twipsToDevice(placement.window.height));
+  QPainterSurface page(device, target, dpi / 72.0 * placement.scale);
+  if (!page.painter().isActive()) return false;
+  page.setMeasurerFont(kPrintGaugeFont, kPrintGaugeFontSize, false);
+  page.setFontName("Verdana");
+  page.setFontSize(9);
+  draw(page);
+  return page.painter().end();
+}
 
 std::vector<std::string> QtPrinterPort::installedPrinters() const {
   std::vector<std::string> names;
@@ -40,21 +57,7 @@ bool QtPrinterPort::printPage(const PrintJob& job, const std::function<void(Draw
   printer.setFullPage(true);
   if (!printer.isValid()) return false;
 
-  const double dpi = printer.resolution();
-  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-  const auto twipsToDevice = [dpi](double twips) { return twips * dpi / 1440.0; };
-  const PrintPlacement placement = placePrintWindow(paper.width() * 1440.0 / dpi, paper.height() * 1440.0 / dpi);
-  const QRectF target(twipsToDevice(placement.window.left), twipsToDevice(placement.window.top),
-                      twipsToDevice(placement.window.width), twipsToDevice(placement.window.height));
-  {
-    QPainterSurface page(printer, target, dpi / 72.0 * placement.scale);
-    if (!page.painter().isActive()) return false;
-    page.setMeasurerFont(kPrintGaugeFont, kPrintGaugeFontSize, false);
-    page.setFontName("Verdana");
-    page.setFontSize(9);
-    draw(page);
-    if (!page.painter().end()) return false;
-  }
+  if (!paintPrintWindow(printer, printer.paperRect(QPrinter::DevicePixel), printer.resolution(), draw)) return false;
   return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
