@@ -12,7 +12,7 @@ packages=(
   xvfb xauth
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(poppler-utils)
+  packages+=(poppler-utils cups printer-driver-cups-pdf)
 fi
 
 missing=()

@@ -35,7 +35,7 @@ class QtEnvironment : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "test_gui_print";
+  char name_[16] = "korvath_test";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> application_;
   fs::path runtime_;
