@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QPointer>
 #include <QToolBar>
 
 #include "app_fixture.h"
 #include "catalogue/catalogue_table.h"
+#include "quick_view_window.h"
 #include "catalogue/support_types.h"
 #include "navigation_toolbar.h"
 #include "sheet_view.h"
@@ -186,7 +188,7 @@ TEST_F(AppTest, SearchOpensTheTypedDrawingOrSaysItDoesNotExist) {
 TEST_F(AppTest, ButtonsOfLaterFeaturesSaySoPlainly) {
   copySample({6});
   ASSERT_TRUE(start());
-  for (const char* key : {"QUICK VIEW", "EXPORT TO CAD", "REPORTS"}) {
+  for (const char* key : {"EXPORT TO CAD", "REPORTS"}) {
     ui.clear();
     frame().navigationToolbar()->button(key)->trigger();
     settle();
@@ -194,6 +196,30 @@ TEST_F(AppTest, ButtonsOfLaterFeaturesSaySoPlainly) {
     EXPECT_EQ(ui.messages[0].text, std::string(key) + " is not available in this version of Korvath yet.");
     EXPECT_EQ(ui.messages[0].title, "Information");
   }
+}
+
+// QUICK VIEW confirms the output fields as the output options propose them
+// and opens the quick view of the current standard; one view at a time.
+TEST_F(AppTest, QuickViewOpensTheCurrentStandardsPage) {
+  copySample({6});
+  ASSERT_TRUE(start());
+  const std::string number = session().support.drawingNumber;
+  frame().navigationToolbar()->button("QUICK VIEW")->trigger();
+  settle();
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{});
+  QPointer<QuickViewWindow> first = frame().quickView();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->windowTitle(), "Quick View");
+  EXPECT_EQ(session().support.outputAction, "Quick View and Print");
+  EXPECT_EQ(session().support.outputDrawingNumber, number) << "the box starts with the support number";
+  EXPECT_EQ(session().support.supportQuantity, "1");
+  EXPECT_FALSE(session().support.outputTitle.empty());
+
+  frame().showQuickView();
+  settle();
+  EXPECT_TRUE(first.isNull()) << "the earlier view is closed";
+  ASSERT_TRUE(frame().quickView());
 }
 
 }  // namespace
