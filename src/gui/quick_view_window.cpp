@@ -104,6 +104,7 @@ void QuickViewWindow::applyPage() {
   page_->setFixedSize(static_cast<int>(std::lround(place.width * dpiX() / 1440.0)),
                       static_cast<int>(std::lround(place.height * dpiY() / 1440.0)));
   page_->setCursor(magnifierCursor(model_.page().cursor));
+  layout()->activate();  // the window takes the page's new size at once, not at the next event
   move(static_cast<int>(std::lround(place.left * dpiX() / 1440.0)),
        static_cast<int>(std::lround(place.top * dpiY() / 1440.0)));
   drawPage();
