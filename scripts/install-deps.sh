@@ -12,7 +12,7 @@ packages=(
   xvfb xauth
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(poppler-utils libreoffice-calc-nogui python3-openpyxl)
+  packages+=(poppler-utils libreoffice-calc-nogui python3-openpyxl cups printer-driver-cups-pdf)
 fi
 
 missing=()

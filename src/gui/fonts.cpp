@@ -21,10 +21,14 @@ void installFontSubstitutions() {
 }
 
 QFont drawingFont(std::string_view name, double points, bool bold, const QPaintDevice& device) {
+  return drawingFont(name, points, bold, device.logicalDpiY() / 72.0);
+}
+
+QFont drawingFont(std::string_view name, double points, bool bold, double pixelsPerPoint) {
   QFont font(drawingFontFamily(name));
   // Sizes are set in device pixels: point sizes go wrong on a scaled,
   // high-resolution printer painter.
-  const int pixels = std::max(1, static_cast<int>(std::lround(points * device.logicalDpiY() / 72.0)));
+  const int pixels = std::max(1, static_cast<int>(std::lround(points * pixelsPerPoint)));
   font.setPixelSize(pixels);
   font.setBold(bold);
   font.setStyleStrategy(QFont::PreferAntialias);

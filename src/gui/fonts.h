@@ -20,5 +20,7 @@ void installFontSubstitutions();
 
 // A font of `points` points (as the drawing names it) at the device's resolution.
 QFont drawingFont(std::string_view name, double points, bool bold, const QPaintDevice& device);
+// The same at a given number of device pixels to the point.
+QFont drawingFont(std::string_view name, double points, bool bold, double pixelsPerPoint);
 
 }  // namespace korvath

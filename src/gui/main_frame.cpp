@@ -21,11 +21,14 @@
 #include "configuration_dialog.h"
 #include "export/export_dialog.h"
 #include "frame_placement.h"
+#include "export/output_options.h"
 #include "navigation_toolbar.h"
 #include "output_options_dialog.h"
 #include "qt_save_dialog.h"
 #include "program_starter.h"
 #include "reports_window.h"
+#include "qt_printer.h"
+#include "quick_view_window.h"
 #include "support_type_menu.h"
 #include "support_type_toolbars.h"
 #include "support_window.h"
@@ -54,7 +57,11 @@ MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<
       versionText_(std::move(versionText)),
       store_(std::move(store)),
       bookkeeping_(session, *this),
-      homeFolder_(QDir::homePath().toStdString()) {
+      homeFolder_(QDir::homePath().toStdString()),
+      qtPrinter_(std::make_unique<QtPrinterPort>()),
+      qtSaveDialog_(std::make_unique<QtSaveDialog>(this)),
+      printer_(qtPrinter_.get()),
+      saveDialog_(qtSaveDialog_.get()) {
   setObjectName("frmMdi");
   setWindowTitle("Korvath");
   session_.frame = &bookkeeping_;
@@ -82,6 +89,7 @@ MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<
 MainFrame::~MainFrame() {
   // The windows go before the bookkeeping they report to.
   ignoreActivation_ = true;
+  delete quickView_.data();
   if (session_.frame == &bookkeeping_) session_.frame = nullptr;
   for (auto& [slot, window] : windows_) delete window.data();
 }
@@ -365,6 +373,20 @@ void MainFrame::openOutputOptions() {
   dialog->move(place.topLeft());
 }
 
+QuickViewWindow* MainFrame::showQuickView() {
+  if (quickView_) quickView_->close();
+  quickView_ = new QuickViewWindow(session_, *printer_, *saveDialog_, this);
+  quickView_->show();
+  return quickView_;
+}
+
+QuickViewWindow* MainFrame::quickView() const { return quickView_; }
+
+void MainFrame::setPrintPorts(PrinterPort& printer, SaveDialogPort& saveDialog) {
+  printer_ = &printer;
+  saveDialog_ = &saveDialog;
+}
+
 OutputOptionsDialog* MainFrame::outputOptionsDialog() const { return outputOptions_.data(); }
 
 void MainFrame::closeOutputOptions() {
@@ -377,7 +399,7 @@ void MainFrame::closeOutputOptions() {
 void MainFrame::runOutput(const OutputOptionsModel& options) {
   options.Continue(session_.support, session_.ui);
   if (options.action() == OutputAction::QuickViewAndPrint) {
-    featureNotAvailable("QUICK VIEW");
+    showQuickView();
     return;
   }
   QtSaveDialog saveDialog(outputOptions_ ? static_cast<QWidget*>(outputOptions_.data()) : this);

@@ -30,6 +30,9 @@ class NavigationToolbar;
 class OutputOptionsDialog;
 class ProgramStarter;
 class ReportsWindow;
+class PrinterPort;
+class QuickViewWindow;
+class SaveDialogPort;
 class SupportWindow;
 
 class MainFrame : public QMainWindow, private SupportWindowHost, private SupportWindowPort, private FrameLoadSteps {
@@ -65,6 +68,14 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   ReportsWindow* reportsWindow() const;
   // Replaces what starts the spreadsheet program (tests); null restores the desktop's.
   void setProgramStarter(ProgramStarter* starter) { starter_ = starter; }
+
+  // The quick view of the current standard (frmView), after the output
+  // options were confirmed; one at a time, so an open one is closed first.
+  QuickViewWindow* showQuickView();
+  QuickViewWindow* quickView() const;
+  // The printer component and save dialog the quick view prints through
+  // (Qt's by default; tests put theirs in). Neither is owned.
+  void setPrintPorts(PrinterPort& printer, SaveDialogPort& saveDialog);
 
   // Commands of the menus and toolbars.
   void ToolbarCommand(const QString& key);
@@ -149,6 +160,11 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   QPointer<OutputOptionsDialog> outputOptions_;
   std::filesystem::path homeFolder_;
   std::string exportFolder_;  // the folder of the last export, as ExportPath.txt gave it
+  std::unique_ptr<PrinterPort> qtPrinter_;
+  std::unique_ptr<SaveDialogPort> qtSaveDialog_;
+  PrinterPort* printer_ = nullptr;
+  SaveDialogPort* saveDialog_ = nullptr;
+  QPointer<QuickViewWindow> quickView_;
 
   std::map<int, QPointer<QMdiSubWindow>> windows_;
   QPointer<ReportsWindow> reports_;

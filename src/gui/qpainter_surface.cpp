@@ -27,7 +27,11 @@ QPointF pixelCentre(QPointF p) { return {p.x() + 0.5, p.y() + 0.5}; }
 
 }  // namespace
 
-QPainterSurface::QPainterSurface(QPaintDevice& device) : device_(device), painter_(&device) {
+QPainterSurface::QPainterSurface(QPaintDevice& device)
+    : QPainterSurface(device, QRectF(0, 0, device.width(), device.height()), device.logicalDpiY() / 72.0) {}
+
+QPainterSurface::QPainterSurface(QPaintDevice& device, const QRectF& target, double pixelsPerPoint)
+    : device_(device), painter_(&device), target_(target), pixelsPerPoint_(pixelsPerPoint) {
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   setFrame(frame_);
@@ -40,19 +44,19 @@ QPainterSurface::~QPainterSurface() {
 }
 
 void QPainterSurface::setMeasurerFont(std::string_view name, double points, bool bold) {
-  measurerFont_ = drawingFont(name, points, bold, device_);
+  measurerFont_ = drawingFont(name, points, bold, pixelsPerPoint_);
 }
 
 void QPainterSurface::setFrame(const SurfaceFrame& frame) {
   frame_ = frame;
   const double width = frame.right - frame.left;
   const double height = frame.top - frame.bottom;
-  scaleX_ = width != 0 ? device_.width() / width : 1;
-  scaleY_ = height != 0 ? device_.height() / height : 1;
+  scaleX_ = width != 0 ? target_.width() / width : 1;
+  scaleY_ = height != 0 ? target_.height() / height : 1;
 }
 
 QPointF QPainterSurface::toDevice(double x, double y) const {
-  return {(x - frame_.left) * scaleX_, (frame_.top - y) * scaleY_};
+  return {target_.left() + (x - frame_.left) * scaleX_, target_.top() + (frame_.top - y) * scaleY_};
 }
 
 QPen QPainterSurface::pen(Rgb colour) const {
@@ -105,7 +109,7 @@ void QPainterSurface::drawArc(double centreX, double centreY, double radius, Rgb
   painter_.drawArc(box, sixteenths(startAngle), sixteenths(span));
 }
 
-void QPainterSurface::updateFont() { font_ = drawingFont(fontName_, fontSize_, bold_, device_); }
+void QPainterSurface::updateFont() { font_ = drawingFont(fontName_, fontSize_, bold_, pixelsPerPoint_); }
 
 void QPainterSurface::setFontName(std::string_view name) {
   fontName_ = std::string(name);

@@ -5,6 +5,7 @@
 // resolution, so texts keep their size whatever the frame.
 #include <QFont>
 #include <QPainter>
+#include <QRectF>
 #include <string>
 
 #include "drawing/drawing_surface.h"
@@ -18,6 +19,10 @@ class QPainterSurface : public DrawingSurface {
   // Paints on the device for the surface's lifetime. The measurer's font is
   // the sheet's ("Verdana" 8.25 bold) until set otherwise.
   explicit QPainterSurface(QPaintDevice& device);
+  // Paints into `target` (device pixels) only, fonts at `pixelsPerPoint`
+  // device pixels to the point: a page placed and scaled on paper keeps its
+  // texts in proportion at any printer resolution.
+  QPainterSurface(QPaintDevice& device, const QRectF& target, double pixelsPerPoint);
   ~QPainterSurface() override;
   QPainterSurface(const QPainterSurface&) = delete;
   QPainterSurface& operator=(const QPainterSurface&) = delete;
@@ -50,6 +55,8 @@ class QPainterSurface : public DrawingSurface {
 
   QPaintDevice& device_;
   QPainter painter_;
+  QRectF target_;
+  double pixelsPerPoint_;
   SurfaceFrame frame_{0, 1400, 2240, -200};
   double scaleX_ = 1, scaleY_ = 1;
   DashStyle dash_ = DashStyle::Solid;

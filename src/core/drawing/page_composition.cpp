@@ -4,12 +4,11 @@
 
 namespace korvath {
 
-void ComposePage(DrawingSurface& page, const PageInputs& inputs, UserInterface& ui) {
-  const CurrentSupport& support = *inputs.support;
+void ComposePage(DrawingSurface& page, const CurrentSupport& support, const PageInputs& inputs, UserInterface& ui) {
   RenderContext context;
   context.surface = inputs.page;
   context.support = &support;
-  context.material = inputs.material;
+  context.material = &inputs.material;
   context.dateTime = inputs.dateTime;
   context.partsListEquivalents = inputs.partsListEquivalents;
   context.quickViewReduced = inputs.quickViewReduced;

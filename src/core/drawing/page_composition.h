@@ -19,9 +19,10 @@ inline constexpr SurfaceFrame kPrintPageFrame{39.756, 2139.756, 2122.417, -1247.
 
 struct PageInputs {
   SurfaceKind page = SurfaceKind::QuickViewPage;  // QuickViewPage or PrintPage
-  const CurrentSupport* support = nullptr;
-  // The current standard's material table, filled by the caller from its parts list.
-  const MaterialTable* material = nullptr;
+  // The current standard's material cells, filled from its parts table (one
+  // place does that: ComposeOutputPage of the print layer). All blanks show
+  // no material, as a standard without a parts list does.
+  MaterialTable material;
   std::span<const SectionEquivalent> partsListEquivalents;
   bool quickViewReduced = false;  // the quick view's viewReduced flag
   std::string dateTime;           // "DATE/TIME"; currentDateTimeText() in the program
@@ -30,6 +31,6 @@ struct PageInputs {
 // Draws the page. The caller has set the page's frame and fonts. The border's
 // arcs follow the main drawing's in the arc table; only the print page draws
 // the arc table a second time, after the border.
-void ComposePage(DrawingSurface& page, const PageInputs& inputs, UserInterface& ui);
+void ComposePage(DrawingSurface& page, const CurrentSupport& support, const PageInputs& inputs, UserInterface& ui);
 
 }  // namespace korvath

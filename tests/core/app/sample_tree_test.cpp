@@ -239,11 +239,10 @@ TEST_F(SampleTree, EveryDrawingComposesOnBothPages) {
     for (SurfaceKind page : {SurfaceKind::QuickViewPage, SurfaceKind::PrintPage}) {
       PageInputs inputs;
       inputs.page = page;
-      inputs.support = &session.support;
-      inputs.material = &material;
+      inputs.material = material;
       inputs.dateTime = "12/12/26   23:30";
       RecordingSurface surface;
-      ComposePage(surface, inputs, ui);
+      ComposePage(surface, session.support, inputs, ui);
       SCOPED_TRACE(row.drawingNumber);
       ASSERT_EQ(ui.texts(), std::vector<std::string>{});
       std::set<std::string> shown;

@@ -220,12 +220,9 @@ class PageComposition : public SheetComposition {
     folder.write("DATA/GENSETS/ActiveBorder.dxf", border.bytes());
     support.outputTitle = "CANTILEVER - 12 Kg";
     support.lengthH = "900";  // the page shows the chosen height, not the maximum
-    material.set(1, 2, "PLATE 10 THK");
-    inputs.support = &support;
-    inputs.material = &material;
+    inputs.material.set(1, 2, "PLATE 10 THK");
     inputs.dateTime = "12/12/26   22:40";
   }
-  MaterialTable material;
   PageInputs inputs;
 };
 
@@ -237,7 +234,7 @@ TEST_F(PageComposition, BorderArcsOnlyOnThePrintPage) {
   for (const Case& c : cases) {
     inputs.page = c.page;
     RecordingSurface page;
-    ComposePage(page, inputs, ui);
+    ComposePage(page, support, inputs, ui);
     std::vector<double> centres;
     for (const auto& arc : page.recorded<RecordedArc>()) centres.push_back(arc.centreX);
     EXPECT_EQ(centres, c.arcCentres);
@@ -252,11 +249,11 @@ TEST_F(PageComposition, BorderArcsOnlyOnThePrintPage) {
 TEST_F(PageComposition, AMissingBorderDoesNotRedrawTheMainDrawing) {
   inputs.page = SurfaceKind::PrintPage;
   RecordingSurface page;
-  ComposePage(page, inputs, ui);
+  ComposePage(page, support, inputs, ui);
   EXPECT_TRUE(ui.messages.empty());
   std::filesystem::remove(folder.path() / "DATA/GENSETS/ActiveBorder.dxf");
   RecordingSurface without;
-  ComposePage(without, inputs, ui);
+  ComposePage(without, support, inputs, ui);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"An error has occured at LoadBorder"});
   // Only the main drawing's line and text, once each; its arc twice (the print page's second pass).
   EXPECT_EQ(without.recorded<RecordedLine>().size(), 1u);

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
 
 #include "app_fixture.h"
 #include "catalogue/catalogue_table.h"
+#include "quick_view_window.h"
 #include "catalogue/support_types.h"
 #include "navigation_toolbar.h"
 #include "output_options_dialog.h"
@@ -185,36 +187,50 @@ TEST_F(AppTest, SearchOpensTheTypedDrawingOrSaysItDoesNotExist) {
   EXPECT_EQ(current()->statusPanel(2), "PS-01-01-A");
 }
 
-TEST_F(AppTest, ButtonsOfLaterFeaturesSaySoPlainly) {
+// QUICK VIEW and EXPORT TO CAD open the output options of their action, and
+// say nothing more until those are confirmed.
+TEST_F(AppTest, OutputButtonsOpenTheirOutputOptions) {
   copySample({6});
   ASSERT_TRUE(start());
-  // QUICK VIEW says so once its output options are confirmed; REPORTS opens
-  // the reports window (reports_test.cpp).
   const struct {
     const char* key;
-    bool throughOptions;
-  } buttons[] = {{"QUICK VIEW", true}};
+    const char* caption;
+  } buttons[] = {{"QUICK VIEW", "Quick View and Print Options"}, {"EXPORT TO CAD", "Export To Cad Options"}};
   for (const auto& button : buttons) {
     ui.clear();
     frame().navigationToolbar()->button(button.key)->trigger();
     settle();
-    ASSERT_EQ(frame().outputOptionsDialog() != nullptr, button.throughOptions) << button.key;
-    if (button.throughOptions) {
-      EXPECT_TRUE(ui.messages.empty()) << button.key;
-      frame().outputOptionsDialog()->findChild<QPushButton*>("Command1")->click();
-      settle();
-    }
-    ASSERT_EQ(ui.messages.size(), 1u) << button.key;
-    EXPECT_EQ(ui.messages[0].text, std::string(button.key) + " is not available in this version of Korvath yet.");
-    EXPECT_EQ(ui.messages[0].title, "Information");
+    ASSERT_NE(frame().outputOptionsDialog(), nullptr) << button.key;
+    EXPECT_EQ(frame().outputOptionsDialog()->windowTitle(), button.caption);
+    EXPECT_TRUE(ui.messages.empty()) << button.key;
   }
-  // EXPORT TO CAD is there: it opens its output options and says nothing.
-  ui.clear();
-  frame().navigationToolbar()->button("EXPORT TO CAD")->trigger();
+}
+
+// QUICK VIEW's output options, confirmed as they propose the fields, open the
+// quick view of the current standard; one view at a time.
+TEST_F(AppTest, QuickViewOpensTheCurrentStandardsPage) {
+  copySample({6});
+  ASSERT_TRUE(start());
+  const std::string number = session().support.drawingNumber;
+  frame().navigationToolbar()->button("QUICK VIEW")->trigger();
   settle();
   ASSERT_NE(frame().outputOptionsDialog(), nullptr);
-  EXPECT_EQ(frame().outputOptionsDialog()->windowTitle(), "Export To Cad Options");
-  EXPECT_TRUE(ui.messages.empty());
+  frame().outputOptionsDialog()->findChild<QPushButton*>("Command1")->click();
+  settle();
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{});
+  QPointer<QuickViewWindow> first = frame().quickView();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->windowTitle(), "Quick View");
+  EXPECT_EQ(session().support.outputAction, "Quick View and Print");
+  EXPECT_EQ(session().support.outputDrawingNumber, number) << "the box starts with the support number";
+  EXPECT_EQ(session().support.supportQuantity, "1");
+  EXPECT_FALSE(session().support.outputTitle.empty());
+
+  frame().showQuickView();
+  settle();
+  EXPECT_TRUE(first.isNull()) << "the earlier view is closed";
+  ASSERT_TRUE(frame().quickView());
 }
 
 }  // namespace

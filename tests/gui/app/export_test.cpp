@@ -19,6 +19,7 @@
 #include "ground/file_io.h"
 #include "ground/value_writer.h"
 #include "output_options_dialog.h"
+#include "quick_view_window.h"
 
 namespace korvath::testing {
 namespace {
@@ -315,7 +316,8 @@ TEST_F(ExportTest, QuickViewOpensItsOwnOptionsAndStoresThemOnContinue) {
   settle();
   EXPECT_EQ(session().support.outputAction, "Quick View and Print");
   EXPECT_EQ(session().support.customNote, "QUICK NOTE");
-  EXPECT_TRUE(messageShown("QUICK VIEW is not available in this version of Korvath yet.", "Information"));
+  ASSERT_NE(frame().quickView(), nullptr);  // the quick view follows the confirmed fields
+  EXPECT_TRUE(frame().quickView()->isVisible());
   // Pressing EXPORT TO CAD now gives the export's options in its place.
   dialog = pressExportToCad();
   ASSERT_NE(dialog, nullptr);

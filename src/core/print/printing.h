@@ -1,0 +1,130 @@
+#pragma once
+// Printing the current standard's page: the print dialog (Form1, "Print") as
+// plain data, the print page (frmPrint) and the print flow. The printer
+// itself is a port: the Qt layer prints on a QPrinter, tests on whatever they need.
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ground/current_support.h"
+#include "ground/user_interface.h"
+#include "data/printer_settings.h"
+#include "data/reference_lists.h"
+#include "drawing/drawing_surface.h"
+#include "drawing/page_composition.h"
+#include "export/export_dialog.h"
+#include "print/quick_view.h"
+
+namespace korvath {
+
+// The print window: 11814 by 17539.6 twips at the top of the screen; its
+// drawing units run 39.756..2122.417 across and 2139.756..-1247.583 down; its
+// gauge label measures in "Verdana" 7.
+inline constexpr double kPrintWindowWidth = 11814;
+inline constexpr double kPrintWindowHeight = 17539.6;
+inline constexpr std::string_view kPrintGaugeFont = "Verdana";
+inline constexpr double kPrintGaugeFontSize = 7;
+// The printer component's two placement settings.
+inline constexpr int kPrintOffsetHorizontal = 500;
+inline constexpr int kPrintOffsetVertical = -50;
+
+// Where the print window lands on the paper, in twips from the paper's top
+// left corner: shifted by the two placement settings and, where the paper
+// is smaller than the window, scaled down evenly until the window fits.
+struct PrintPlacement {
+  TwipsRect window;
+  double scale = 1;  // paper twips per window twip
+};
+PrintPlacement placePrintWindow(double paperWidth, double paperHeight);
+
+// One printed page: on the named printer, or into a PDF file when no printer is installed.
+struct PrintJob {
+  std::string printerName;
+  std::optional<std::filesystem::path> pdfFile;
+  std::string documentName;  // the job's title: the drawing number printed
+  int offsetHorizontal = kPrintOffsetHorizontal;
+  int offsetVertical = kPrintOffsetVertical;
+};
+
+// The printer component.
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  // The device names of the installed printers, in the system's order.
+  virtual std::vector<std::string> installedPrinters() const = 0;
+  // The system's default printer; empty when there is none.
+  virtual std::string defaultPrinterName() const = 0;
+  // Prints one page: `draw` paints the print window's drawing on a surface
+  // whose frame the callee has set to the print page's. False when the job
+  // could not be started or finished.
+  virtual bool printPage(const PrintJob& job, const std::function<void(DrawingSurface& page)>& draw) = 0;
+};
+
+class PrintDialogModel {
+ public:
+  static constexpr int kWidth = 5730;
+  static constexpr int kHeight = 4590;
+  static constexpr std::string_view kCaption = "Print";
+  static constexpr std::string_view kOrientation = "Portrait";
+  // Combo1's items with their item data 1 and 2.
+  static constexpr std::array<std::string_view, 2> kPapers{"A4", "Letter"};
+
+  // Opening: the installed printers in the system's order; the box shows
+  // printerName, or the default printer while none is stored.
+  PrintDialogModel(std::vector<std::string> installedPrinters, const PrinterSettings& settings,
+                   std::string_view defaultPrinterName);
+
+  const std::vector<std::string>& printers() const { return printers_; }
+  // No printer is installed: Print writes a PDF file instead.
+  bool printsToPdf() const { return printers_.empty(); }
+  // The printer box and the paper box as shown.
+  const std::string& printerText() const { return printerText_; }
+  const std::string& paperText() const { return paperText_; }
+
+  // Choosing or typing in the printer box; choosing in the paper box. Both stored in the settings.
+  void choosePrinter(std::string name, PrinterSettings& settings);
+  void choosePaper(std::string_view paper, PrinterSettings& settings);
+
+ private:
+  std::vector<std::string> printers_;
+  std::string printerText_;
+  std::string paperText_;
+};
+
+enum class PrintOutcome {
+  Printed,    // the page went to the printer (or the PDF file); the counter moved on
+  Cancelled,  // the PDF save dialog was cancelled: nothing happened
+  Failed,     // the printer could not print (reported); the counter stays
+};
+
+// What printing reads and writes besides the dialog.
+struct PrintContext {
+  CurrentSupport& support;
+  PrinterSettings& printer;
+  ReferenceLists& references;
+  UserInterface& ui;
+  std::string dateTime;  // "DATE/TIME"; currentDateTimeText() in the program
+};
+
+// The print page: its frame set on the surface, then the whole sheet as the
+// quick view shows it, the border's arcs included, in the fonts viewReduced
+// names ("no" while printing: "Verdana" 9).
+void ComposePrintPage(DrawingSurface& page, bool viewReduced, PrintContext& context);
+
+// The Print button: the settings saved (PrinterSettings.set and the drawing's
+// own file), viewReduced "no" while the page is composed and printed, one
+// page sent to the printer the box shows, and the drawing-number counter
+// advanced for the page. With no printer installed the save dialog chooses a
+// PDF file first. A page the printer refuses shows "An error has occured at
+// PrintPage" and leaves the counter as it was.
+PrintOutcome PrintSheet(const PrintDialogModel& dialog, QuickViewModel& view, PrintContext& context,
+                        PrinterPort& printer, SaveDialogPort& saveDialog, const std::filesystem::path& homeFolder);
+
+// The request the PDF save dialog opens with: "<drawing number>.pdf" in the home folder.
+SaveDialogRequest pdfSaveRequest(const CurrentSupport& support, const std::filesystem::path& homeFolder);
+
+}  // namespace korvath

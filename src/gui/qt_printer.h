@@ -1,0 +1,29 @@
+#pragma once
+// The printer component on Qt: the system's printer list and default printer
+// from QPrinterInfo, and a page printed through a QPrinter on the chosen
+// printer, or into a PDF file.
+#include <QRectF>
+
+#include "print/printing.h"
+
+class QPaintDevice;
+
+namespace korvath {
+
+class QtPrinterPort : public PrinterPort {
+ public:
+  std::vector<std::string> installedPrinters() const override;
+  std::string defaultPrinterName() const override;
+  // One portrait page: the print window placed on the paper as placePrintWindow
+  // says, its fonts scaled with it, so the page looks the same at any resolution.
+  bool printPage(const PrintJob& job, const std::function<void(DrawingSurface& page)>& draw) override;
+};
+
+// Paints the print window on a device whose paper is `paper` (device pixels)
+// at `dpi` pixels to the inch: placed as placePrintWindow says, the page's
+// frame mapped onto that place, fonts scaled with it. False when the device
+// cannot be painted on.
+bool paintPrintWindow(QPaintDevice& device, const QRectF& paper, double dpi,
+                      const std::function<void(DrawingSurface& page)>& draw);
+
+}  // namespace korvath

@@ -1,0 +1,188 @@
+// The print dialog on real widgets, printing through the real printer
+// component: with no printer installed into a PDF file read back by poppler.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "drawing/title_block.h"
+#include "parts/parts_table.h"
+#include "print/printing.h"
+#include "print_dialog.h"
+#include "print_fixture.h"
+#include "print_pdf.h"
+#include "quick_view_window.h"
+#include "units/text_conversions.h"
+
+namespace korvath::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lists printers as a system with some installed would.
+class ListedPrinters : public NoPrinters {
+ public:
+  std::vector<std::string> installedPrinters() const override { return {"Plotter", "Office", "Basement"}; }
+  std::string defaultPrinterName() const override { return "Office"; }
+};
+
+class PrintDialogTest : public PrintGuiTest {
+ protected:
+  ScriptedSaveDialog saveDialog;
+};
+
+QStringList items(const QComboBox* box) {
+  QStringList out;
+  for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+  return out;
+}
+
+TEST_F(PrintDialogTest, ShowsThePrintersInTheSystemsOrderAndProposesTheDefault) {
+  ListedPrinters printer;
+  struct Case {
+    std::string stored;
+    QString shown;
+  } cases[] = {{"", "Office"}, {"Basement", "Basement"}};
+  for (const Case& c : cases) {
+    session.printer = {c.stored, "Letter"};
+    QuickViewWindow view(session, printer, saveDialog, &mainFrame);
+    PrintDialog* dialog = view.showPrintDialog();
+    EXPECT_EQ(dialog->objectName(), "Form1");
+    EXPECT_EQ(items(dialog->printerBox()), (QStringList{"Plotter", "Office", "Basement"}));
+    EXPECT_EQ(dialog->printerBox()->currentText(), c.shown);
+    EXPECT_EQ(items(dialog->paperBox()), (QStringList{"A4", "Letter"}));
+    EXPECT_EQ(dialog->paperBox()->itemData(0).toInt(), 1);
+    EXPECT_EQ(dialog->paperBox()->itemData(1).toInt(), 2);
+    EXPECT_EQ(dialog->paperBox()->currentText(), "Letter");
+    EXPECT_EQ(dialog->printButton()->text(), "Print");
+    EXPECT_EQ(dialog->cancelButton()->text(), "Cancel");
+    QStringList frames;
+    for (QGroupBox* frame : dialog->findChildren<QGroupBox*>()) frames << frame->title();
+    EXPECT_EQ(frames, (QStringList{"Printer", "Paper", "Orientation"}));
+    const QLabel* portrait = dialog->findChild<QLabel*>("Label1");
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->text(), "Portrait");
+    const QLabel* picture = dialog->findChild<QLabel*>("Picture1");
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_LT(picture->pixmap().width(), picture->pixmap().height()) << "a portrait page";
+    EXPECT_EQ(session.printer.printerName, c.stored) << "proposing is not choosing";
+  }
+}
+
+TEST_F(PrintDialogTest, ChoosingStoresThePrinterAndPaper) {
+  ListedPrinters printer;
+  session.printer = {"", "A4"};
+  QuickViewWindow view(session, printer, saveDialog, &mainFrame);
+  PrintDialog* dialog = view.showPrintDialog();
+  dialog->printerBox()->setCurrentIndex(0);
+  emit dialog->paperBox()->activated(1);
+  EXPECT_EQ(session.printer.printerName, "Plotter");
+  EXPECT_EQ(session.printer.paperName, "Letter");
+  dialog->cancelButton()->click();
+  EXPECT_EQ(counterFile(), scratch.read("DATA/GENSETS/DRAWING_NO.txt"));
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(PrintDialogTest, WithoutPrintersPrintWritesTheChosenPdfFile) {
+  NoPrinters printer;
+  QuickViewWindow view(session, printer, saveDialog, &mainFrame);
+  PrintDialog* dialog = view.showPrintDialog();
+  ASSERT_TRUE(dialog->findChild<QLabel*>("NoPrinter"));
+  EXPECT_EQ(dialog->printButton()->text(), "Print to PDF...");
+
+  const fs::path file = scratch.path() / "printed.pdf";
+  saveDialog.answer = file;
+  const std::string title = support.outputTitle;
+  const PartsTable parts = LoadPartsTable(support, session.references, ui);
+  dialog->printButton()->click();
+  EXPECT_EQ(dialog->lastOutcome(), PrintOutcome::Printed);
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{});
+  ASSERT_EQ(saveDialog.requests.size(), 1u);
+  EXPECT_EQ(saveDialog.requests[0].fileName, "41.pdf");
+  EXPECT_EQ(counterFile(), "\"42\"\r\n");
+  EXPECT_EQ(view.model().viewReduced(), "yes");
+
+  const std::optional<PdfFacts> pdf = readPdf(file);
+  ASSERT_TRUE(pdf) << "pdfinfo and pdftotext read " << file;
+  EXPECT_EQ(pdf->pages, 1);
+  EXPECT_LT(pdf->width, pdf->height) << "portrait";
+  const std::string text = singleBlanks(pdf->text);
+  EXPECT_NE(text.find(singleBlanks("TITLE: " + HeightsToInches(title))), std::string::npos) << text;
+  EXPECT_NE(text.find("CUSTOM NOTE: FIELD WELD"), std::string::npos) << text;
+  EXPECT_NE(text.find("PS-01-01-A"), std::string::npos);
+  EXPECT_NE(text.find(singleBlanks(parts.cell(2, 2))), std::string::npos) << parts.cell(2, 2);
+  EXPECT_EQ(text.find("MAT1_"), std::string::npos);
+}
+
+TEST_F(PrintDialogTest, ThePrintPagePdfIsOnePageWithRealTextAndLeavesTheCounter) {
+  const fs::path file = scratch.path() / "page.pdf";
+  const std::string counter = counterFile();
+  ASSERT_TRUE(writePrintPagePdf(file, support, session.references, ui, "01/02/27   09:15"));
+  EXPECT_EQ(counterFile(), counter);
+  const std::optional<PdfFacts> pdf = readPdf(file);
+  ASSERT_TRUE(pdf);
+  EXPECT_EQ(pdf->pages, 1);
+  EXPECT_NE(pdf->text.find("01/02/27"), std::string::npos);
+  EXPECT_NE(pdf->text.find("TITLE:"), std::string::npos);
+  EXPECT_FALSE(writePrintPagePdf(scratch.path() / "missing-folder" / "page.pdf", support, session.references, ui, ""));
+}
+
+// Passes on the texts only: line widths are device pixels, texts scale with the page.
+class TextsOnly : public DrawingSurface {
+ public:
+  explicit TextsOnly(DrawingSurface& target) : target_(target) {}
+  void setFrame(const SurfaceFrame& frame) override { target_.setFrame(frame); }
+  SurfaceFrame frame() const override { return target_.frame(); }
+  void setDashStyle(DashStyle) override {}
+  void setPenWidth(int) override {}
+  void drawLine(double, double, double, double, Rgb) override {}
+  void fillRect(double, double, double, double, Rgb) override {}
+  void drawArc(double, double, double, Rgb, double, double, double) override {}
+  void setFontName(std::string_view name) override { target_.setFontName(name); }
+  void setFontSize(double points) override { target_.setFontSize(points); }
+  void setBold(bool bold) override { target_.setBold(bold); }
+  void setTextColour(Rgb colour) override { target_.setTextColour(colour); }
+  void setCurrentPosition(double x, double y) override { target_.setCurrentPosition(x, y); }
+  void setPoint(double x, double y, Rgb) override { target_.setCurrentPosition(x, y); }
+  void printText(std::string_view text) override { target_.printText(text); }
+  TextExtent measureText(std::string_view text) const override { return target_.measureText(text); }
+
+ private:
+  DrawingSurface& target_;
+};
+
+// The print window's texts on A4 paper at two resolutions: the same size on the paper, only finer.
+TEST_F(PrintDialogTest, ThePageLooksTheSameAtAnyResolution) {
+  auto render = [&](double dpi) {
+    QImage image(static_cast<int>(std::lround(8.27 * dpi)), static_cast<int>(std::lround(11.69 * dpi)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PrintContext context{support, session.printer, session.references, ui, "01/02/27   09:15"};
+    EXPECT_TRUE(paintPrintWindow(image, QRectF(0, 0, image.width(), image.height()), dpi,
+                                 [&](DrawingSurface& page) {
+                                   TextsOnly texts(page);
+                                   ComposePrintPage(texts, false, context);
+                                 }));
+    return image;
+  };
+  const QImage coarse = render(75);
+  const QImage fine = render(300).scaled(coarse.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  int inkCoarse = 0, inkFine = 0, differing = 0;
+  for (int y = 0; y < coarse.height(); ++y)
+    for (int x = 0; x < coarse.width(); ++x) {
+      const bool a = qGray(coarse.pixel(x, y)) < 160, b = qGray(fine.pixel(x, y)) < 160;
+      inkCoarse += a;
+      inkFine += b;
+      differing += a != b;
+    }
+  ASSERT_GT(inkCoarse, 1000);
+  EXPECT_NEAR(inkFine, inkCoarse, inkCoarse * 0.25);
+  EXPECT_LT(differing, inkCoarse * 0.5) << "texts the same size on the paper at both resolutions";
+}
+
+}  // namespace
+}  // namespace korvath::testing

@@ -1,0 +1,101 @@
+#include "print_fixture.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "app/dispatch.h"
+#include "export/output_options.h"
+#include "fonts.h"
+
+namespace korvath::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::string runtime = (fs::temp_directory_path() / "korvath-runtime-XXXXXX").string();
+    if (::mkdtemp(runtime.data())) {
+      runtime_ = runtime;
+      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    installFontSubstitutions();
+  }
+  void TearDown() override {
+    application_.reset();
+    std::error_code ignored;
+    if (!runtime_.empty()) fs::remove_all(runtime_, ignored);
+  }
+
+ private:
+  int argc_ = 1;
+  char name_[16] = "korvath_test";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> application_;
+  fs::path runtime_;
+};
+
+[[maybe_unused]] ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+std::optional<std::string> run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    return std::nullopt;
+  return process.readAllStandardOutput().toStdString();
+}
+
+}  // namespace
+
+void PrintGuiTest::SetUp() {
+  const fs::path sample = sampleDataFolder();
+  ASSERT_TRUE(fs::is_directory(sample / "GENSETS")) << sample;
+  fs::create_directories(scratch.path() / "DATA/DATA_Metric");
+  fs::copy(sample / "GENSETS", scratch.path() / "DATA/GENSETS", fs::copy_options::recursive);
+  fs::copy(sample / "DATA_Metric/PS-01", scratch.path() / "DATA/DATA_Metric/PS-01", fs::copy_options::recursive);
+  support.baseFolder = scratch.path();
+  support.drawingNumber = "PS-01-01-A";
+  DispatchStandard(session);
+  ASSERT_EQ(ui.texts(), std::vector<std::string>{});
+  OutputOptionsModel options(support, OutputAction::QuickViewAndPrint);
+  options.drawingNumber = "41";
+  options.customNote = "FIELD WELD";
+  options.Continue(support, ui);
+  mainFrame.setGeometry(100, 80, 1000, 700);
+}
+
+std::optional<PdfFacts> readPdf(const fs::path& file) {
+  const QString path = QString::fromStdString(file.string());
+  const std::optional<std::string> info = run("pdfinfo", {path});
+  const std::optional<std::string> text = run("pdftotext", {"-layout", path, "-"});
+  if (!info || !text) return std::nullopt;
+  PdfFacts facts;
+  facts.text = *text;
+  const QString infoText = QString::fromStdString(*info);
+  const auto pages = QRegularExpression(R"(Pages:\s+(\d+))").match(infoText);
+  const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(infoText);
+  if (!pages.hasMatch() || !size.hasMatch()) return std::nullopt;
+  facts.pages = pages.captured(1).toInt();
+  facts.width = size.captured(1).toDouble();
+  facts.height = size.captured(2).toDouble();
+  return facts;
+}
+
+std::string singleBlanks(const std::string& text) {
+  return QString::fromStdString(text).replace(QRegularExpression(" +"), " ").toStdString();
+}
+
+void settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
+}  // namespace korvath::testing
