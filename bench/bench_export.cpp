@@ -6,8 +6,11 @@
 //   bench_export [DATA-FOLDER]
 //
 // Works on a copy of the sample DATA tree (dispatches write settings files),
-// so the build's own tree is never written. Targets: a median export under
-// 3 ms and under 4 times the plain copy.
+// so the build's own tree is never written. Both sides write either a new
+// file per drawing (a batch export into an empty folder) or over the file of
+// the drawing before (re-exporting): replacing a file costs the file system
+// far more than creating one, on both sides alike. Targets: a median export
+// under 3 ms and under 4 times the plain copy.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,7 +34,7 @@ namespace fs = std::filesystem;
 using namespace korvath;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPasses = 3;
+constexpr int kPasses = 5;
 
 // A message in a bench run means something is wrong, so count them.
 class CountingUserInterface : public UserInterface {
@@ -79,55 +82,61 @@ int main(int argc, char** argv) {
   if (!::mkdtemp(scratch.data())) return 1;
   const fs::path base = scratch;
   fs::copy(sample, base / "DATA", fs::copy_options::recursive);
-  const fs::path exported = base / "export.dxf";
-  const fs::path copied = base / "copy.dxf";
 
   const auto& rows = Catalogue::instance().rows();
   int failures = 0;
-  std::printf("%-7s %9s %9s %9s %11s %7s %9s   (%zu drawings, best of %d passes each)\n", "units", "median",
-              "p90", "max", "plain copy", "ratio", "ratio p90", rows.size(), kPasses);
-  for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches}) {
-    CountingUserInterface ui;
-    Session session(ui);
-    CurrentSupport& support = session.support;
-    support.baseFolder = base;
-    support.unitSystem = units;
-    LoadEquivalents(session.references, base, ui);
-    LoadDimensionEquivalents(session.references, base, ui);
+  std::printf("%-16s %9s %9s %9s %11s %7s %9s   (%zu drawings, best of %d passes each)\n", "units, target",
+              "median", "p90", "max", "plain copy", "ratio", "ratio p90", rows.size(), kPasses);
+  for (bool replacing : {false, true}) {
+    for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches}) {
+      CountingUserInterface ui;
+      Session session(ui);
+      CurrentSupport& support = session.support;
+      support.baseFolder = base;
+      support.unitSystem = units;
+      LoadEquivalents(session.references, base, ui);
+      LoadDimensionEquivalents(session.references, base, ui);
 
-    std::vector<double> exportTimes(rows.size(), 1e300), copyTimes(rows.size(), 1e300);
-    for (int pass = 0; pass < kPasses; ++pass) {
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        support.drawingNumber = rows[i].drawingNumber;
-        DispatchStandard(session);
-        OutputOptionsModel options(support, OutputAction::ExportToCad);
-        options.Continue(support, ui);
-
-        Clock::time_point start = Clock::now();
-        const bool written = WriteExportDxf(support, session.references, ui, exported, "01/02/2024 10:00:00");
-        exportTimes[i] = std::min(exportTimes[i], microseconds(Clock::now() - start));
-
+      std::vector<double> exportTimes(rows.size(), 1e300), copyTimes(rows.size(), 1e300);
+      for (int pass = 0; pass < kPasses; ++pass) {
+        const fs::path folder = base / "out";
         std::error_code error;
-        const std::uintmax_t bytes = fs::file_size(exported, error);
-        const std::optional<fs::path> drawing = mainDrawingPath(support);
-        if (!written || error || !drawing) {
-          ++failures;
-          continue;
+        fs::remove_all(folder, error);
+        fs::create_directories(folder);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+          support.drawingNumber = rows[i].drawingNumber;
+          DispatchStandard(session);
+          OutputOptionsModel options(support, OutputAction::ExportToCad);
+          options.Continue(support, ui);
+          const std::string name = replacing ? std::string("drawing") : rows[i].drawingNumber;
+          const fs::path exported = folder / (name + ".dxf");
+          const fs::path copied = folder / (name + ".copy.dxf");
+
+          Clock::time_point start = Clock::now();
+          const bool written = WriteExportDxf(support, session.references, ui, exported, "01/02/2024 10:00:00");
+          exportTimes[i] = std::min(exportTimes[i], microseconds(Clock::now() - start));
+
+          const std::uintmax_t bytes = fs::file_size(exported, error);
+          const std::optional<fs::path> drawing = mainDrawingPath(support);
+          if (!written || error || !drawing) {
+            ++failures;
+            continue;
+          }
+          start = Clock::now();
+          const bool copiedOk = plainCopy(*drawing, static_cast<std::size_t>(bytes), copied);
+          copyTimes[i] = std::min(copyTimes[i], microseconds(Clock::now() - start));
+          if (!copiedOk) ++failures;
         }
-        start = Clock::now();
-        const bool copiedOk = plainCopy(*drawing, static_cast<std::size_t>(bytes), copied);
-        copyTimes[i] = std::min(copyTimes[i], microseconds(Clock::now() - start));
-        if (!copiedOk) ++failures;
       }
+      std::vector<double> ratios;
+      for (std::size_t i = 0; i < rows.size(); ++i) ratios.push_back(exportTimes[i] / copyTimes[i]);
+      const std::string label = std::string(unitSystemText(units)) + (replacing ? ", replacing" : ", new file");
+      std::printf("%-16s %7.0fus %7.0fus %7.0fus %9.0fus %7.2f %9.2f\n", label.c_str(), median(exportTimes),
+                  percentile(exportTimes, 0.9), *std::max_element(exportTimes.begin(), exportTimes.end()),
+                  median(copyTimes), median(exportTimes) / median(copyTimes), percentile(ratios, 0.9));
+      if (ui.count) std::printf("  %d messages during the exports\n", ui.count);
+      failures += ui.count;
     }
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < rows.size(); ++i) ratios.push_back(exportTimes[i] / copyTimes[i]);
-    std::printf("%-7s %7.0fus %7.0fus %7.0fus %9.0fus %7.2f %9.2f\n", std::string(unitSystemText(units)).c_str(),
-                median(exportTimes), percentile(exportTimes, 0.9),
-                *std::max_element(exportTimes.begin(), exportTimes.end()), median(copyTimes),
-                median(exportTimes) / median(copyTimes), percentile(ratios, 0.9));
-    if (ui.count) std::printf("  %d messages during the exports\n", ui.count);
-    failures += ui.count;
   }
   std::printf("ratio = median export / median plain copy (read the main drawing, write as many bytes)\n");
   std::error_code ignored;
