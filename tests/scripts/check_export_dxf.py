@@ -2,7 +2,7 @@
 """Checks exported drawings with ezdxf, a real CAD library.
 
   check_export_dxf.py BORDER-DXF MANIFEST
-      MANIFEST (written by korvath-export-samples) names one exported drawing
+      MANIFEST (written by test_export_dxf.sh) names one exported drawing
       a line, with the title-block values it must show. Every drawing must
       load without a warning and audit with no errors and no fixes; hold every
       line of the border; show the border texts 3 units left of and 17 above

@@ -17,16 +17,15 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/session.h"
 #include "catalogue/catalogue_table.h"
 #include "app/dispatch.h"
 #include "app/support_window_model.h"
-#include "ground/data_tree.h"
-#include "data/database_loader.h"
 #include "app/startup.h"
+#include "common/console_user_interface.h"
+#include "common/working_tree.h"
 #include "drawing/recording_surface.h"
 #include "fonts.h"
 #include "qpainter_surface.h"
@@ -53,17 +52,6 @@ struct Options {
   int width = 1600, height = 1000;
   std::optional<fs::path> data;
   std::optional<fs::path> dump;
-};
-
-// Messages go to the error stream; the tool has nobody to answer questions.
-class ConsoleUserInterface : public UserInterface {
- public:
-  MessageAnswer showMessage(const Message& message) override {
-    std::cerr << "korvath-sheet: " << message.title << ": " << message.text << "\n";
-    ++shown;
-    return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-  }
-  int shown = 0;
 };
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& options) {
@@ -116,52 +104,6 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
   return std::nullopt;
 }
 
-// A temporary base folder, removed when the tool ends.
-class TemporaryBase {
- public:
-  TemporaryBase() {
-    std::string pattern = (fs::temp_directory_path() / "korvath-sheet-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) path_ = made;
-  }
-  ~TemporaryBase() {
-    std::error_code error;
-    if (!path_.empty()) fs::remove_all(path_, error);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-// Copies from the bundled tree what a dispatch of the row reads or writes:
-// GENSETS, the series (settings and database), the series whose drawings it
-// uses, and the sibling series its database load rewrites.
-bool copyForDispatch(const fs::path& bundledBase, const fs::path& base, const CatalogueRow& row, UnitSystem units) {
-  std::error_code error;
-  const fs::path gensets = gensetsFolder(base);
-  fs::create_directories(gensets, error);
-  fs::copy(gensetsFolder(bundledBase), gensets, fs::copy_options::recursive, error);
-  if (error) return false;
-  std::vector<std::string> series = {row.seriesCode(), seriesCodeOf(row.drawingName)};
-  for (std::string_view sibling : propagationSiblings(row.seriesCode())) series.push_back(seriesCodeOf(sibling));
-  for (const std::string& code : series) {
-    const std::optional<fs::path> from = seriesFolder(bundledBase, units, code);
-    const std::optional<fs::path> to = seriesFolder(base, units, code);
-    if (!from || !to || fs::exists(*to) || !fs::exists(*from)) continue;
-    fs::create_directories(*to, error);
-    fs::copy(*from, *to, fs::copy_options::recursive, error);
-    if (error) return false;
-  }
-  return true;
-}
-
-fs::path programFolder(const char* argv0) {
-  std::error_code error;
-  fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (error) self = fs::absolute(argv0);
-  return self.parent_path();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,41 +124,17 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   installFontSubstitutions();
 
-  TemporaryBase temporary;
-  fs::path base;
-  if (options.data) {
-    std::error_code error;
-    const fs::path data = fs::absolute(*options.data, error);
-    if (!fs::is_directory(data)) {
-      std::cerr << "korvath-sheet: " << options.data->string() << " is not a folder\n";
-      return kBadUsage;
-    }
-    // The program finds everything under <base>/DATA: a folder of another
-    // name is reached through a link of that name.
-    if (QString::fromStdString(data.filename().string()).compare("DATA", Qt::CaseInsensitive) == 0) {
-      base = data.parent_path();
-    } else {
-      base = temporary.path();
-      fs::create_directory_symlink(data, dataFolder(base), error);
-      if (error) {
-        std::cerr << "korvath-sheet: cannot use " << data.string() << ": " << error.message() << "\n";
-        return kFailed;
-      }
-    }
-  } else {
-    const fs::path bundledBase = programFolder(argv[0]);
-    if (!fs::is_directory(dataFolder(bundledBase))) {
-      std::cerr << "korvath-sheet: no bundled DATA folder beside the program; give one with --data\n";
-      return kBadUsage;
-    }
-    base = temporary.path();
-    if (base.empty() || !copyForDispatch(bundledBase, base, *row, options.units)) {
-      std::cerr << "korvath-sheet: cannot copy the bundled DATA tree to a temporary folder\n";
-      return kFailed;
-    }
+  cli::WorkingTree tree("korvath-sheet");
+  const std::optional<cli::TreeProblem> problem =
+      options.data ? tree.useDataFolder(*options.data)
+                   : tree.useBundledCopy(cli::programFolder(argv[0]), {row}, options.units);
+  if (problem) {
+    std::cerr << "korvath-sheet: " << problem->message << "\n";
+    return problem->badUsage ? kBadUsage : kFailed;
   }
+  const fs::path& base = tree.base();
 
-  ConsoleUserInterface ui;
+  cli::ConsoleUserInterface ui("korvath-sheet");
   Session session(ui);
   session.support.baseFolder = base;
   ProgramSettings settings;
@@ -257,5 +175,5 @@ int main(int argc, char** argv) {
               << options.drawingNumber << "\n";
     return kReportedErrors;
   }
-  return ui.shown > 0 ? kReportedErrors : 0;
+  return ui.shown() > 0 ? kReportedErrors : 0;
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The user-interface port of a command-line program: every message goes to
+// the error stream with the program's name in front. There is nobody to
+// answer a question, so Yes/No questions are answered No.
+#include <string>
+
+#include "ground/user_interface.h"
+
+namespace korvath::cli {
+
+class ConsoleUserInterface : public UserInterface {
+ public:
+  explicit ConsoleUserInterface(std::string program) : program_(std::move(program)) {}
+  MessageAnswer showMessage(const Message& message) override;
+
+  // Messages shown so far.
+  int shown() const noexcept { return shown_; }
+
+ private:
+  std::string program_;
+  int shown_ = 0;
+};
+
+}  // namespace korvath::cli

@@ -1,0 +1,107 @@
+#include "batch_command.h"
+
+#include <QCoreApplication>
+#include <iostream>
+
+#include "app/startup.h"
+
+namespace korvath::batch {
+
+const char* const kExitCodesHelp =
+    "Exit codes: 0 done; 2 bad command line; 3 not a drawing number of the catalogue;\n"
+    "4 the program reported errors (shown above); 5 the DATA tree cannot be read or copied;\n"
+    "6 the output file could not be written.\n";
+
+int fail(int code, std::string_view message) {
+  std::cerr << kProgram << ": " << message << "\n";
+  return code;
+}
+
+std::string bytesOf(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+SubcommandParser::SubcommandParser(std::string_view name, std::string_view usage, std::string_view description)
+    : name_(name), usage_(usage) {
+  parser_.setApplicationDescription(QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+  parser_.addHelpOption();
+  // --L1 is one option, not -L with the value 1.
+  parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+}
+
+void SubcommandParser::addTreeOptions() {
+  parser_.addOptions({
+      {"units", "Unit system of the drawings: Metric (the default) or Inches.", "Metric|Inches"},
+      {"steel", "Steel section names: UK (the default), US or EU.", "UK|US|EU"},
+      {"data",
+       "DATA folder to work on in place (settings files are written there, as the desktop program does). "
+       "Without it, a temporary copy of the bundled DATA tree beside the program is used.",
+       "DIR"},
+  });
+}
+
+std::optional<int> SubcommandParser::parse(const QStringList& arguments) {
+  QStringList line = arguments;
+  line.prepend(QString::fromLatin1(kProgram) + ' ' + QString::fromStdString(name_));
+  if (!parser_.parse(line)) return usageError(bytesOf(parser_.errorText()));
+  if (parser_.isSet("help")) {
+    // The help's first line names the subcommand rather than the program file.
+    QString help = parser_.helpText();
+    const qsizetype firstLineEnd = help.indexOf('\n');
+    help.replace(0, firstLineEnd, QString::fromStdString("Usage: " + std::string(kProgram) + ' ' + name_ + ' ' + usage_));
+    std::cout << bytesOf(help) << "\n" << kExitCodesHelp;
+    return kSuccess;
+  }
+  return std::nullopt;
+}
+
+int SubcommandParser::usageError(std::string_view message) const {
+  std::cerr << kProgram << ' ' << name_ << ": " << message << "\n"
+            << "Try '" << kProgram << ' ' << name_ << " --help'.\n";
+  return kBadUsage;
+}
+
+std::optional<std::string> SubcommandParser::readTreeOptions(TreeOptions& options) const {
+  if (parser_.isSet("units")) {
+    const QString units = parser_.value("units");
+    if (units == "Metric")
+      options.units = UnitSystem::Metric;
+    else if (units == "Inches")
+      options.units = UnitSystem::Inches;
+    else
+      return "--units takes Metric or Inches";
+  }
+  if (parser_.isSet("steel")) {
+    const std::optional<SteelStandard> steel = parseSteelStandard(bytesOf(parser_.value("steel")));
+    if (!steel) return "--steel takes UK, US or EU";
+    options.steel = *steel;
+  }
+  if (parser_.isSet("data")) {
+    const std::string data = bytesOf(parser_.value("data"));
+    if (data.empty()) return "--data takes a DATA folder";
+    options.data = std::filesystem::path(data);
+  }
+  return std::nullopt;
+}
+
+BatchSession::BatchSession() : tree_(kProgram), ui_(kProgram), session_(ui_) {}
+
+std::optional<int> BatchSession::start(const TreeOptions& options, const std::vector<const CatalogueRow*>& rows) {
+  const std::optional<cli::TreeProblem> problem =
+      options.data ? tree_.useDataFolder(*options.data)
+                   : tree_.useBundledCopy(bytesOf(QCoreApplication::applicationDirPath()), rows, options.units);
+  if (problem) return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
+  if (std::optional<std::string> unreadable = cli::unreadableTree(tree_.base(), options.units)) {
+    const std::string tree = options.data ? options.data->string() : std::string("the bundled DATA tree");
+    return fail(kUnusableData, tree + " is " + *unreadable);
+  }
+
+  session_.support.baseFolder = tree_.base();
+  ProgramSettings settings;
+  if (LoadProgramSettings(session_, settings) == ConfigsOutcome::ExitProgram)
+    return fail(kUnusableData, "the program's settings cannot be read; nothing done");
+  if (ui_.shown() > 0) return fail(kReportedErrors, "the program's settings did not read cleanly; nothing done");
+  session_.support.unitSystem = options.units;
+  session_.support.steelStandard = options.steel;
+  return std::nullopt;
+}
+
+}  // namespace korvath::batch

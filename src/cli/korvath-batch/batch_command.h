@@ -1,0 +1,104 @@
+#pragma once
+// What every korvath-batch subcommand shares: the exit codes, the parsing of
+// its own command line, the options that choose the DATA tree and its units
+// and sections, and a session started on that tree as the desktop program
+// starts one.
+#include <QCommandLineParser>
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/session.h"
+#include "catalogue/catalogue_table.h"
+#include "common/console_user_interface.h"
+#include "common/working_tree.h"
+#include "ground/unit_system.h"
+
+namespace korvath::batch {
+
+inline constexpr const char* kProgram = "korvath-batch";
+
+enum ExitCode : int {
+  kSuccess = 0,
+  kBadUsage = 2,
+  kUnknownDrawing = 3,
+  kReportedErrors = 4,  // the program reported errors (its messages are on the error stream)
+  kUnusableData = 5,    // the DATA tree cannot be read or copied
+  kNotWritten = 6,      // the output file could not be written
+};
+
+// The exit codes as the help texts list them.
+extern const char* const kExitCodesHelp;
+
+// A subcommand: its name, one line for the program's help and its run with
+// the arguments that follow its name.
+struct Subcommand {
+  const char* name;
+  const char* summary;
+  int (*run)(const QStringList& arguments);
+};
+
+// Prints "korvath-batch: <message>" on the error stream and gives the code.
+int fail(int code, std::string_view message);
+
+// A command-line text as the bytes it was given in (paths and texts for the data files).
+std::string bytesOf(const QString& text);
+
+// The units, sections and DATA tree a subcommand works with. The command
+// line, not Configs.set, chooses the units and sections.
+struct TreeOptions {
+  UnitSystem units = UnitSystem::Metric;
+  SteelStandard steel = SteelStandard::UK;
+  std::optional<std::filesystem::path> data;
+};
+
+// One subcommand's command line: --help, its own options and positional
+// arguments, and the tree options.
+class SubcommandParser {
+ public:
+  // usage follows "korvath-batch <name> " in the help's first line.
+  SubcommandParser(std::string_view name, std::string_view usage, std::string_view description);
+
+  QCommandLineParser& parser() noexcept { return parser_; }
+  void addTreeOptions();
+
+  // Nothing to go on with; otherwise the exit code, after the help was
+  // printed (0) or the command line's fault (kBadUsage).
+  std::optional<int> parse(const QStringList& arguments);
+  // A usage problem found after parsing: the message and a pointer to --help.
+  int usageError(std::string_view message) const;
+  // The tree options as given, or the problem with them.
+  std::optional<std::string> readTreeOptions(TreeOptions& options) const;
+
+ private:
+  std::string name_;
+  std::string usage_;
+  QCommandLineParser parser_;
+};
+
+// The session a subcommand works in, on its own working tree.
+class BatchSession {
+ public:
+  BatchSession();
+
+  // Sets up the tree (the --data folder in place, or a temporary copy of
+  // what the rows need from the bundled tree), checks that it reads, and
+  // loads the program's settings from it as the desktop program's start
+  // does. Nothing when the session is ready; otherwise the exit code, with
+  // the reason printed.
+  std::optional<int> start(const TreeOptions& options, const std::vector<const CatalogueRow*>& rows);
+
+  Session& session() noexcept { return session_; }
+  cli::ConsoleUserInterface& ui() noexcept { return ui_; }
+  const std::filesystem::path& base() const noexcept { return tree_.base(); }
+
+ private:
+  cli::WorkingTree tree_;
+  cli::ConsoleUserInterface ui_;
+  Session session_;
+};
+
+}  // namespace korvath::batch
