@@ -1,11 +1,14 @@
 # Entry points: `make run` starts Korvath on the bundled sample catalogue,
 # `make test` builds and runs every test, `make test-sanitize` runs the core
 # tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make install PREFIX=/usr/local` installs the programs, the sample catalogue,
+# the desktop entry and the icon; `make package` builds a Debian package.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 
-.PHONY: deps build run test test-sanitize bench clean
+.PHONY: deps build run test test-sanitize bench install package clean
 
 deps:
 	@bash scripts/install-deps.sh --test
@@ -27,6 +30,12 @@ test-sanitize: deps
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

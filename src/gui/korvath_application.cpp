@@ -1,5 +1,6 @@
 #include "korvath_application.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -20,10 +21,19 @@ SplashWindow* KorvathApplication::splash() const { return splash_.data(); }
 
 void KorvathApplication::showSplash() {
   QDir::setCurrent(QString::fromStdString(places_.programFolder.string()));
-  folders_ = StartProgramFolders(session_, places_);
-  splash_ = new SplashWindow(QString::fromStdString(folders_.versionText));
+  // The splash shows before the per-user copy, which may take a while on a first start.
+  splash_ = new SplashWindow(QString::fromStdString(FindVersionNumber().versionText));
   splash_->setAttribute(Qt::WA_DeleteOnClose);
+  splash_->showStatus("Starting");
   splash_->show();
+  emit splashShown(splash_);
+  QCoreApplication::processEvents();
+  // One thread, as everywhere: the window stays painted and answers between files.
+  folders_ = StartProgramFolders(session_, places_, [this](std::size_t copied, std::size_t total) {
+    if (splash_) splash_->showStatus(SplashWindow::copyStatus(copied, total));
+    QCoreApplication::processEvents();
+  });
+  if (splash_) splash_->showStatus("Opening the catalogue");
 }
 
 bool KorvathApplication::loadFrame() {
