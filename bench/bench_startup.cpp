@@ -56,7 +56,7 @@ struct Start {
   double visible = 0;     // ms from launch to the painted splash
   double copied = 0;      // ms from launch to the end of the per-user copy
   double firstSheet = 0;  // ms from launch to the painted first sheet
-  std::size_t files = 0;  // files the copy copied
+  QString lastCount;      // the last count of files the splash showed
   std::size_t messages = 0;
   bool ok = false;
 };
@@ -75,7 +75,7 @@ Start timeStart(double launch, const fs::path& scratch, const fs::path& program)
   QObject::connect(&korvath, &KorvathApplication::splashShown, [&](SplashWindow* splash) {
     QObject::connect(splash, &SplashWindow::statusShown, [&](const QString& text) {
       if (text == "Opening the catalogue") start.copied = sinceLaunch();
-      else ++start.files;
+      else if (text.startsWith("Copying")) start.lastCount = text;
     });
     // Painted now, as the first event round after show() does.
     splash->repaint();
@@ -96,7 +96,8 @@ Start timeStart(double launch, const fs::path& scratch, const fs::path& program)
 void print(const char* name, const Start& start) {
   std::printf("%s\n", name);
   std::printf("  launch to visible splash     %8.1f ms   (target < 500 ms)\n", start.visible);
-  std::printf("  launch to end of copy        %8.1f ms   (%zu files)\n", start.copied, start.files);
+  std::printf("  launch to end of copy        %8.1f ms   (%s)\n", start.copied,
+              start.lastCount.isEmpty() ? "nothing to copy" : start.lastCount.toUtf8().constData());
   std::printf("  launch to first sheet        %8.1f ms   (target < 3000 ms)\n", start.firstSheet);
   if (start.messages) std::printf("  messages shown: %zu\n", start.messages);
 }

@@ -2,12 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 
 #include "main_frame.h"
 #include "splash_window.h"
 
 namespace korvath {
+namespace {
+
+constexpr qint64 kProgressMilliseconds = 40;
+
+}  // namespace
 
 KorvathApplication::KorvathApplication(ProgramPlaces places, UserInterface& ui, std::unique_ptr<QSettings> store)
     : places_(std::move(places)), session_(ui), store_(std::move(store)) {}
@@ -28,9 +34,16 @@ void KorvathApplication::showSplash() {
   splash_->show();
   emit splashShown(splash_);
   QCoreApplication::processEvents();
-  // One thread, as everywhere: the window stays painted and answers between files.
-  folders_ = StartProgramFolders(session_, places_, [this](std::size_t copied, std::size_t total) {
-    if (splash_) splash_->showStatus(SplashWindow::copyStatus(copied, total));
+  // One thread, as everywhere: the window answers between files. Painting
+  // every file would cost more than copying it, so the count shows every
+  // few hundredths of a second, and at the last file.
+  QElapsedTimer sinceShown;
+  sinceShown.start();
+  folders_ = StartProgramFolders(session_, places_, [this, &sinceShown](std::size_t copied, std::size_t total) {
+    if (splash_ && (copied == 1 || copied == total || sinceShown.elapsed() >= kProgressMilliseconds)) {
+      splash_->showStatus(SplashWindow::copyStatus(copied, total));
+      sinceShown.restart();
+    }
     QCoreApplication::processEvents();
   });
   if (splash_) splash_->showStatus("Opening the catalogue");

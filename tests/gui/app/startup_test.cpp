@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QImage>
 #include <QMdiArea>
+#include <QRegularExpression>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSettings>
@@ -83,16 +84,26 @@ TEST_F(AppTest, FirstStartShowsTheCopysProgressOnTheSplashThenTheFrame) {
   };
   ASSERT_TRUE(start(/*developmentFolder=*/false));
 
-  // "Starting", one line a file while the copy runs, then the catalogue opens.
-  ASSERT_EQ(lines.size(), files + 2);
+  // "Starting", the count of files copied while the copy runs (from the
+  // first file to the last), then the catalogue opens.
+  ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines.front().text, "Starting");
   EXPECT_TRUE(lines.front().visible);
-  for (std::size_t file = 1; file <= files; ++file) {
-    const SplashLine& line = lines[file];
-    EXPECT_EQ(line.text, QString("Copying the catalogue to your data folder: %1 of %2 files").arg(file).arg(files));
-    EXPECT_TRUE(line.visible) << file;
-    EXPECT_FALSE(line.copyFinished) << file;
+  const QRegularExpression count("^Copying the catalogue to your data folder: (\\d+) of (\\d+) files$");
+  std::size_t before = 0;
+  for (std::size_t shown = 1; shown + 1 < lines.size(); ++shown) {
+    const SplashLine& line = lines[shown];
+    const QRegularExpressionMatch match = count.match(line.text);
+    ASSERT_TRUE(match.hasMatch()) << line.text.toStdString();
+    const std::size_t copied = match.captured(1).toULong();
+    EXPECT_GT(copied, before);
+    EXPECT_EQ(match.captured(2).toULong(), files);
+    before = copied;
+    EXPECT_TRUE(line.visible) << copied;
+    EXPECT_FALSE(line.copyFinished) << copied;
   }
+  EXPECT_EQ(lines[1].text, QString("Copying the catalogue to your data folder: 1 of %1 files").arg(files));
+  EXPECT_EQ(before, files);
   EXPECT_EQ(lines.back().text, "Opening the catalogue");
   EXPECT_TRUE(lines.back().copyFinished);
   // It ends with the frame on the drawing of active.set, the splash gone.
