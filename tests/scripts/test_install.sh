@@ -91,19 +91,20 @@ export XDG_DATA_HOME="$out/user-data" XDG_CONFIG_HOME="$out/config" HOME="$out/h
 mkdir -p "$HOME"
 "$prefix/bin/korvath" > "$out/korvath.log" 2>&1 &
 desktop_pid=$!
-version="$XDG_DATA_HOME/Korvath42/DATA/GENSETS/Version.set"
+copy="$XDG_DATA_HOME/Korvath42/DATA"
+expected=$(echo "$installed" | wc -l)
+copied=0
 for _ in $(seq 1 240); do
-  [[ -f "$version" ]] && break
+  copied=$( [[ -d "$copy" ]] && (cd "$copy" && find . -type f | wc -l) || echo 0)
+  [[ "$copied" -ge "$expected" ]] && break
   kill -0 "$desktop_pid" 2>/dev/null || break
   sleep 0.5
 done
-if [[ -f "$version" ]]; then
-  copied=$(cd "$XDG_DATA_HOME/Korvath42/DATA" && find . -type f ! -name Version.set | wc -l)
-  expected=$(echo "$installed" | grep -vc '/Version.set$' || true)
-  [[ "$copied" -ge "$expected" ]] || { echo "the first start copied $copied of $expected files"; failed=1; }
+if [[ "$copied" -ge "$expected" ]]; then
+  sleep 1
   kill -0 "$desktop_pid" 2>/dev/null || { echo "installed korvath ended after its first start:"; cat "$out/korvath.log"; failed=1; }
 else
-  echo "installed korvath made no per-user copy:"
+  echo "installed korvath's first start copied $copied of $expected files:"
   cat "$out/korvath.log"
   failed=1
 fi

@@ -38,9 +38,10 @@ for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-
   [[ "$depends" == *"$dependency"* ]] || { echo "no dependency on $dependency: $depends"; failed=1; }
 done
 
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' > "$out/contents.txt"
+dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}//; s|^\./|/|' > "$out/contents.txt"
 for file in /usr/bin/korvath /usr/bin/korvath-sheet /usr/bin/korvath-batch \
     /usr/share/korvath/DATA/GENSETS/Configs.set /usr/share/korvath/DATA/GENSETS/ActiveBorder.dxf \
+    "/usr/share/korvath/DATA/GENSETS/Sample Report.csv" \
     /usr/share/applications/korvath.desktop /usr/share/icons/hicolor/scalable/apps/korvath.svg; do
   grep -qx "$file" "$out/contents.txt" || { echo "not in the package: $file"; failed=1; }
 done
