@@ -4,13 +4,16 @@
 # generator's data checks and the scripted checks with outside programs run
 # in the plain build only) and then `make fuzz`, which runs every fuzz
 # harness of fuzz/ for FUZZ_SECONDS.
+# `make install PREFIX=/usr/local` installs the programs, the sample catalogue,
+# the desktop entry and the icon; `make package` builds a Debian package.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 10
 
-.PHONY: deps build run test test-sanitize fuzz bench clean
+.PHONY: deps build run test test-sanitize fuzz bench install package clean
 
 deps:
 	@bash scripts/install-deps.sh --test
@@ -43,6 +46,12 @@ fuzz: deps
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
