@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "app/dispatch.h"
 #include "app/session.h"
 #include "drawing/dxf_reader.h"
@@ -41,14 +42,12 @@ void copySeries(const fs::path& base, const char* series) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto unset = [](const char* name) { const char* v = std::getenv(name); return !v || !*v; };
-  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  bench::useOffscreenPlatformWithoutDisplay();
   QGuiApplication application(argc, argv);
   installFontSubstitutions();
 
-  std::string pattern = (fs::temp_directory_path() / "bench-damaged-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return 1;
-  const fs::path base = pattern;
+  const fs::path base = bench::makeScratchFolder("bench-damaged");
+  if (base.empty()) return 1;
   fs::create_directories(base / "DATA/GENSETS");
   fs::copy(fs::path(KORVATH_SAMPLE_DATA) / "GENSETS", base / "DATA/GENSETS", fs::copy_options::recursive);
   copySeries(base, "PS-04");

@@ -19,24 +19,18 @@
 #include "app/dispatch.h"
 #include "data/database_loader.h"
 #include "ground/file_io.h"
+#include "bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace korvath;
 using Clock = std::chrono::steady_clock;
+using bench::CountingUserInterface;
+using bench::median;
+using bench::percentile;
 
 constexpr int kPasses = 7;
-
-// Ignores messages; a message in a bench run means something is wrong, so count them.
-class CountingUserInterface : public UserInterface {
- public:
-  MessageAnswer showMessage(const Message&) override {
-    ++count;
-    return MessageAnswer::Ok;
-  }
-  int count = 0;
-};
 
 void copyDataWithoutDrawings(const fs::path& from, const fs::path& to) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
@@ -66,16 +60,6 @@ std::vector<fs::path> filesTouched(const fs::path& data, const std::string& unit
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
-}
 
 }  // namespace
 
@@ -85,9 +69,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no sample DATA tree at %s\n", sample.c_str());
     return 1;
   }
-  std::string scratch = (fs::temp_directory_path() / "korvath-bench-XXXXXX").string();
-  if (!::mkdtemp(scratch.data())) return 1;
-  const fs::path base = scratch;
+  const fs::path base = bench::makeScratchFolder("korvath-bench");
+  if (base.empty()) return 1;
   copyDataWithoutDrawings(sample, base / "DATA");
 
   struct Setting {

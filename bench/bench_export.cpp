@@ -27,37 +27,21 @@
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "ground/file_io.h"
+#include "bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace korvath;
 using Clock = std::chrono::steady_clock;
+using bench::CountingUserInterface;
+using bench::median;
+using bench::percentile;
 
 constexpr int kPasses = 5;
 
-// A message in a bench run means something is wrong, so count them.
-class CountingUserInterface : public UserInterface {
- public:
-  MessageAnswer showMessage(const Message& message) override {
-    if (count++ < 5) std::fprintf(stderr, "message: %s\n", message.text.c_str());
-    return MessageAnswer::Ok;
-  }
-  int count = 0;
-};
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-double percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5)];
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // The plain copy: the main drawing read whole, then bytes of the export's size written to a file.
 bool plainCopy(const fs::path& drawing, std::size_t bytes, const fs::path& target) {
@@ -78,9 +62,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no sample DATA tree at %s\n", sample.c_str());
     return 1;
   }
-  std::string scratch = (fs::temp_directory_path() / "korvath-bench-export-XXXXXX").string();
-  if (!::mkdtemp(scratch.data())) return 1;
-  const fs::path base = scratch;
+  const fs::path base = bench::makeScratchFolder("korvath-bench-export");
+  if (base.empty()) return 1;
   fs::copy(sample, base / "DATA", fs::copy_options::recursive);
 
   const auto& rows = Catalogue::instance().rows();

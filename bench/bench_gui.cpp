@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench_support.h"
 #include "recording_user_interface.h"
 #include "ground/user_interface.h"
 #include "catalogue/support_types.h"
@@ -96,15 +97,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--screenshot") screenshot = QString::fromLocal8Bit(argv[i + 1]);
 
-  auto unset = [](const char* name) { return !std::getenv(name) || !*std::getenv(name); };
-  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::string scratchName = (fs::temp_directory_path() / "korvath-bench-gui-XXXXXX").string();
-  if (!::mkdtemp(scratchName.data())) return 1;
-  const fs::path scratch = scratchName;
-  const fs::path runtime = scratch / "runtime";
-  fs::create_directories(runtime);
-  fs::permissions(runtime, fs::perms::owner_all);
-  if (unset("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  bench::useOffscreenPlatformWithoutDisplay();
+  const fs::path scratch = bench::makeScratchFolder("korvath-bench-gui");
+  if (scratch.empty()) return 1;
+  bench::useRuntimeFolderIn(scratch);
 
   const fs::path program = copySample(scratch);
   // Start-up is timed from the application object on, as a launch is.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "recording_user_interface.h"
 #include "app/dispatch.h"
 #include "app/session.h"
@@ -23,16 +24,13 @@ using namespace korvath;
 using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
-  const auto unset = [](const char* name) { const char* v = std::getenv(name); return !v || !*v; };
-  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  bench::useOffscreenPlatformWithoutDisplay();
   QGuiApplication application(argc, argv);
   installFontSubstitutions();
 
-  // A tree of hard links: dispatches replace files by renaming, so the built tree stays as it is.
-  std::string pattern = (fs::temp_directory_path() / "bench-page-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return 1;
-  const fs::path base = pattern;
-  fs::copy(KORVATH_SAMPLE_DATA, base / "DATA", fs::copy_options::recursive | fs::copy_options::create_hard_links);
+  const fs::path base = bench::makeScratchFolder("bench-page");
+  if (base.empty()) return 1;
+  bench::linkSampleTree(base);
 
   RecordingUserInterface ui;
   Session session(ui);

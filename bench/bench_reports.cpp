@@ -16,20 +16,14 @@
 #include "reports/aggregation.h"
 #include "reports/report_file.h"
 #include "test_support.h"
+#include "bench_support.h"
 
 namespace {
 
 using namespace korvath;
 using Clock = std::chrono::steady_clock;
 
-class CountingUserInterface : public UserInterface {
- public:
-  MessageAnswer showMessage(const Message&) override {
-    ++count;
-    return MessageAnswer::Ok;
-  }
-  int count = 0;
-};
+using bench::CountingUserInterface;
 
 // Rows that cycle through the catalogue; lengths and notes repeat every few
 // hundred rows, so the summary holds both repeated and distinct supports.

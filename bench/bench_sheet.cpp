@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "recording_user_interface.h"
 #include "app/session.h"
 #include "catalogue/catalogue_table.h"
@@ -68,16 +69,13 @@ void report(const char* what, const Summary& s, int messages) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto unset = [](const char* name) { const char* v = std::getenv(name); return !v || !*v; };
-  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  bench::useOffscreenPlatformWithoutDisplay();
   QGuiApplication application(argc, argv);
   installFontSubstitutions();
 
-  // A tree of hard links: dispatches replace files by renaming, so the built tree stays as it is.
-  std::string pattern = (fs::temp_directory_path() / "bench-sheet-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return 1;
-  const fs::path base = pattern;
-  fs::copy(KORVATH_SAMPLE_DATA, base / "DATA", fs::copy_options::recursive | fs::copy_options::create_hard_links);
+  const fs::path base = bench::makeScratchFolder("bench-sheet");
+  if (base.empty()) return 1;
+  bench::linkSampleTree(base);
 
   std::printf("%zu sheets per run\n", Catalogue::instance().rows().size());
   for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches}) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench_support.h"
 #include "fonts.h"
 #include "korvath_application.h"
 #include "main_frame.h"
@@ -106,15 +107,10 @@ void print(const char* name, const Start& start) {
 
 int main(int argc, char** argv) {
   const double launch = processStart();
-  auto unset = [](const char* name) { return !std::getenv(name) || !*std::getenv(name); };
-  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::string scratchName = (fs::temp_directory_path() / "korvath-bench-startup-XXXXXX").string();
-  if (!::mkdtemp(scratchName.data())) return 1;
-  const fs::path scratch = scratchName;
-  const fs::path runtime = scratch / "runtime";
-  fs::create_directories(runtime);
-  fs::permissions(runtime, fs::perms::owner_all);
-  if (unset("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  bench::useOffscreenPlatformWithoutDisplay();
+  const fs::path scratch = bench::makeScratchFolder("korvath-bench-startup");
+  if (scratch.empty()) return 1;
+  bench::useRuntimeFolderIn(scratch);
 
   QApplication application(argc, argv);
   installFontSubstitutions();

@@ -9,17 +9,10 @@
 set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/script_support.sh"
 
-if [[ ! -x "$program/korvath-batch" ]]; then
-  echo "no $program/korvath-batch (built with the Qt layer only): skipped"
-  exit 77
-fi
-
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="$out/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+require_programs "$program" korvath-batch
+make_scratch_with_offscreen_qt
 
 # One tree for every export: the dispatches write their settings files in it.
 mkdir -p "$out/tree"

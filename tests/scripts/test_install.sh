@@ -9,24 +9,14 @@
 set -euo pipefail
 program="$1"
 build="$2"
+source "$(dirname "$0")/script_support.sh"
 
-for name in korvath korvath-sheet korvath-batch; do
-  if [[ ! -x "$program/$name" ]]; then
-    echo "no $program/$name (built with the Qt layer only): skipped"
-    exit 77
-  fi
-done
-
-out="$(mktemp -d)"
+require_programs "$program" korvath korvath-sheet korvath-batch
 desktop_pid=""
-cleanup() {
+cleanup_extra() {
   if [[ -n "$desktop_pid" ]]; then kill "$desktop_pid" 2>/dev/null || true; fi
-  rm -rf "$out"
 }
-trap cleanup EXIT
-export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="$out/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+make_scratch_with_offscreen_qt
 prefix="$out/prefix"
 
 cmake --install "$build" --prefix "$prefix" > "$out/install.log"

@@ -8,19 +8,10 @@
 set -euo pipefail
 program="$1"
 build="$2"
+source "$(dirname "$0")/script_support.sh"
 
-for name in korvath korvath-sheet korvath-batch; do
-  if [[ ! -x "$program/$name" ]]; then
-    echo "no $program/$name (built with the Qt layer only): skipped"
-    exit 77
-  fi
-done
-
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="$out/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+require_programs "$program" korvath korvath-sheet korvath-batch
+make_scratch_with_offscreen_qt
 
 (cd "$build" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out/package") > "$out/cpack.log" 2>&1 \
   || { cat "$out/cpack.log"; exit 1; }

@@ -9,11 +9,9 @@
 set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/script_support.sh"
 
-if [[ ! -x "$program/korvath-batch" ]]; then
-  echo "no $program/korvath-batch (built with the Qt layer only): skipped"
-  exit 77
-fi
+require_programs "$program" korvath-batch
 command -v soffice >/dev/null || { echo "soffice missing: scripts/install-deps.sh --test installs libreoffice-calc-nogui"; exit 1; }
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
