@@ -1,3 +1,4 @@
+#include "sample_copies.h"
 #include "print_fixture.h"
 
 #include <QApplication>
@@ -54,19 +55,8 @@ std::optional<std::string> run(const QString& program, const QStringList& argume
 }  // namespace
 
 void PrintGuiTest::SetUp() {
-  const fs::path sample = sampleDataFolder();
-  ASSERT_TRUE(fs::is_directory(sample / "GENSETS")) << sample;
-  fs::create_directories(scratch.path() / "DATA/DATA_Metric");
-  fs::copy(sample / "GENSETS", scratch.path() / "DATA/GENSETS", fs::copy_options::recursive);
-  fs::copy(sample / "DATA_Metric/PS-01", scratch.path() / "DATA/DATA_Metric/PS-01", fs::copy_options::recursive);
-  support.baseFolder = scratch.path();
-  support.drawingNumber = "PS-01-01-A";
-  DispatchStandard(session);
+  dispatchPrintablePage(scratch.path(), session);
   ASSERT_EQ(ui.texts(), std::vector<std::string>{});
-  OutputOptionsModel options(support, OutputAction::QuickViewAndPrint);
-  options.drawingNumber = "41";
-  options.customNote = "FIELD WELD";
-  options.Continue(support, ui);
   mainFrame.setGeometry(100, 80, 1000, 700);
 }
 

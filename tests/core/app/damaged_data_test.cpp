@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sample_copies.h"
 #include "app/dispatch.h"
 #include "app/session.h"
 #include "data/reference_lists.h"
@@ -27,12 +28,7 @@ namespace fs = std::filesystem;
 class DamagedData : public ::testing::Test {
  protected:
   DamagedData() : session(ui) {
-    const fs::path sample = testing::sampleDataFolder();
-    const fs::path data = tree.path() / "DATA";
-    fs::create_directories(data / "DATA_Metric");
-    fs::copy(sample / "GENSETS", data / "GENSETS", fs::copy_options::recursive);
-    for (const char* series : {"PS-04", "PS-05", "PS-06", "PS-07"})
-      fs::copy(sample / "DATA_Metric" / series, data / "DATA_Metric" / series, fs::copy_options::recursive);
+    testing::copySampleSeries(tree.path(), {"PS-04", "PS-05", "PS-06", "PS-07"});
     session.support.baseFolder = tree.path();
     LoadEquivalents(session.references, tree.path(), ui);
     ui.clear();

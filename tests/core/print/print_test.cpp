@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "sample_copies.h"
 #include "recording_user_interface.h"
 #include "app/dispatch.h"
 #include "drawing/recording_surface.h"
@@ -177,19 +178,8 @@ TEST(PrintPlacement, TheWindowIsShiftedAndFitsThePaper) {
 class PrintedPage : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fs::path sample = testing::sampleDataFolder();
-    ASSERT_TRUE(fs::is_directory(sample / "GENSETS")) << sample;
-    fs::create_directories(folder.path() / "DATA/DATA_Metric");
-    fs::copy(sample / "GENSETS", folder.path() / "DATA/GENSETS", fs::copy_options::recursive);
-    fs::copy(sample / "DATA_Metric/PS-01", folder.path() / "DATA/DATA_Metric/PS-01", fs::copy_options::recursive);
-    support.baseFolder = folder.path();
-    support.drawingNumber = "PS-01-01-A";
-    DispatchStandard(session);
+    testing::dispatchPrintablePage(folder.path(), session);
     ASSERT_EQ(ui.texts(), std::vector<std::string>{});
-    OutputOptionsModel options(support, OutputAction::QuickViewAndPrint);
-    options.drawingNumber = "41";
-    options.customNote = "FIELD WELD";
-    options.Continue(support, ui);
     ASSERT_FALSE(support.outputTitle.empty());
   }
 
