@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "sample_copies.h"
 #include "app/session.h"
 #include "catalogue/catalogue_table.h"
 #include "app/dispatch.h"
@@ -31,16 +32,6 @@ using bench::median;
 using bench::percentile;
 
 constexpr int kPasses = 7;
-
-void copyDataWithoutDrawings(const fs::path& from, const fs::path& to) {
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
-    fs::path target = to / fs::relative(entry.path(), from);
-    if (entry.is_directory())
-      fs::create_directories(target);
-    else if (entry.path().extension() != ".dxf")
-      fs::copy_file(entry.path(), target);
-  }
-}
 
 // The files one dispatch of the row reads.
 std::vector<fs::path> filesTouched(const fs::path& data, const std::string& units, const CatalogueRow& row) {
@@ -71,7 +62,7 @@ int main(int argc, char** argv) {
   }
   const fs::path base = bench::makeScratchFolder("korvath-bench");
   if (base.empty()) return 1;
-  copyDataWithoutDrawings(sample, base / "DATA");
+  testing::copyDataWithoutDrawings(sample, base / "DATA");
 
   struct Setting {
     UnitSystem units;

@@ -17,6 +17,16 @@ void copySampleSeries(const fs::path& base, std::initializer_list<const char*> s
     fs::copy(sample / "DATA_Metric" / name, data / "DATA_Metric" / name, fs::copy_options::recursive);
 }
 
+void copyDataWithoutDrawings(const fs::path& from, const fs::path& to) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    fs::path target = to / fs::relative(entry.path(), from);
+    if (entry.is_directory())
+      fs::create_directories(target);
+    else if (entry.path().extension() != ".dxf")
+      fs::copy_file(entry.path(), target);
+  }
+}
+
 void dispatchPrintablePage(const fs::path& base, Session& session) {
   copySampleSeries(base, {"PS-01"});
   session.support.baseFolder = base;

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "sample_copies.h"
 #include "recording_user_interface.h"
 #include "catalogue/catalogue_table.h"
 #include "app/dispatch.h"
@@ -16,19 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ScratchFolder;
-
-// Copies the sample DATA tree without its drawings, which a dispatch without a
-// window never reads: the dispatches below write into the copy, never into the
-// build's own tree.
-void copyDataWithoutDrawings(const fs::path& from, const fs::path& to) {
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
-    fs::path target = to / fs::relative(entry.path(), from);
-    if (entry.is_directory())
-      fs::create_directories(target);
-    else if (entry.path().extension() != ".dxf")
-      fs::copy_file(entry.path(), target);
-  }
-}
 
 // The bytes of every sibling database that a master series rewrites.
 std::map<std::string, std::string> siblingDatabases(const fs::path& data, const std::string& units) {
@@ -46,7 +34,7 @@ TEST(SampleCatalogue, EveryDrawingDispatchesToItsDatabaseRow) {
   const fs::path sample = testing::sampleDataFolder();
   ASSERT_TRUE(fs::is_directory(sample / "DATA_Metric")) << sample;
   ScratchFolder folder;
-  copyDataWithoutDrawings(sample, folder.path() / "DATA");
+  testing::copyDataWithoutDrawings(sample, folder.path() / "DATA");
   std::map<std::string, std::string> siblingsBefore = siblingDatabases(folder.path() / "DATA", "Metric");
   siblingsBefore.merge(siblingDatabases(folder.path() / "DATA", "Inches"));
 
