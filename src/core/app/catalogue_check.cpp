@@ -192,8 +192,7 @@ class TreeCheck {
       }
       if (trimBlanks(cells.dbCells.at(column, standardRow, 1)).empty())
         problems_.add(database.file, row.standardCode() + " has no value in column " + std::to_string(column) +
-                                         " (\"" + cells.dbCells.at(column, 1, 1) + "\"), which " +
-                                         drawing.filename().string() + " shows");
+                                         " (\"" + cells.dbCells.at(column, 1, 1) + "\"), which its main drawing marks");
     }
   }
 
