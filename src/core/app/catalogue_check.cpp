@@ -113,7 +113,7 @@ class TreeCheck {
     const std::string letter(1, row.letter);
     const std::optional<fs::path> drawing = mainDrawingFile(base_, units_, row.seriesCode(), row.drawingName, letter);
     const MarkerColumns& markers = markersOf(drawing, row);
-    if (standardRow && markers) checkMarkers(row, database, *standardRow, *markers);
+    if (standardRow && markers) checkMarkers(row, database, *standardRow, *drawing, *markers);
 
     checkPickList(row);
 
@@ -178,11 +178,9 @@ class TreeCheck {
   }
 
   // Every value the sheet places for the standard: a column of the database, filled.
-  void checkMarkers(const CatalogueRow& row, const Database& database, int standardRow,
+  void checkMarkers(const CatalogueRow& row, const Database& database, int standardRow, const fs::path& drawing,
                     const std::vector<int>& columns) {
     const CurrentSupport& cells = database.cells;
-    const std::string letter(1, row.letter);
-    const fs::path drawing = *mainDrawingFile(base_, units_, row.seriesCode(), row.drawingName, letter);
     for (int column : columns) {
       if (column < 1 || column > cells.dbColumnCount) {
         problems_.add(drawing, "a dimension marker names column " + std::to_string(column) + ", but " +
@@ -282,28 +280,39 @@ ProgramLists loadProgramLists(const fs::path& base, ProblemList& problems) {
 
 // The files of a unit tree by their path inside it, compared without regard
 // to letter case as the program resolves them.
-std::map<std::string, fs::path> filesOf(const fs::path& tree) {
+// Links to folders are not walked: a link back up the tree would never end.
+// Nothing when the walk was cut short, which is reported.
+std::optional<std::map<std::string, fs::path>> filesOf(const fs::path& tree, ProblemList& problems) {
   std::map<std::string, fs::path> files;
   std::error_code error;
+  fs::path at = tree;
   for (fs::recursive_directory_iterator it(tree, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file(error)) continue;
+    at = it->path();
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
     std::string key = it->path().lexically_relative(tree).generic_string();
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
     files.emplace(std::move(key), it->path());
+  }
+  if (error) {
+    problems.add(at, "the unit tree cannot be listed from here: " + error.message());
+    return std::nullopt;
   }
   return files;
 }
 
 void compareLayouts(const fs::path& base, ProblemList& problems) {
-  const std::map<std::string, fs::path> metric = filesOf(unitsTreeFolder(base, UnitSystem::Metric));
-  const std::map<std::string, fs::path> inches = filesOf(unitsTreeFolder(base, UnitSystem::Inches));
+  const auto metric = filesOf(unitsTreeFolder(base, UnitSystem::Metric), problems);
+  const auto inches = filesOf(unitsTreeFolder(base, UnitSystem::Inches), problems);
+  // A walk cut short would call every file after it missing from the other tree.
+  if (!metric || !inches) return;
   const auto onlyIn = [&problems](const std::map<std::string, fs::path>& tree,
                                   const std::map<std::string, fs::path>& other, UnitSystem otherUnits) {
     for (const auto& [key, file] : tree)
       if (!other.contains(key)) problems.add(file, "has no counterpart in " + unitsTreeName(otherUnits));
   };
-  onlyIn(metric, inches, UnitSystem::Inches);
-  onlyIn(inches, metric, UnitSystem::Metric);
+  onlyIn(*metric, *inches, UnitSystem::Inches);
+  onlyIn(*inches, *metric, UnitSystem::Metric);
 }
 
 }  // namespace

@@ -43,5 +43,28 @@ TEST(CatalogueCheck, ReaderFailuresAreProblemsOfTheirFiles) {
   EXPECT_EQ(problems[3].file, *seriesDatabaseFile(base, UnitSystem::Metric, "PS-01", "PS-01-01"));
 }
 
+TEST(CatalogueCheck, AUnitTreeThatCannotBeListedIsSaidOnceNotFileByFile) {
+  ScratchFolder folder;
+  const fs::path base = folder.path();
+  fs::permissions(base, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches})
+    folder.write((fs::path("DATA") / unitsTreeName(units) / "PS-01" / "PS-01.set").string(), "\"PS-01-01-A\"\r\n");
+  const fs::path closed = unitsTreeFolder(base, UnitSystem::Inches) / "PS-01";
+  fs::permissions(closed, fs::perms::none);
+  std::vector<CatalogueProblem> problems;
+  const bool asUser = testing::withoutRootRights([&] { problems = CheckCatalogue(base); });
+  fs::permissions(closed, fs::perms::owner_all);
+  ASSERT_TRUE(asUser);
+
+  const std::string cut = "the unit tree cannot be listed from here: ";
+  std::vector<CatalogueProblem> layout;
+  for (const CatalogueProblem& problem : problems)
+    if (problem.fault.starts_with(cut) || problem.fault.starts_with("has no counterpart")) layout.push_back(problem);
+  ASSERT_EQ(layout.size(), 1u) << layout.front().file << ": " << layout.front().fault;
+  EXPECT_EQ(layout.front().file, closed);
+  EXPECT_TRUE(layout.front().fault.starts_with(cut)) << layout.front().fault;
+}
+
 }  // namespace
 }  // namespace korvath
