@@ -15,6 +15,7 @@
 #include <string>
 
 #include "batch_command.h"
+#include "check_command.h"
 #include "export_command.h"
 #include "fonts.h"
 #include "page_command.h"
@@ -28,6 +29,7 @@ constexpr Subcommand kSubcommands[] = {
     {"export", "write one drawing as a filled-in DXF file, as EXPORT TO CAD does", runExport},
     {"page", "write one drawing's print page as a PDF file, as QUICK VIEW and Print do", runPage, true},
     {"report", "write a project report's three lists as Load to Excel does", runReport},
+    {"check", "check a DATA tree against the catalogue, one line per problem", runCheck},
 };
 
 // Whether the command line runs a subcommand that paints text.

@@ -314,6 +314,11 @@ std::string siblingDatabaseContent(std::span<const std::string_view> cells, int 
 }
 
 void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, UserInterface& ui) {
+  LoadDataBase(support, references, ui, DatabaseLoad::AsTheProgram);
+}
+
+void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, UserInterface& ui, DatabaseLoad load) {
+  const bool asTheProgram = load == DatabaseLoad::AsTheProgram;
   auto fail = [&ui] { reportError(ui, kOperation); };
   support.dbCells.clear();
   SectionSubstitution substitution(support.steelStandard, equivalentsInForce(references));
@@ -330,7 +335,7 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
     int& rowCount = support.dbRowCount[static_cast<std::size_t>(table)];
     rowCount = 1;
     support.seriesCode = seriesCodeOf(support.drawingNumber);
-    const bool keepRaw = table == 1 && !propagationSiblings(support.seriesCode).empty();
+    const bool keepRaw = asTheProgram && table == 1 && !propagationSiblings(support.seriesCode).empty();
 
     std::optional<std::filesystem::path> file =
         seriesDatabaseFile(support.baseFolder, support.unitSystem, support.seriesCode, support.databaseName);
@@ -389,6 +394,7 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
       found = true;
     }
   }
+  if (!asTheProgram) return;
   if (!found) reportError(ui, kOperation, tableOneFile.string());
 
   if (support.dbTableCount >= 1) PropagateSeriesDatabase(support, rawCells, tableOneFile, ui);

@@ -25,6 +25,12 @@ namespace korvath {
 // cells read before it stay, currentRow keeps its value.
 void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, UserInterface& ui);
 
+// A load that only reads, for a check of the tree: no sibling database is
+// rewritten, and a standard missing from the database is left for the caller
+// to find (currentRow keeps its value) rather than reported.
+enum class DatabaseLoad { AsTheProgram, ReadOnly };
+void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, UserInterface& ui, DatabaseLoad load);
+
 // A cell ending in "INCH NB" (and longer than that) in display form: `2" NB`.
 void NormaliseSizeText(std::string& cell);
 

@@ -126,6 +126,15 @@ std::vector<SummaryRow> SortInSortOrder(const std::vector<SummaryRow>& unique, c
   return sorted;
 }
 
+std::vector<std::string> LoadSortOrderFile(const std::filesystem::path& baseFolder, UserInterface& ui) {
+  std::optional<std::vector<std::string>> order = loadSortOrderFile(baseFolder);
+  if (!order) {
+    reportError(ui, "Load Sort Order File");
+    return {};
+  }
+  return std::move(*order);
+}
+
 std::vector<SummaryRow> BuildSummary(const std::vector<ReportRow>& rows, SupportLists& lists,
                                      const std::filesystem::path& baseFolder, UserInterface& ui) {
   std::vector<SummaryRow> unique;

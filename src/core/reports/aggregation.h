@@ -50,6 +50,9 @@ void TotalUniqueItems(std::vector<SummaryRow>& unique, const std::vector<ReportR
 // Sort Order File" and places nothing.
 std::vector<SummaryRow> SortInSortOrder(const std::vector<SummaryRow>& unique, const std::filesystem::path& baseFolder,
                                         UserInterface& ui);
+// The support numbers of SortOrderFile.txt in file order. An unreadable file
+// shows "An error has occured at Load Sort Order File" and gives nothing.
+std::vector<std::string> LoadSortOrderFile(const std::filesystem::path& baseFolder, UserInterface& ui);
 // All three, then the series descriptions from the short support list.
 std::vector<SummaryRow> BuildSummary(const std::vector<ReportRow>& rows, SupportLists& lists,
                                      const std::filesystem::path& baseFolder, UserInterface& ui);

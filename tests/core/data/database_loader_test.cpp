@@ -433,6 +433,37 @@ TEST_F(DatabaseLoader, MasterWithoutRowsLeavesItsSiblings) {
   EXPECT_EQ(row(1), (Cells{"STANDARD", "A"}));
 }
 
+TEST_F(DatabaseLoader, AReadOnlyLoadWritesNoSiblingAndLeavesAMissingStandardToTheCaller) {
+  writeDatabase("PS-07", kShoeAnchorDatabase);
+  writeDatabase("PS-04", "stale");
+  folder.write(databasePath("PS-05"), "");
+  folder.write(databasePath("PS-06"), "");
+  const std::string unlisted = kLoadError + (folder.path() / databasePath("PS-07")).string();
+  struct Case {
+    const char* drawing;
+    DatabaseLoad load;
+    std::string sibling;                // PS-04's database afterwards
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"PS-07-02-A", DatabaseLoad::ReadOnly, "stale", {}},
+      {"PS-07-99-A", DatabaseLoad::ReadOnly, "stale", {}},
+      {"PS-07-99-A", DatabaseLoad::AsTheProgram, kShoeSiblingExpected, {unlisted}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawing);
+    ui.clear();
+    support.currentRow = 7;
+    support.drawingNumber = c.drawing;
+    support.databaseName = "PS-07-01";
+    support.dbTableCount = 1;
+    LoadDataBase(support, references, ui, c.load);
+    EXPECT_EQ(support.dbCells.at(1, 3, 1), "PS-07-02");  // the rows are read all the same
+    EXPECT_EQ(support.currentRow, c.drawing == std::string("PS-07-02-A") ? 2 : 7);
+    EXPECT_EQ(folder.read(databasePath("PS-04")), c.sibling);
+    EXPECT_EQ(ui.texts(), c.messages);
+  }
+}
+
 TEST(SiblingContent, QuotesWhatTheReaderCouldNotGetBack) {
   const std::vector<std::string_view> cells = {"PS-03-01", "a,b",        " lead",     "x\"y",   "PS-03",
                                                "PS-03-02", "",           "line\nend", "PS-033", "PS-03-02",

@@ -1,0 +1,66 @@
+#include "check_command.h"
+
+#include <QCoreApplication>
+#include <iostream>
+
+#include "app/catalogue_check.h"
+#include "app/program_folders.h"
+#include "batch_command.h"
+#include "ground/data_tree.h"
+
+namespace fs = std::filesystem;
+
+namespace korvath::batch {
+namespace {
+
+constexpr const char* kUsage = "[--data DIR]";
+constexpr const char* kDescription =
+    "Checks the DATA tree (the bundled one, or DIR) against the catalogue and prints one line\n"
+    "\"<file>: <what is wrong>\" per problem: every drawing of the catalogue has its series database row,\n"
+    "main drawing, pick list, per-drawing settings file, a parts list reached through PathFinder.txt and\n"
+    "an entry in SortOrderFile.txt; every dimension marker of a main drawing names a database column\n"
+    "that is filled for every standard shown with it; every material ID of a parts list is in\n"
+    "MasterMaterialsIndex.csv; DATA_Metric and DATA_Inches hold the same files (names compared without\n"
+    "regard to letter case). Nothing is written. Exit code 1 when a problem was found.";
+
+constexpr int kProblemsFound = 1;
+
+}  // namespace
+
+int runCheck(const QStringList& arguments) {
+  SubcommandParser command("check", kUsage, kDescription);
+  QCommandLineParser& parser = command.parser();
+  parser.addOption({"data", "DATA folder to check (the bundled DATA tree beside the program without it).", "DIR"});
+  if (std::optional<int> done = command.parse(arguments)) return *done;
+  if (!parser.positionalArguments().isEmpty()) return command.usageError("expected no arguments");
+
+  fs::path data;
+  if (parser.isSet("data")) {
+    data = bytesOf(parser.value("data"));
+    if (data.empty()) return command.usageError("--data takes a DATA folder");
+  } else {
+    data = dataFolder(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())));
+    std::error_code error;
+    if (!fs::is_directory(data, error)) return fail(kBadUsage, "no bundled DATA folder beside the program; give one with --data");
+  }
+
+  // The tree is only read, so even the bundled one is checked in place.
+  cli::WorkingTree tree(kProgram);
+  if (std::optional<cli::TreeProblem> problem = tree.useDataFolder(data))
+    return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
+  for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches})
+    if (std::optional<std::string> unreadable = cli::unreadableTree(tree.base(), units))
+      return fail(kUnusableData, data.string() + " is " + *unreadable);
+
+  const std::vector<CatalogueProblem> problems = CheckCatalogue(tree.base());
+  // Named inside the folder the user gave, not the working tree's own path.
+  const fs::path inside = dataFolder(tree.base());
+  for (const CatalogueProblem& problem : problems) {
+    const fs::path relative = problem.file.lexically_relative(inside);
+    const fs::path shown = relative.empty() || *relative.begin() == ".." ? problem.file : data / relative;
+    std::cout << shown.string() << ": " << problem.fault << "\n";
+  }
+  return problems.empty() ? kSuccess : kProblemsFound;
+}
+
+}  // namespace korvath::batch

@@ -1,0 +1,331 @@
+#include "app/catalogue_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "catalogue/catalogue_table.h"
+#include "data/database_loader.h"
+#include "drawing/dxf_reader.h"
+#include "ground/current_support.h"
+#include "ground/data_tree.h"
+#include "ground/drawing_number.h"
+#include "ground/value_reader.h"
+#include "parts/master_materials_index.h"
+#include "parts/report_parts.h"
+#include "reports/aggregation.h"
+#include "units/dimension_values.h"
+
+namespace korvath {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The problems found so far, each file and fault once: a file shared by many
+// drawings is reported once, not once per drawing.
+class ProblemList {
+ public:
+  void add(const fs::path& file, std::string fault) {
+    if (seen_.emplace(file.string(), fault).second) problems_.push_back({file, std::move(fault)});
+  }
+  std::vector<CatalogueProblem> take() { return std::move(problems_); }
+
+ private:
+  std::vector<CatalogueProblem> problems_;
+  std::set<std::pair<std::string, std::string>> seen_;
+};
+
+// The readers report through the user interface; here every message becomes
+// a problem of the file being read, and no box is shown.
+class ProblemRecorder : public UserInterface {
+ public:
+  explicit ProblemRecorder(ProblemList& problems) : problems_(problems) {}
+
+  // The file the next messages are about; the count of messages so far.
+  int readingFile(const fs::path& file) {
+    file_ = file;
+    return shown_;
+  }
+  int shown() const { return shown_; }
+
+  MessageAnswer showMessage(const Message& message) override {
+    ++shown_;
+    std::string text = message.text;
+    // The line names the file already.
+    const std::string path = file_.string();
+    if (!path.empty() && text.size() > path.size() && text.ends_with(path)) text.resize(text.size() - path.size());
+    problems_.add(file_, std::move(text));
+    return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+  }
+
+ private:
+  ProblemList& problems_;
+  fs::path file_;
+  int shown_ = 0;
+};
+
+bool isFile(const std::optional<fs::path>& file) {
+  std::error_code error;
+  return file && fs::is_regular_file(*file, error);
+}
+
+// A series database as read, with its standards' rows.
+struct Database {
+  fs::path file;
+  bool readable = false;
+  CurrentSupport cells;                          // only the database block is used
+  std::unordered_map<std::string, int> rowOf;    // standard code -> row (the last one wins)
+};
+
+// The dimension-marker columns of a main drawing; nothing when it did not read.
+using MarkerColumns = std::optional<std::vector<int>>;
+
+// What the program-wide lists gave; a list that did not read checks nothing.
+struct ProgramLists {
+  PathFinder pathFinder;
+  std::optional<std::unordered_set<std::string>> materialIds;
+  std::optional<std::unordered_set<std::string>> sortOrder;
+};
+
+class TreeCheck {
+ public:
+  TreeCheck(const fs::path& base, UnitSystem units, const ProgramLists& lists, ProblemList& problems)
+      : base_(base), units_(units), lists_(lists), problems_(problems), ui_(problems),
+        partsReader_(lists.pathFinder, base, units) {}
+
+  void check(const CatalogueRow& row) {
+    const Database& database = databaseOf(row);
+    std::optional<int> standardRow;
+    if (database.readable) {
+      auto found = database.rowOf.find(row.standardCode());
+      if (found == database.rowOf.end())
+        problems_.add(database.file, "no row for the standard " + row.standardCode());
+      else
+        standardRow = found->second;
+    }
+
+    const std::string letter(1, row.letter);
+    const std::optional<fs::path> drawing = mainDrawingFile(base_, units_, row.seriesCode(), row.drawingName, letter);
+    const MarkerColumns& markers = markersOf(drawing, row);
+    if (standardRow && markers) checkMarkers(row, database, *standardRow, *drawing, *markers);
+
+    checkPickList(row);
+
+    const std::optional<DrawingNumber> number = DrawingNumber::from(row.drawingNumber);
+    const std::optional<fs::path> settings = number ? drawingSettingsFile(base_, units_, *number) : std::nullopt;
+    if (!isFile(settings))
+      problems_.add(settings ? *settings : drawingSettingsFileNamed(base_, units_, row.drawingNumber),
+                    "per-drawing settings file missing");
+
+    checkPartsList(row);
+
+    if (lists_.sortOrder && !lists_.sortOrder->contains(row.drawingNumber))
+      problems_.add(gensetsFile(base_, GensetsFile::SortOrder), row.drawingNumber + " is not listed");
+  }
+
+ private:
+  const Database& databaseOf(const CatalogueRow& row) {
+    const std::string key = row.seriesCode() + '/' + row.databaseName;
+    auto [at, added] = databases_.try_emplace(key);
+    Database& database = at->second;
+    if (!added) return database;
+    const std::optional<fs::path> file = seriesDatabaseFile(base_, units_, row.seriesCode(), row.databaseName);
+    database.file = file ? *file : unitsTreeFolder(base_, units_) / row.seriesCode();
+    if (!isFile(file)) {
+      problems_.add(database.file, "series database missing");
+      return database;
+    }
+    CurrentSupport& support = database.cells;
+    support.baseFolder = base_;
+    support.unitSystem = units_;
+    support.drawingNumber = row.drawingNumber;
+    support.databaseName = row.databaseName;
+    support.dbTableCount = 1;
+    const int before = ui_.readingFile(database.file);
+    LoadDataBase(support, ReferenceLists{}, ui_, DatabaseLoad::ReadOnly);
+    database.readable = ui_.shown() == before;
+    for (int r = 2; r <= support.dbRowCount[1]; ++r) database.rowOf[support.dbCells.at(1, r, 1)] = r;
+    return database;
+  }
+
+  const MarkerColumns& markersOf(const std::optional<fs::path>& file, const CatalogueRow& row) {
+    static const MarkerColumns kNone;
+    if (!file) return kNone;
+    auto [at, added] = markers_.try_emplace(*file);
+    if (!added) return at->second;
+    if (!isFile(file)) {
+      problems_.add(*file, "main drawing missing");
+      return at->second;
+    }
+    const CurrentSupport support = drawingSupport(row);
+    DxfItemList items;
+    DrawingTables tables;
+    const int before = ui_.readingFile(*file);
+    LoadDXF(support, items, ui_);
+    parseDrawing(items, tables, ui_);
+    if (ui_.shown() != before) return at->second;
+    std::set<int> columns;
+    for (const DxfLineRecord& line : tables.lines)
+      if (line.colour == kColourMarker) columns.insert(MarkerColumn(line.x1, line.x2));
+    at->second.emplace(columns.begin(), columns.end());
+    return at->second;
+  }
+
+  // Every value the sheet places for the standard: a column of the database, filled.
+  void checkMarkers(const CatalogueRow& row, const Database& database, int standardRow, const fs::path& drawing,
+                    const std::vector<int>& columns) {
+    const CurrentSupport& cells = database.cells;
+    for (int column : columns) {
+      if (column < 1 || column > cells.dbColumnCount) {
+        problems_.add(drawing, "a dimension marker names column " + std::to_string(column) + ", but " +
+                                   database.file.filename().string() + " has " +
+                                   std::to_string(cells.dbColumnCount) + " columns");
+        continue;
+      }
+      if (trimBlanks(cells.dbCells.at(column, standardRow, 1)).empty())
+        problems_.add(database.file, row.standardCode() + " has no value in column " + std::to_string(column) +
+                                         " (\"" + cells.dbCells.at(column, 1, 1) + "\"), which its main drawing marks");
+    }
+  }
+
+  void checkPickList(const CatalogueRow& row) {
+    const std::optional<fs::path> file = pickListFile(base_, units_, row.seriesCode(), row.drawingName);
+    if (!file || !pickListsSeen_.insert(*file).second) return;
+    if (!isFile(file)) {
+      problems_.add(*file, "pick list missing");
+      return;
+    }
+    DxfItemList items;
+    ui_.readingFile(*file);
+    LoadDXFPickList(drawingSupport(row), items, ui_);
+  }
+
+  void checkPartsList(const CatalogueRow& row) {
+    const fs::path pathFinderFile = gensetsFile(base_, GensetsFile::PathFinder);
+    const std::optional<std::string_view> folder = lists_.pathFinder.folderFor(row.drawingNumber);
+    if (!folder) {
+      problems_.add(pathFinderFile, row.drawingNumber + " has no parts-list folder");
+      return;
+    }
+    const ReportRow reportRow{row.drawingNumber, {}, {}, {}, {}, {}, {}};
+    const std::optional<fs::path> file = FindPartsListForRow(reportRow, lists_.pathFinder, base_, units_);
+    if (!file) {
+      problems_.add(pathFinderFile,
+                    "the parts-list folder \"" + std::string(*folder) + "\" of " + row.drawingNumber + " names no file");
+      return;
+    }
+    if (!isFile(file)) {
+      problems_.add(*file, "parts list missing");
+      return;
+    }
+    if (!partsListsSeen_.insert(*file).second) return;
+    std::vector<MaterialLine> lines;
+    ui_.readingFile(*file);
+    partsReader_.AddPartsList(reportRow, lines, ui_);
+    if (!lists_.materialIds) return;
+    for (const MaterialLine& line : lines)
+      if (!lists_.materialIds->contains(line.materialId))
+        problems_.add(*file, "material ID \"" + line.materialId + "\" is not in " +
+                                 std::string(gensetsFileName(GensetsFile::MasterMaterialsIndex)));
+  }
+
+  // The record the drawing readers take their file names from.
+  CurrentSupport drawingSupport(const CatalogueRow& row) const {
+    CurrentSupport support;
+    support.baseFolder = base_;
+    support.unitSystem = units_;
+    support.drawingNumber = row.drawingNumber;
+    support.seriesCode = row.seriesCode();
+    support.drawingName = row.drawingName;
+    support.variantType = std::string("Type_") + row.letter;
+    return support;
+  }
+
+  const fs::path& base_;
+  UnitSystem units_;
+  const ProgramLists& lists_;
+  ProblemList& problems_;
+  ProblemRecorder ui_;
+  ReportPartsReader partsReader_;
+  std::map<std::string, Database> databases_;
+  std::map<fs::path, MarkerColumns> markers_;
+  std::set<fs::path> pickListsSeen_;
+  std::set<fs::path> partsListsSeen_;
+};
+
+ProgramLists loadProgramLists(const fs::path& base, ProblemList& problems) {
+  ProblemRecorder ui(problems);
+  ProgramLists lists;
+  ui.readingFile(gensetsFile(base, GensetsFile::PathFinder));
+  lists.pathFinder = LoadPathFinder(base, ui);
+
+  int before = ui.readingFile(gensetsFile(base, GensetsFile::MasterMaterialsIndex));
+  const std::vector<MasterIndexRow> index = LoadSortOrderFileMatList(base, ui);
+  if (ui.shown() == before) {
+    lists.materialIds.emplace();
+    for (const MasterIndexRow& row : index) lists.materialIds->insert(row.materialId);
+  }
+
+  before = ui.readingFile(gensetsFile(base, GensetsFile::SortOrder));
+  std::vector<std::string> order = LoadSortOrderFile(base, ui);
+  if (ui.shown() == before) lists.sortOrder.emplace(std::make_move_iterator(order.begin()), std::make_move_iterator(order.end()));
+  return lists;
+}
+
+// The files of a unit tree by their path inside it, compared without regard
+// to letter case as the program resolves them.
+// Links to folders are not walked: a link back up the tree would never end.
+// Nothing when the walk was cut short, which is reported.
+std::optional<std::map<std::string, fs::path>> filesOf(const fs::path& tree, ProblemList& problems) {
+  std::map<std::string, fs::path> files;
+  std::error_code error;
+  fs::path at = tree;
+  for (fs::recursive_directory_iterator it(tree, error), end; !error && it != end; it.increment(error)) {
+    at = it->path();
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    std::string key = it->path().lexically_relative(tree).generic_string();
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    files.emplace(std::move(key), it->path());
+  }
+  if (error) {
+    problems.add(at, "the unit tree cannot be listed from here: " + error.message());
+    return std::nullopt;
+  }
+  return files;
+}
+
+void compareLayouts(const fs::path& base, ProblemList& problems) {
+  const auto metric = filesOf(unitsTreeFolder(base, UnitSystem::Metric), problems);
+  const auto inches = filesOf(unitsTreeFolder(base, UnitSystem::Inches), problems);
+  // A walk cut short would call every file after it missing from the other tree.
+  if (!metric || !inches) return;
+  const auto onlyIn = [&problems](const std::map<std::string, fs::path>& tree,
+                                  const std::map<std::string, fs::path>& other, UnitSystem otherUnits) {
+    for (const auto& [key, file] : tree)
+      if (!other.contains(key)) problems.add(file, "has no counterpart in " + unitsTreeName(otherUnits));
+  };
+  onlyIn(*metric, *inches, UnitSystem::Inches);
+  onlyIn(*inches, *metric, UnitSystem::Metric);
+}
+
+}  // namespace
+
+std::vector<CatalogueProblem> CheckCatalogue(const fs::path& baseFolder) {
+  ProblemList problems;
+  const ProgramLists lists = loadProgramLists(baseFolder, problems);
+  for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches}) {
+    TreeCheck tree(baseFolder, units, lists, problems);
+    for (const CatalogueRow& row : Catalogue::instance().rows()) tree.check(row);
+  }
+  compareLayouts(baseFolder, problems);
+  return problems.take();
+}
+
+}  // namespace korvath

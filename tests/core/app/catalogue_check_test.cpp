@@ -1,0 +1,70 @@
+// The catalogue check in the core: the sample tree is clean, and a reader's
+// failure message becomes a problem of the file it was reading, never a box.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/catalogue_check.h"
+#include "ground/data_tree.h"
+#include "test_support.h"
+
+namespace korvath {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScratchFolder;
+
+TEST(CatalogueCheck, TheSampleTreeHasNoProblems) {
+  const fs::path sample = testing::sampleDataFolder();
+  ASSERT_TRUE(fs::is_directory(sample / "DATA_Metric")) << sample;
+  const std::vector<CatalogueProblem> problems = CheckCatalogue(sample.parent_path());
+  EXPECT_TRUE(problems.empty()) << problems.front().file << ": " << problems.front().fault;
+}
+
+TEST(CatalogueCheck, ReaderFailuresAreProblemsOfTheirFiles) {
+  // A tree of the program-wide lists alone, each unreadable in its own way.
+  ScratchFolder folder;
+  const fs::path base = folder.path();
+  folder.write("DATA/GENSETS/PathFinder.txt", "\"PS-01-01-A\"");  // ends inside a pair
+  folder.write("DATA/GENSETS/MasterMaterialsIndex.csv", "\"ST01\",\"SECTION\"");  // ends inside a row
+  fs::create_directories(unitsTreeFolder(base, UnitSystem::Metric));
+  fs::create_directories(unitsTreeFolder(base, UnitSystem::Inches));
+
+  const std::vector<CatalogueProblem> problems = CheckCatalogue(base);
+  ASSERT_GE(problems.size(), 3u);
+  const CatalogueProblem expected[] = {
+      {gensetsFile(base, GensetsFile::PathFinder), "An error has occured at LoadPathFinder"},
+      {gensetsFile(base, GensetsFile::MasterMaterialsIndex), "An error has occured at LoadSortOrderFileMatList"},
+      {gensetsFile(base, GensetsFile::SortOrder), "An error has occured at Load Sort Order File"},
+  };
+  for (std::size_t k = 0; k < std::size(expected); ++k) EXPECT_EQ(problems[k], expected[k]) << k;
+  // Then the drawings, the first of the catalogue first: its database is missing.
+  EXPECT_EQ(problems[3].fault, "series database missing");
+  EXPECT_EQ(problems[3].file, *seriesDatabaseFile(base, UnitSystem::Metric, "PS-01", "PS-01-01"));
+}
+
+TEST(CatalogueCheck, AUnitTreeThatCannotBeListedIsSaidOnceNotFileByFile) {
+  ScratchFolder folder;
+  const fs::path base = folder.path();
+  fs::permissions(base, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches})
+    folder.write((fs::path("DATA") / unitsTreeName(units) / "PS-01" / "PS-01.set").string(), "\"PS-01-01-A\"\r\n");
+  const fs::path closed = unitsTreeFolder(base, UnitSystem::Inches) / "PS-01";
+  fs::permissions(closed, fs::perms::none);
+  std::vector<CatalogueProblem> problems;
+  const bool asUser = testing::withoutRootRights([&] { problems = CheckCatalogue(base); });
+  fs::permissions(closed, fs::perms::owner_all);
+  ASSERT_TRUE(asUser);
+
+  const std::string cut = "the unit tree cannot be listed from here: ";
+  std::vector<CatalogueProblem> layout;
+  for (const CatalogueProblem& problem : problems)
+    if (problem.fault.starts_with(cut) || problem.fault.starts_with("has no counterpart")) layout.push_back(problem);
+  ASSERT_EQ(layout.size(), 1u) << layout.front().file << ": " << layout.front().fault;
+  EXPECT_EQ(layout.front().file, closed);
+  EXPECT_TRUE(layout.front().fault.starts_with(cut)) << layout.front().fault;
+}
+
+}  // namespace
+}  // namespace korvath
