@@ -5,6 +5,7 @@
 
 #include "app/catalogue_check.h"
 #include "app/program_folders.h"
+#include "catalogue/catalogue_table.h"
 #include "batch_command.h"
 #include "ground/data_tree.h"
 
@@ -24,6 +25,12 @@ constexpr const char* kDescription =
     "regard to letter case). Nothing is written. Exit code 1 when a problem was found.";
 
 constexpr int kProblemsFound = 1;
+
+std::string checkTally(std::size_t problems) {
+  const std::string drawings = std::to_string(Catalogue::instance().rows().size()) + " drawings checked in both unit trees: ";
+  if (problems == 0) return drawings + "no problems";
+  return drawings + std::to_string(problems) + (problems == 1 ? " problem" : " problems");
+}
 
 }  // namespace
 
@@ -60,6 +67,8 @@ int runCheck(const QStringList& arguments) {
     const fs::path shown = relative.empty() || *relative.begin() == ".." ? problem.file : data / relative;
     std::cout << shown.string() << ": " << problem.fault << "\n";
   }
+  // The tally goes to stderr: stdout stays one line per problem for other tools.
+  std::cerr << checkTally(problems.size()) << "\n";
   return problems.empty() ? kSuccess : kProblemsFound;
 }
 

@@ -85,7 +85,7 @@ TEST_F(KorvathBatchCheck, TheSampleCatalogueIsClean) {
   const ToolRun run = runTool({"check"}, scratch);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.output, "");
-  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.errors, "1677 drawings checked in both unit trees: no problems\n");
 }
 
 TEST_F(KorvathBatchCheck, EachPlantedFaultIsOneLineNamingTheFileAndTheFault) {
@@ -152,7 +152,10 @@ TEST_F(KorvathBatchCheck, EachPlantedFaultIsOneLineNamingTheFileAndTheFault) {
     for (const std::string& line : c.lines) expected.push_back(data.string() + "/" + line);
     EXPECT_EQ(linesOf(run.output), expected);
     EXPECT_EQ(run.exitCode, c.lines.empty() ? 0 : 1) << run.errors;
-    EXPECT_EQ(run.errors, "");
+    const std::size_t n = c.lines.size();
+    EXPECT_EQ(run.errors, "1677 drawings checked in both unit trees: " +
+                              (n == 0 ? std::string("no problems")
+                                      : std::to_string(n) + (n == 1 ? " problem" : " problems")) + "\n");
     for (const std::string& file : c.touched) {
       fs::remove(data / file);
       if (fs::exists(kBundledData / file)) fs::create_hard_link(kBundledData / file, data / file);
