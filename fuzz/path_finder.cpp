@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <vector>
 
 #include "data/reference_lists.h"
@@ -24,8 +23,6 @@ namespace {
 // without a long file turning each input into thousands of file lookups.
 constexpr std::size_t kPairsChecked = 16;
 constexpr std::size_t kRowsRead = 12;
-
-const std::set<std::string, std::less<>> kIndexIds = {"BO01", "ST01", "ST02", "PL01", "PT01"};
 
 // <unit tree>/<series>/<folder>/<file>, nothing climbing out on the way.
 void checkInsideUnitsTree(const std::filesystem::path& file, const std::filesystem::path& base, UnitSystem units) {
@@ -91,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReferenceLists references;
   const MaterialListSettings settings{units, static_cast<SteelStandard>(size % 3)};
   for (const MaterialLine& line : BuildMaterialList(rows, finder, settings, references, input.base, input.ui)) {
-    if (!kIndexIds.contains(line.materialId)) fuzz::fail("a material listed that the master index does not hold");
+    if (std::ranges::find(fuzz::kReportIndexIds, line.materialId) == fuzz::kReportIndexIds.end()) fuzz::fail("a material listed that the master index does not hold");
     if (LeadingNumber(line.quantity) < 0.01) fuzz::fail("a material quantity below the smallest");
   }
   return 0;

@@ -21,7 +21,6 @@ namespace {
 
 const std::set<std::string, std::less<>> kSortOrder = {"PS-04-10-A", "PS-05-07-A", "PS-06-14-A", "PS-07-14-A",
                                                        "PS-09-19-A"};
-const std::set<std::string, std::less<>> kIndexIds = {"BO01", "ST01", "ST02", "PL01", "PT01"};
 
 // Opens nothing; the spreadsheet is only written.
 class NoSpreadsheetProgram : public ProgramStarter {
@@ -109,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   window.selectTab(kMaterialsTab);
   for (const MaterialLine& line : window.materialList()) {
-    if (!kIndexIds.contains(line.materialId)) fuzz::fail("a material listed that the master index does not hold");
+    if (std::ranges::find(fuzz::kReportIndexIds, line.materialId) == fuzz::kReportIndexIds.end()) fuzz::fail("a material listed that the master index does not hold");
     if (LeadingNumber(line.quantity) < 0.01) fuzz::fail("a material quantity below the smallest");
   }
   page(window, size);

@@ -55,6 +55,9 @@ struct GensetsInput {
 inline constexpr std::array<std::string_view, 4> kReportStandards = {"PS-04-10-A", "PS-05-07-A", "PS-06-14-A",
                                                                      "PS-09-19-A"};
 
+// The material IDs of that tree's master materials index.
+inline constexpr std::array<std::string_view, 5> kReportIndexIds = {"BO01", "ST01", "ST02", "PL01", "PT01"};
+
 // The files the reports window reads besides the report (path finder, sort
 // order, short and long support lists, master materials index, drawing
 // counter, section equivalents, parts lists) for those standards, written
