@@ -5,7 +5,6 @@
 
 #include "export/drawing_number_counter.h"
 #include "fuzz_support.h"
-#include "ground/data_tree.h"
 
 using namespace korvath;
 
@@ -15,17 +14,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view input = fuzz::inputText(data, size);
-  const std::filesystem::path base = fuzz::FuzzTree::instance().base();
-  fuzz::writeFile(gensetsFile(base, GensetsFile::DrawingCounter), input);
-
-  fuzz::SilentUserInterface ui;
-  padDrawingNumber(input);
+  fuzz::GensetsInput input(GensetsFile::DrawingCounter, data, size);
+  padDrawingNumber(input.text);
   std::string drawingNumber = "00001";
-  LoadDrawingNo(base, drawingNumber, ui);
-  const int loadMessages = ui.count;
-  SaveDrawingNo(base, drawingNumber, ui);
+  LoadDrawingNo(input.base, drawingNumber, input.ui);
+  const int loadMessages = input.ui.count;
+  SaveDrawingNo(input.base, drawingNumber, input.ui);
   // A counter that was written reads back.
-  if (ui.count != loadMessages) fuzz::fail("the counter written could not be read back");
+  if (input.ui.count != loadMessages) fuzz::fail("the counter written could not be read back");
   return 0;
 }

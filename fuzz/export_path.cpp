@@ -6,7 +6,6 @@
 
 #include "export/export_dialog.h"
 #include "fuzz_support.h"
-#include "ground/data_tree.h"
 
 using namespace korvath;
 
@@ -16,14 +15,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view input = fuzz::inputText(data, size);
-  const std::filesystem::path base = fuzz::FuzzTree::instance().base();
-  fuzz::writeFile(gensetsFile(base, GensetsFile::ExportPath), input);
-
-  fuzz::SilentUserInterface ui;
+  fuzz::GensetsInput input(GensetsFile::ExportPath, data, size);
   std::string exportFolder = "/previous/";
-  LoadExportPath(base, base / "home", exportFolder, ui);
+  LoadExportPath(input.base, input.base / "home", exportFolder, input.ui);
   if (exportFolder.empty()) return 0;
-  SaveExportPath(base, exportFolder, ui);
+  SaveExportPath(input.base, exportFolder, input.ui);
   return 0;
 }

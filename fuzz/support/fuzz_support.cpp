@@ -49,6 +49,11 @@ std::string FuzzTree::read(std::string_view relative) const {
   return bytes.str();
 }
 
+GensetsInput::GensetsInput(GensetsFile file, const std::uint8_t* data, std::size_t size)
+    : text(inputText(data, size)), base(FuzzTree::instance().base()) {
+  writeFile(gensetsFile(base, file), text);
+}
+
 CurrentSupport sampleStandard(UnitSystem units, char letter) {
   CurrentSupport support;
   support.baseFolder = FuzzTree::instance().base();
@@ -82,6 +87,48 @@ CurrentSupport sampleStandard(UnitSystem units, char letter) {
   support.customNote = "HOT DIP GALVANISED";
   support.outputTitle = support.title;
   return support;
+}
+
+void writeReportTree() {
+  const std::filesystem::path base = FuzzTree::instance().base();
+  const auto gensets = [&](GensetsFile file, std::string_view bytes) { writeFile(gensetsFile(base, file), bytes); };
+  gensets(GensetsFile::PathFinder,
+          "\"PS-04-10-A\",\"PS-04-01\"\r\n\"PS-05-07-A\",\"PS-05-07\"\r\n"
+          "\"PS-06-14-A\",\"PS-06-14\"\r\n\"PS-09-19-A\",\"PS-09-04\"\r\n");
+  gensets(GensetsFile::SortOrder,
+          "\"PS-04-10-A\"\r\n\"PS-05-07-A\"\r\n\"PS-06-14-A\"\r\n\"PS-07-14-A\"\r\n\"PS-09-19-A\"\r\n");
+  gensets(GensetsFile::SupportListShort, "\"PS-04\",\"SHOE\"\r\n\"PS-05\",\"SHOE WITH GUIDE\"\r\n"
+                                         "\"PS-06\",\"SHOE WITH LINE STOP\"\r\n");
+  gensets(GensetsFile::SupportList,
+          "\"PS-04-10-A\",\"SHOE - 6 INCH NB x 100 HIGH\"\r\n\"PS-05-07-A\",\"SHOE WITH GUIDE - 4 INCH NB\"\r\n"
+          "\"PS-06-14-A\",\"SHOE WITH LINE STOP - 8 INCH NB\"\r\n");
+  gensets(GensetsFile::MasterMaterialsIndex,
+          "\"BO01\",\"BOLT\",\"NUMBER\",\"GRADE 8.8\"\r\n\"ST01\",\"SECTION\",\"LENGTH\",\"S275JR\"\r\n"
+          "\"ST02\",\"SECTION\",\"LENGTH\",\"S355J2\"\r\n\"PL01\",\"PLATE\",\"NUMBER\",\"S355J2\"\r\n"
+          "\"PT01\",\"PAINT\",\"AREA\",\"EPOXY\"\r\n");
+  gensets(GensetsFile::DrawingCounter, "\"00041\"\r\n");
+  gensets(GensetsFile::Equivalents,
+          "\"152x152x23 UC\",\"HEA 140\",\"W6x15\"\r\n\"100x50x10 PFC\",\"UPN 100\",\"C4x7.25\"\r\n");
+
+  constexpr std::string_view kTitles =
+      "\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"MATERIAL STANDARD\",\"QTY\",\"UNITS\",\"ALLOWANCE\"\r\n";
+  const struct {
+    std::string_view series, folder, lines;
+  } lists[] = {
+      {"PS-04", "PS-04-01",
+       "1,\"ST01\",\"152x152x23 UC\",\"SHOE TEE CUT FROM BEAM\",\"ANY\",\"VAR\",\"MTRS\",50\r\n"
+       "2,\"PL01\",\"PL 10 THK\",\"BASE PLATE\",\"ANY\",2,\"NUMBER\",0\r\n"},
+      {"PS-05", "PS-05-07",
+       "1,\"ST02\",\"100x50x10 PFC\",\"GUIDE\",\"ANY\",0.3,\"FT\",0\r\n"
+       "2,\"PT01\",\"\",\"PAINT\",\"ANY\",1.5,\"SQ FT\",0\r\n"
+       "3,\"XX99\",\"M16\",\"NOT IN THE INDEX\",\"ANY\",4,\"NUMBER\",0\r\n"},
+      {"PS-06", "PS-06-14",
+       "1,\"BO01\",\"M16 x 50\",\"BOLT\",\"ANY\",4,\"NUMBER\",0\r\n"
+       "2,\"BO01\",\"M16 x 50\"\r\n"},
+  };
+  for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches})
+    for (const auto& list : lists)
+      writeFile(*partsListFile(base, units, list.series, list.folder, "A"), std::string(kTitles) + std::string(list.lines));
 }
 
 void writeFile(const std::filesystem::path& file, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 // What every harness shares: a user interface that only counts, and a private
 // data tree per fuzzing process, made once and reused by every input.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "ground/current_support.h"
+#include "ground/data_tree.h"
 #include "ground/user_interface.h"
 
 namespace korvath::fuzz {
@@ -37,6 +39,30 @@ class FuzzTree {
   FuzzTree();
   std::filesystem::path base_;
 };
+
+// The start of a harness of one file of DATA/GENSETS: the input written as
+// that file of the process's tree, and an interface to read it through.
+struct GensetsInput {
+  GensetsInput(GensetsFile file, const std::uint8_t* data, std::size_t size);
+  std::string_view text;
+  std::filesystem::path base;
+  SilentUserInterface ui;
+};
+
+// Four standards of the sample report. The first three have parts lists in
+// both unit trees (the third's ends inside a line); the fourth is in the path
+// finder with no parts list. "PS-07-14-A" stands in the sort order alone.
+inline constexpr std::array<std::string_view, 4> kReportStandards = {"PS-04-10-A", "PS-05-07-A", "PS-06-14-A",
+                                                                     "PS-09-19-A"};
+
+// The material IDs of that tree's master materials index.
+inline constexpr std::array<std::string_view, 5> kReportIndexIds = {"BO01", "ST01", "ST02", "PL01", "PT01"};
+
+// The files the reports window reads besides the report (path finder, sort
+// order, short and long support lists, master materials index, drawing
+// counter, section equivalents, parts lists) for those standards, written
+// into the tree. A harness then replaces the one it fuzzes on every input.
+void writeReportTree();
 
 // The record of standard PS-10-01 (variant `letter` of six) in the tree:
 // database cells with dimension values and maximum lengths, chosen lengths,
