@@ -307,6 +307,7 @@ int runProject(const QStringList& arguments) {
   std::map<std::string, int> unknown;
   std::vector<const CatalogueRow*> entries;
   for (const ReportRow& row : *rows) {
+    if (row == ReportRow{}) continue;  // an empty line, which the summary drops too
     if (const CatalogueRow* entry = Catalogue::instance().find(row.supportNumber))
       entries.push_back(entry);
     else
@@ -329,6 +330,14 @@ int runProject(const QStringList& arguments) {
       BuildMaterialList(state.reportRows, pathFinder, {start.unitSystem, start.steelStandard}, session.references,
                         base, session.ui);
   if (batch.ui().shown() > 0) return fail(kReportedErrors, "the report's lists did not build cleanly; nothing written");
+
+  // The summary leaves out drawings its sort-order file does not list.
+  std::map<std::string, int> leftOut;
+  for (const ReportRow& row : state.reportRows) {
+    const bool summarised = std::any_of(summary.begin(), summary.end(),
+                                        [&](const SummaryRow& s) { return s.supportNumber == row.supportNumber; });
+    if (!summarised && row != ReportRow{} && !unknown.count(row.supportNumber)) ++leftOut[row.supportNumber];
+  }
 
   // Numbers are handed out in summary order before any work starts.
   std::vector<Drawing> drawings(summary.size());
@@ -415,6 +424,9 @@ int runProject(const QStringList& arguments) {
   for (const auto& [number, count] : unknown)
     std::cerr << kProgram << ": skipped " << number << " (" << count << (count == 1 ? " row" : " rows")
               << " of the report): not a drawing of the catalogue\n";
+  for (const auto& [number, count] : leftOut)
+    std::cerr << kProgram << ": skipped " << number << " (" << count << (count == 1 ? " row" : " rows")
+              << " of the report): not in the sort-order file, so not in the summary\n";
   for (const Drawing& drawing : drawings) {
     if (!drawing.skipped) continue;
     ++skipped;
@@ -431,7 +443,7 @@ int runProject(const QStringList& arguments) {
     std::cerr << kProgram << ": drawing-number counter now " << now
               << (treeOptions.data ? "" : " (in the run's copy of the DATA tree)") << "\n";
   }
-  if (!unknown.empty() || skipped > 0 || problems || batch.ui().shown() > 0) return kReportedErrors;
+  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || problems || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;
 }
 
