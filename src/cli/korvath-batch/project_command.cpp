@@ -315,7 +315,6 @@ int runProject(const QStringList& arguments) {
   }
   if (std::optional<int> failed = batch.start(treeOptions, entries)) return *failed;
   const fs::path base = batch.base();
-  context.baseFolder = base;
   const CurrentSupport start = session.support;
 
   ReportState state;
@@ -329,7 +328,7 @@ int runProject(const QStringList& arguments) {
   const std::vector<MaterialLine> materials =
       BuildMaterialList(state.reportRows, pathFinder, {start.unitSystem, start.steelStandard}, session.references,
                         base, session.ui);
-  if (batch.ui().shown() > 0) return fail(kReportedErrors, "the report's lists did not build cleanly; nothing written");
+  // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
 
   // The summary leaves out drawings its sort-order file does not list.
   std::map<std::string, int> leftOut;
@@ -397,11 +396,21 @@ int runProject(const QStringList& arguments) {
     pages.push_back(drawing.page);
   }
 
-  if (WriteReportLists(reportFile, folder, context)) {
-    for (GensetsFile list : {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList, GensetsFile::ReportDrawingList})
-      wrote(folder / std::string(gensetsFileName(list)));
-  } else {
-    problems = true;
+  // The lists as Load to Excel writes them, from the lists built above.
+  const struct {
+    std::string_view kind;
+    PageTable table;
+  } spreadsheets[] = {{kSummaryKind, summaryPageTable(summary)},
+                      {kMaterialListKind, materialsPageTable(materials)},
+                      {kDrawingListKind, drawingListPageTable(drawingList)}};
+  for (const auto& [kind, table] : spreadsheets) {
+    const fs::path file = folder / std::string(gensetsFileName(*spreadsheetFileOf(kind)));
+    if (std::error_code failed = writeSpreadsheetFile(file, spreadsheetContent(kind, table))) {
+      std::cerr << kProgram << ": " << file.string() << " not written: " << failed.message() << "\n";
+      problems = true;
+    } else {
+      wrote(file);
+    }
   }
   const fs::path workbook = folder / "project.xlsx";
   if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(summary, materials, drawings), moment)) {

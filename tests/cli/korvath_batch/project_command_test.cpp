@@ -268,6 +268,30 @@ TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
   EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
 }
 
+TEST_F(KorvathBatchProject, ProgressIsABarOnATerminalAndOneLineADrawingOtherwise) {
+  const fs::path report = scratch.write("two.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-02-04-A,0,0,0,0,B\r\n"
+                                        "PS-01-03-A,0,0,0,0,A\r\n");
+  const ToolRun plain = project({report.string(), "--out", out("plain").string(), "--jobs", "1"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+  EXPECT_NE(plain.errors.find("[1/2] 001 PS-01-03-A\n[2/2] 002 PS-02-04-A\n"), std::string::npos) << plain.errors;
+  EXPECT_EQ(plain.errors.find('\r'), std::string::npos) << plain.errors;
+
+  // script(1) gives the tool a terminal; what the tool writes comes out of script.
+  const std::string command = "env -u DISPLAY QT_QPA_PLATFORM=offscreen " + testing::quoted(kTool.string()) + " project " +
+                              testing::quoted(report.string()) + " --out " + testing::quoted(out("terminal").string()) +
+                              " --jobs 1 >/dev/null";
+  const ToolRun terminal = runProgram("script", {"-qec", command, "/dev/null"}, scratch);
+  ASSERT_EQ(terminal.exitCode, 0) << terminal.output << terminal.errors;
+  EXPECT_TRUE(std::regex_search(terminal.output, std::regex(R"(\r\[#{15}\.{15}\] 1/2 drawings  [0-9.]+/s  \d+:\d\d left\x1b\[K)")))
+      << terminal.output;
+  EXPECT_TRUE(std::regex_search(terminal.output, std::regex(R"(\r\[#{30}\] 2/2 drawings  [0-9.]+/s  0:00 left\x1b\[K\r?\n)")))
+      << terminal.output;
+  EXPECT_EQ(terminal.output.find("[1/2] 001"), std::string::npos) << terminal.output;
+  EXPECT_NE(terminal.output.find("2 of 2 drawings produced"), std::string::npos) << terminal.output;
+}
+
 TEST_F(KorvathBatchProject, RunsThatCannotGoOnStopBeforeWritingAnything) {
   const fs::path wrongHeader = scratch.write("wrong-header.csv",
                                              "SUPPORT NO,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
