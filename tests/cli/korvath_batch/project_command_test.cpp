@@ -268,6 +268,43 @@ TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
   EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
 }
 
+TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) {
+  const fs::path report = scratch.write("two.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-01-03-A,0,0,0,0,A\r\n"
+                                        "PS-02-04-A,0,0,0,0,B\r\n");
+  struct Case {
+    const char* removed;  // from PS-01-03-A's folder in the run's tree
+    std::string says;
+  } cases[] = {
+      {"PS-01-03-A-PartsList.csv", "skipped item 1 PS-01-03-A: it has no parts list"},
+      {"PS-01-03-A.dxf", "skipped item 1 PS-01-03-A: its export failed\n    An error has occured at LoadDxfForExport"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removed);
+    const std::string name = "case-" + std::to_string(++n);
+    const fs::path data = linkedCopy(name + "-DATA");
+    const fs::path removed = data / "DATA_Metric" / "PS-01" / "PS-01-03" / c.removed;
+    ASSERT_TRUE(fs::remove(removed)) << removed;  // a link of its own: the bundled file stays
+    setCounter(data, "1");
+    const fs::path folder = out(name);
+    const ToolRun run = project({report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "2"});
+    EXPECT_EQ(run.exitCode, 4) << run.errors;
+    EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("1 of 2 drawings produced, 7 files written"), std::string::npos) << run.errors;
+    std::set<std::string> names;
+    for (const auto& [file, bytes] : filesIn(folder)) names.insert(file);
+    EXPECT_EQ(names, (std::set<std::string>{"002-00002.dxf", "002-00002.pdf", "ReportSummaryFile.csv",
+                                            "ReportMaterialList.csv", "ReportDrawingList.csv", "project.xlsx",
+                                            "project.pdf"}));
+    EXPECT_EQ(pdfPages(folder / "project.pdf"), "2");
+    // Its number was handed out before the work began and is used up, as a failed export uses it up.
+    EXPECT_EQ(counterOf(data), "\"3\"");
+  }
+  EXPECT_TRUE(fs::exists(kBundledData / "DATA_Metric" / "PS-01" / "PS-01-03" / "PS-01-03-A.dxf"));
+}
+
 TEST_F(KorvathBatchProject, ProgressIsABarOnATerminalAndOneLineADrawingOtherwise) {
   const fs::path report = scratch.write("two.csv",
                                         "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
