@@ -255,8 +255,11 @@ TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
                                         "PS-99-99-Z,0,0,0,0,B\r\n"
                                         "PS-99-99-Z,0,0,0,0,C\r\n"
                                         "PS-02-04-A,0,0,0,0,D\r\n");
+  // A folder named relative to the current one, without any folder in front.
   const fs::path folder = out("project");
-  const ToolRun run = project({report.string(), "--out", folder.string(), "--jobs", "2"});
+  const ToolRun run = runProgram("env", {"-C", scratch.path().string(), std::string("SOURCE_DATE_EPOCH=") + kEpoch,
+                                         kTool.string(), "project", report.string(), "--out", "project", "--jobs", "2"},
+                                 scratch);
   EXPECT_EQ(run.exitCode, 4) << run.errors;
   EXPECT_NE(run.errors.find("skipped PS-99-99-Z (2 rows of the report): not a drawing of the catalogue"), std::string::npos)
       << run.errors;
