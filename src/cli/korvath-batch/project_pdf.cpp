@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <system_error>
 
 #include "data/printer_settings.h"
@@ -27,6 +28,11 @@ namespace {
 
 // The resolution of the printer's high-resolution PDFs, so the pages match the page command's.
 constexpr int kResolution = 1200;
+
+std::mutex& paintingLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 // A temporary file beside the target for Qt to write into; empty when none could be made.
 fs::path temporaryBeside(const fs::path& file) {
@@ -64,6 +70,11 @@ bool writeThroughQt(const fs::path& file, const RunStamp& stamp, UserInterface& 
   if (temporary.empty()) return false;
   bool painted = false;
   {
+    // Qt documents painting into a PDF from several threads as supported, but
+    // the font libraries under it (fontconfig, HarfBuzz) and the C library's
+    // time zone set-up behind Qt's date race under ThreadSanitizer: one page
+    // is painted at a time, while the drawings' set-up and DXF export run in parallel.
+    const std::lock_guard painting(paintingLock());
     QPdfWriter writer(QString::fromStdString(temporary.string()));
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
