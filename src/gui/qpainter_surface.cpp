@@ -31,16 +31,25 @@ QPainterSurface::QPainterSurface(QPaintDevice& device)
     : QPainterSurface(device, QRectF(0, 0, device.width(), device.height()), device.logicalDpiY() / 72.0) {}
 
 QPainterSurface::QPainterSurface(QPaintDevice& device, const QRectF& target, double pixelsPerPoint)
-    : device_(device), painter_(&device), target_(target), pixelsPerPoint_(pixelsPerPoint) {
-  painter_.setRenderHint(QPainter::Antialiasing, true);
-  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    : device_(device), owned_(std::in_place, &device), painter_(&*owned_), target_(target), pixelsPerPoint_(pixelsPerPoint) {
+  start();
+}
+
+QPainterSurface::QPainterSurface(QPainter& painter, const QRectF& target, double pixelsPerPoint)
+    : device_(*painter.device()), painter_(&painter), target_(target), pixelsPerPoint_(pixelsPerPoint) {
+  start();
+}
+
+void QPainterSurface::start() {
+  painter_->setRenderHint(QPainter::Antialiasing, true);
+  painter_->setRenderHint(QPainter::TextAntialiasing, true);
   setFrame(frame_);
   updateFont();
   setMeasurerFont("Verdana", 8.25, true);
 }
 
 QPainterSurface::~QPainterSurface() {
-  if (painter_.isActive()) painter_.end();
+  if (owned_ && owned_->isActive()) owned_->end();
 }
 
 void QPainterSurface::setMeasurerFont(std::string_view name, double points, bool bold) {
@@ -69,15 +78,15 @@ QPen QPainterSurface::pen(Rgb colour) const {
 }
 
 void QPainterSurface::drawLine(double x1, double y1, double x2, double y2, Rgb colour) {
-  painter_.setPen(pen(colour));
-  painter_.drawLine(pixelCentre(toDevice(x1, y1)), pixelCentre(toDevice(x2, y2)));
+  painter_->setPen(pen(colour));
+  painter_->drawLine(pixelCentre(toDevice(x1, y1)), pixelCentre(toDevice(x2, y2)));
 }
 
 void QPainterSurface::fillRect(double x1, double y1, double x2, double y2, Rgb colour) {
   const QRectF rect = QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized();
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-  painter_.fillRect(rect, toQColor(colour));
-  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->fillRect(rect, toQColor(colour));
+  painter_->setRenderHint(QPainter::Antialiasing, true);
 }
 
 void QPainterSurface::drawArc(double centreX, double centreY, double radius, Rgb colour, double startAngle,
@@ -87,10 +96,10 @@ void QPainterSurface::drawArc(double centreX, double centreY, double radius, Rgb
   const double ry = rx * aspect;
   const QPointF centre = pixelCentre(toDevice(centreX, centreY));
   const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
-  painter_.setPen(pen(colour));
+  painter_->setPen(pen(colour));
   double span = endAngle - startAngle;
   if (span == 0) {
-    painter_.drawEllipse(box);  // equal angles: the whole circle
+    painter_->drawEllipse(box);  // equal angles: the whole circle
     return;
   }
   // The span as a part of one turn, in one step whatever the angles' size.
@@ -106,7 +115,7 @@ void QPainterSurface::drawArc(double centreX, double centreY, double radius, Rgb
   startAngle = std::fmod(startAngle, turn);
   // Qt measures in sixteenths of a degree, counter-clockwise as the drawings do.
   const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); };
-  painter_.drawArc(box, sixteenths(startAngle), sixteenths(span));
+  painter_->drawArc(box, sixteenths(startAngle), sixteenths(span));
 }
 
 void QPainterSurface::updateFont() { font_ = drawingFont(fontName_, fontSize_, bold_, pixelsPerPoint_); }
@@ -135,19 +144,19 @@ void QPainterSurface::setPoint(double x, double y, Rgb colour) {
   x_ = x;
   y_ = y;
   const QPointF p = toDevice(x, y);
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-  painter_.setPen(QPen(toQColor(colour), 1));
-  painter_.drawPoint(p);
-  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setPen(QPen(toQColor(colour), 1));
+  painter_->drawPoint(p);
+  painter_->setRenderHint(QPainter::Antialiasing, true);
 }
 
 void QPainterSurface::printText(std::string_view text) {
   if (text.empty()) return;
-  painter_.setFont(font_);
-  painter_.setPen(toQColor(textColour_));
+  painter_->setFont(font_);
+  painter_->setPen(toQColor(textColour_));
   const QFontMetricsF metrics(font_, &device_);
   const QPointF topLeft = toDevice(x_, y_);
-  painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()),
+  painter_->drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()),
                     QString::fromUtf8(text.data(), static_cast<int>(text.size())));
 }
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <optional>
 #include <string>
 
 #include "drawing/drawing_surface.h"
@@ -23,6 +24,9 @@ class QPainterSurface : public DrawingSurface {
   // device pixels to the point: a page placed and scaled on paper keeps its
   // texts in proportion at any printer resolution.
   QPainterSurface(QPaintDevice& device, const QRectF& target, double pixelsPerPoint);
+  // Paints with a painter that is already active on its device and stays
+  // active afterwards: the pages of a multi-page document share one painter.
+  QPainterSurface(QPainter& painter, const QRectF& target, double pixelsPerPoint);
   ~QPainterSurface() override;
   QPainterSurface(const QPainterSurface&) = delete;
   QPainterSurface& operator=(const QPainterSurface&) = delete;
@@ -47,14 +51,16 @@ class QPainterSurface : public DrawingSurface {
   TextExtent measureText(std::string_view text) const override;
 
   QPointF toDevice(double x, double y) const;
-  QPainter& painter() { return painter_; }
+  QPainter& painter() { return *painter_; }
 
  private:
   QPen pen(Rgb colour) const;
   void updateFont();
+  void start();
 
   QPaintDevice& device_;
-  QPainter painter_;
+  std::optional<QPainter> owned_;  // empty when the painter is borrowed
+  QPainter* painter_;
   QRectF target_;
   double pixelsPerPoint_;
   SurfaceFrame frame_{0, 1400, 2240, -200};

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
@@ -16,20 +17,26 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-bool paintPrintWindow(QPaintDevice& device, const QRectF& paper, double dpi,
+void paintPrintWindow(QPainter& painter, const QRectF& paper, double dpi,
                       const std::function<void(DrawingSurface& page)>& draw) {
   const auto twipsToDevice = [dpi](double twips) { return twips * dpi / 1440.0; };
   const PrintPlacement placement = placePrintWindow(paper.width() * 1440.0 / dpi, paper.height() * 1440.0 / dpi);
   const QRectF target(paper.left() + twipsToDevice(placement.window.left),
                       paper.top() + twipsToDevice(placement.window.top), twipsToDevice(placement.window.width),
                       twipsToDevice(placement.window.height));
-  QPainterSurface page(device, target, dpi / 72.0 * placement.scale);
-  if (!page.painter().isActive()) return false;
+  QPainterSurface page(painter, target, dpi / 72.0 * placement.scale);
   page.setMeasurerFont(kPrintGaugeFont, kPrintGaugeFontSize, false);
   page.setFontName("Verdana");
   page.setFontSize(9);
   draw(page);
-  return page.painter().end();
+}
+
+bool paintPrintWindow(QPaintDevice& device, const QRectF& paper, double dpi,
+                      const std::function<void(DrawingSurface& page)>& draw) {
+  QPainter painter(&device);
+  if (!painter.isActive()) return false;
+  paintPrintWindow(painter, paper, dpi, draw);
+  return painter.end();
 }
 
 std::vector<std::string> QtPrinterPort::installedPrinters() const {

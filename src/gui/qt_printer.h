@@ -7,6 +7,7 @@
 #include "print/printing.h"
 
 class QPaintDevice;
+class QPainter;
 
 namespace korvath {
 
@@ -24,6 +25,10 @@ class QtPrinterPort : public PrinterPort {
 // frame mapped onto that place, fonts scaled with it. False when the device
 // cannot be painted on.
 bool paintPrintWindow(QPaintDevice& device, const QRectF& paper, double dpi,
+                      const std::function<void(DrawingSurface& page)>& draw);
+// The same with a painter already active on the device, which stays active:
+// one page of a document of several.
+void paintPrintWindow(QPainter& painter, const QRectF& paper, double dpi,
                       const std::function<void(DrawingSurface& page)>& draw);
 
 }  // namespace korvath

@@ -19,6 +19,7 @@
 #include "export_command.h"
 #include "fonts.h"
 #include "page_command.h"
+#include "project_command.h"
 #include "report_command.h"
 
 using namespace korvath::batch;
@@ -29,6 +30,7 @@ constexpr Subcommand kSubcommands[] = {
     {"export", "write one drawing as a filled-in DXF file, as EXPORT TO CAD does", runExport},
     {"page", "write one drawing's print page as a PDF file, as QUICK VIEW and Print do", runPage, true},
     {"report", "write a project report's three lists as Load to Excel does", runReport},
+    {"project", "produce every drawing of a project report: DXF files, print pages, lists, one PDF", runProject, true},
     {"check", "check a DATA tree against the catalogue, one line per problem", runCheck},
 };
 

@@ -27,8 +27,8 @@ constexpr const char* kDescription =
 std::optional<std::string> unwritableFolder(const fs::path& folder) {
   std::error_code error;
   fs::path existing = folder;
-  while (!fs::exists(existing, error) && existing.has_relative_path() && existing.has_parent_path())
-    existing = existing.parent_path();
+  // A relative name without a folder ("lists") is made in the current folder.
+  while (!existing.empty() && !fs::exists(existing, error)) existing = existing.parent_path();
   if (existing.empty()) existing = ".";
   if (!fs::is_directory(existing, error)) return "cannot write into " + folder.string() + ": " + existing.string() + " is not a folder";
   if (::access(existing.c_str(), W_OK | X_OK) != 0)

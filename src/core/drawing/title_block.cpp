@@ -43,10 +43,11 @@ std::string TitleBlockField(std::string_view text, const CurrentSupport& support
   return result;
 }
 
-std::string currentDateTimeText() {
-  std::time_t now = std::time(nullptr);
+std::string currentDateTimeText() { return dateTimeText(std::time(nullptr)); }
+
+std::string dateTimeText(std::time_t when) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&when, &local);
   char date[64] = {}, time[64] = {};
   std::strftime(date, sizeof date, "%x", &local);
   std::strftime(time, sizeof time, "%H:%M", &local);

@@ -3,6 +3,7 @@
 // the drawings that the quick-view and print pages fill in from the current
 // standard's material table and the output fields.
 #include <array>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,7 @@ std::string TitleBlockField(std::string_view text, const CurrentSupport& support
 
 // The current date, three blanks and the current time, in the user's short formats.
 std::string currentDateTimeText();
+// The same for a given moment: a run that stamps many drawings stamps them alike.
+std::string dateTimeText(std::time_t when);
 
 }  // namespace korvath

@@ -7,6 +7,22 @@
 
 namespace korvath {
 
+namespace {
+
+// The umask can only be read by setting it; doing that on every write would
+// let two threads writing at once leave the process with a umask of 0. It is
+// read once, under the guard of a static's first use.
+mode_t processUmask() {
+  static const mode_t mask = [] {
+    const mode_t read = ::umask(0);
+    ::umask(read);
+    return read;
+  }();
+  return mask;
+}
+
+}  // namespace
+
 std::size_t fileSizeLimit(FileKind kind) {
   constexpr std::size_t kMiB = std::size_t{1} << 20;
   switch (kind) {
@@ -93,11 +109,7 @@ std::error_code writeFileReplacing(const std::filesystem::path& path, std::strin
     left -= static_cast<std::size_t>(written);
   }
   // A new file is an ordinary user file: readable by others as the umask allows.
-  if (mode == 0) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
+  if (mode == 0) mode = 0666 & ~processUmask();
   ::fchmod(fd, mode);
   if (::close(fd) != 0) {
     std::error_code closeError(errno, std::generic_category());

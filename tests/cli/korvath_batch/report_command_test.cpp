@@ -131,5 +131,14 @@ TEST_F(KorvathBatchReport, FailuresSayWhyAndWriteNothing) {
   EXPECT_EQ(readFileBytes(aFile), "not a folder");
 }
 
+TEST_F(KorvathBatchReport, AFolderNamedRelativeToTheCurrentOneIsMadeThere) {
+  const fs::path sample = gensetsFile(kBundledData.parent_path(), GensetsFile::SampleReport);
+  const ToolRun run = testing::runProgram(
+      "env", {"-C", scratch.path().string(), testing::kTool.string(), "report", sample.string(), "--out", "lists"},
+      scratch);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  for (GensetsFile list : kLists) EXPECT_FALSE(readFileBytes(listFile(scratch.path() / "lists", list)).empty());
+}
+
 }  // namespace
 }  // namespace korvath

@@ -1,0 +1,204 @@
+#include "project_pdf.h"
+
+#include <unistd.h>
+
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <system_error>
+
+#include "data/printer_settings.h"
+#include "data/reference_lists.h"
+#include "fonts.h"
+#include "ground/file_io.h"
+#include "print/printing.h"
+#include "qt_printer.h"
+
+namespace fs = std::filesystem;
+
+namespace korvath::batch {
+namespace {
+
+// The resolution of the printer's high-resolution PDFs, so the pages match the page command's.
+constexpr int kResolution = 1200;
+
+std::mutex& paintingLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// A temporary file beside the target for Qt to write into; empty when none could be made.
+fs::path temporaryBeside(const fs::path& file) {
+  std::string pattern = (file.has_parent_path() ? file.parent_path() : fs::path(".")).string();
+  pattern += "/.";
+  pattern += file.filename().string();
+  pattern += ".XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return {};
+  ::close(fd);
+  return pattern;
+}
+
+// Qt stamps a PDF with the moment it was written; the run's moment replaces
+// it, in a text of the same length so that the file's offsets stay right.
+void stampCreationDate(std::string& bytes, std::time_t when) {
+  constexpr std::string_view kKey = "/CreationDate (D:";
+  const std::size_t at = bytes.find(kKey);
+  if (at == std::string::npos) return;
+  const std::size_t start = at + kKey.size();
+  const std::size_t end = bytes.find(')', start);
+  if (end == std::string::npos) return;
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d%H%M%SZ", &utc);
+  if (std::string_view(text).size() == end - start) bytes.replace(start, end - start, text);
+}
+
+// Qt writes the document to a temporary file; the stamped bytes then take the
+// target's place in one rename.
+bool writeThroughQt(const fs::path& file, const RunStamp& stamp, UserInterface& ui,
+                    const std::function<bool(QPdfWriter& writer)>& paint) {
+  const fs::path temporary = temporaryBeside(file);
+  if (temporary.empty()) return false;
+  bool painted = false;
+  {
+    // Qt documents painting into a PDF from several threads as supported, but
+    // the font libraries under it (fontconfig, HarfBuzz) and the C library's
+    // time zone set-up behind Qt's date race under ThreadSanitizer: one page
+    // is painted at a time, while the drawings' set-up and DXF export run in parallel.
+    const std::lock_guard painting(paintingLock());
+    QPdfWriter writer(QString::fromStdString(temporary.string()));
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setCreator(QStringLiteral("Korvath"));
+    writer.setTitle(QString::fromStdString(file.stem().string()));
+    painted = paint(writer);
+  }
+  std::optional<std::string> bytes = painted ? readWholeFile(temporary, FileKind::Drawing) : std::nullopt;
+  std::error_code error;
+  if (bytes) {
+    stampCreationDate(*bytes, stamp.when);
+    error = writeFileReplacing(file, *bytes);
+  }
+  fs::remove(temporary);
+  if (!bytes || error) {
+    ui.showMessage({"The PDF file " + file.string() + " could not be written" +
+                        (error ? ": " + error.message() : std::string()),
+                    "Error", MessageIcon::Exclamation, MessageButtons::Ok});
+    return false;
+  }
+  return true;
+}
+
+QRectF paperOf(const QPdfWriter& writer) { return QRectF(0, 0, writer.width(), writer.height()); }
+
+// One print page of the record with the painter active on the writer.
+void paintPage(QPainter& painter, const QPdfWriter& writer, const CurrentSupport& record, UserInterface& ui,
+               const RunStamp& stamp) {
+  // The page reads the parts list into the record; each page works on a copy of its own.
+  CurrentSupport support = record;
+  ReferenceLists references;
+  PrinterSettings unused;
+  PrintContext context{support, unused, references, ui, stamp.dateTime};
+  paintPrintWindow(painter, paperOf(writer), writer.resolution(),
+                   [&](DrawingSurface& page) { ComposePrintPage(page, false, context); });
+}
+
+// The cover's columns: heading, share of the width, and whether right-aligned.
+struct CoverColumn {
+  const char* heading;
+  double share;
+  bool right;
+};
+constexpr std::array<CoverColumn, 5> kCoverColumns = {{{"ITEM", 0.08, true},
+                                                       {"DRAWING NO", 0.16, false},
+                                                       {"SUPPORT", 0.16, false},
+                                                       {"TITLE", 0.52, false},
+                                                       {"QTY", 0.08, true}}};
+
+void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& heading,
+                const std::vector<CoverLine>& lines, std::size_t first, std::size_t pageNumber,
+                std::size_t pageCount) {
+  const double pixelsPerPoint = writer.resolution() / 72.0;
+  const double mm = writer.resolution() / 25.4;
+  const QRectF area = paperOf(writer).adjusted(20 * mm, 20 * mm, -20 * mm, -20 * mm);
+  painter.setPen(Qt::black);
+
+  const QFont title = drawingFont("Verdana", 14, true, pixelsPerPoint);
+  painter.setFont(title);
+  double y = area.top() + QFontMetricsF(title, &writer).ascent();
+  QString headingText = QString::fromStdString(heading);
+  if (pageCount > 1) headingText += QString(" (%1/%2)").arg(pageNumber).arg(pageCount);
+  painter.drawText(QPointF(area.left(), y),
+                   QFontMetricsF(title, &writer).elidedText(headingText, Qt::ElideRight, area.width()));
+  y += 10 * mm;
+
+  const QFont bold = drawingFont("Verdana", 9, true, pixelsPerPoint);
+  const QFont plain = drawingFont("Verdana", 9, false, pixelsPerPoint);
+  const double rowHeight = (area.bottom() - y) / static_cast<double>(kCoverLinesPerPage + 1);
+  const auto drawRow = [&](const std::array<QString, 5>& cells, const QFont& font) {
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &writer);
+    double x = area.left();
+    for (std::size_t c = 0; c < kCoverColumns.size(); ++c) {
+      const double width = area.width() * kCoverColumns[c].share;
+      const QRectF cell(x + mm, y, width - 2 * mm, rowHeight);
+      const QString text = metrics.elidedText(cells[c], Qt::ElideRight, cell.width());
+      painter.drawText(cell, Qt::AlignVCenter | (kCoverColumns[c].right ? Qt::AlignRight : Qt::AlignLeft), text);
+      x += width;
+    }
+    y += rowHeight;
+  };
+  std::array<QString, 5> headings;
+  for (std::size_t c = 0; c < kCoverColumns.size(); ++c) headings[c] = kCoverColumns[c].heading;
+  drawRow(headings, bold);
+  painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+  const std::size_t last = std::min(lines.size(), first + kCoverLinesPerPage);
+  for (std::size_t i = first; i < last; ++i) {
+    const CoverLine& line = lines[i];
+    drawRow({QString::fromStdString(line.item), QString::fromStdString(line.drawingNumber),
+             QString::fromStdString(line.supportNumber), QString::fromStdString(line.title),
+             QString::fromStdString(line.quantity)},
+            plain);
+  }
+}
+
+}  // namespace
+
+bool writePagePdf(const fs::path& file, const CurrentSupport& support, UserInterface& ui, const RunStamp& stamp) {
+  return writeThroughQt(file, stamp, ui, [&](QPdfWriter& writer) {
+    QPainter painter(&writer);
+    if (!painter.isActive()) return false;
+    paintPage(painter, writer, support, ui, stamp);
+    return painter.end();
+  });
+}
+
+bool writeProjectPdf(const fs::path& file, const std::string& heading, const std::vector<CoverLine>& cover,
+                     const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp) {
+  return writeThroughQt(file, stamp, ui, [&](QPdfWriter& writer) {
+    QPainter painter(&writer);
+    if (!painter.isActive()) return false;
+    const std::size_t coverPages = std::max<std::size_t>(1, (cover.size() + kCoverLinesPerPage - 1) / kCoverLinesPerPage);
+    bool newPage = true;
+    for (std::size_t p = 0; p < coverPages; ++p) {
+      if (p > 0) newPage = newPage && writer.newPage();
+      paintCover(painter, writer, heading, cover, p * kCoverLinesPerPage, p + 1, coverPages);
+    }
+    for (const CurrentSupport& page : pages) {
+      newPage = newPage && writer.newPage();
+      paintPage(painter, writer, page, ui, stamp);
+    }
+    return painter.end() && newPage;
+  });
+}
+
+}  // namespace korvath::batch

@@ -1,0 +1,47 @@
+#pragma once
+// The PDF files of a project run: one print page per drawing, and the whole
+// project in one file opened by a cover that lists its drawings. Both are
+// written under a temporary name beside the target and renamed when
+// complete, and both carry the run's moment as their creation date, so that
+// a run gives the same bytes however its work was spread.
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ground/current_support.h"
+#include "ground/user_interface.h"
+
+namespace korvath::batch {
+
+// The moment of a run: the DATE/TIME text of the title blocks and the PDF creation date.
+struct RunStamp {
+  std::time_t when = 0;
+  std::string dateTime;
+};
+
+// The print page of the record (output fields set, as after Continue) as a
+// one-page PDF. False when it could not be written; nothing is then left
+// under the file's name.
+bool writePagePdf(const std::filesystem::path& file, const CurrentSupport& support, UserInterface& ui,
+                  const RunStamp& stamp);
+
+// A line of the cover.
+struct CoverLine {
+  std::string item;
+  std::string drawingNumber;
+  std::string supportNumber;
+  std::string title;
+  std::string quantity;
+};
+
+// The cover page(s) listing the drawings, then every drawing's print page in
+// order. False when the file could not be written.
+bool writeProjectPdf(const std::filesystem::path& file, const std::string& heading,
+                     const std::vector<CoverLine>& cover, const std::vector<CurrentSupport>& pages,
+                     UserInterface& ui, const RunStamp& stamp);
+
+// The lines one cover page holds.
+inline constexpr std::size_t kCoverLinesPerPage = 48;
+
+}  // namespace korvath::batch

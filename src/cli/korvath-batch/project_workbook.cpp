@@ -1,0 +1,90 @@
+#include "project_workbook.h"
+
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
+#include "ground/file_io.h"
+#include "ground/value_reader.h"
+
+namespace fs = std::filesystem;
+
+namespace korvath::batch {
+
+std::optional<double> numberOfCell(const std::string& text) {
+  const std::string_view trimmed = trimBlanks(text);
+  if (trimmed.empty()) return std::nullopt;
+  double value = 0;
+  // from_chars, unlike strtod, does not follow the locale's decimal mark.
+  const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+  if (error != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> writeWorkbook(const fs::path& file, const std::vector<WorkbookSheet>& sheets,
+                                         std::time_t created) {
+  std::string temporary = (file.has_parent_path() ? file.parent_path() : fs::path(".")).string();
+  temporary += "/." + file.filename().string() + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return "no temporary file could be made beside " + file.string();
+  ::close(fd);
+
+  // Its own working files go into the output folder too, not into a shared one.
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_FALSE;
+  std::string workFolder = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+  options.tmpdir = workFolder.data();
+  lxw_workbook* workbook = workbook_new_opt(temporary.c_str(), &options);
+  if (!workbook) {
+    fs::remove(temporary);
+    return "the workbook could not be started";
+  }
+  lxw_doc_properties properties{};
+  properties.created = created;
+  workbook_set_properties(workbook, &properties);
+  lxw_format* bold = workbook_add_format(workbook);
+  format_set_bold(bold);
+
+  for (const WorkbookSheet& sheet : sheets) {
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
+    std::vector<std::size_t> widths(sheet.headings.size(), 0);
+    for (std::size_t c = 0; c < sheet.headings.size(); ++c) {
+      worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(c), sheet.headings[c].c_str(), bold);
+      widths[c] = sheet.headings[c].size();
+    }
+    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+      const auto row = static_cast<lxw_row_t>(r + 1);
+      for (std::size_t c = 0; c < sheet.rows[r].size() && c < widths.size(); ++c) {
+        const std::string& text = sheet.rows[r][c];
+        const auto column = static_cast<lxw_col_t>(c);
+        const bool numeric = std::find(sheet.numeric.begin(), sheet.numeric.end(), c) != sheet.numeric.end();
+        const std::optional<double> number = numeric ? numberOfCell(text) : std::nullopt;
+        if (number)
+          worksheet_write_number(worksheet, row, column, *number, nullptr);
+        else if (!text.empty())
+          worksheet_write_string(worksheet, row, column, text.c_str(), nullptr);
+        widths[c] = std::max(widths[c], std::string(trimBlanks(text)).size());
+      }
+    }
+    // Excel's width unit is one character of the default font; two more leave a margin.
+    for (std::size_t c = 0; c < widths.size(); ++c)
+      worksheet_set_column(worksheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                           static_cast<double>(widths[c] + 2), nullptr);
+  }
+
+  const lxw_error closed = workbook_close(workbook);
+  std::optional<std::string> bytes =
+      closed == LXW_NO_ERROR ? readWholeFile(temporary, FileKind::Report) : std::nullopt;
+  std::error_code error;
+  if (bytes) error = writeFileReplacing(file, *bytes);
+  fs::remove(temporary);
+  if (closed != LXW_NO_ERROR) return std::string("the workbook could not be written: ") + lxw_strerror(closed);
+  if (!bytes) return "the workbook could not be read back";
+  if (error) return error.message();
+  return std::nullopt;
+}
+
+}  // namespace korvath::batch

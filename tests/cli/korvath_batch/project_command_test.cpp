@@ -1,0 +1,387 @@
+// korvath-batch project: every drawing of a report's summary produced as the
+// export and page commands produce one, read back with outside programs
+// (ezdxf, poppler, openpyxl); the same files whatever the number of workers;
+// unknown drawings skipped and listed; runs that cannot go on write nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "batch_tool.h"
+#include "ground/data_tree.h"
+#include "recording_user_interface.h"
+#include "reports/reports_window_model.h"
+
+namespace korvath {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BatchToolTest;
+using testing::kBundledData;
+using testing::kTool;
+using testing::readFileBytes;
+using testing::runProgram;
+using testing::runTool;
+using testing::ToolRun;
+
+constexpr const char* kPython = "/usr/bin/python3";
+constexpr const char* kEpoch = "1700000000";  // the runs' fixed moment
+
+fs::path sampleReport() { return gensetsFile(kBundledData.parent_path(), GensetsFile::SampleReport); }
+
+// The summary the reports window shows for the report, on the bundled tree.
+std::vector<SummaryRow> summaryOf(const fs::path& report) {
+  RecordingUserInterface ui;
+  CurrentSupport support;
+  const fs::path base = kBundledData.parent_path();
+  ReferenceLists references;
+  ReportContext context{base, support, references, ui, kDefaultSupportEmail, {}};
+  std::optional<std::vector<ReportRow>> rows = ReadReportFile(report, context);
+  if (!rows) return {};
+  ReportState state;
+  state.reportRows = *rows;
+  SupportLists lists;
+  AttachShortDescriptions(state, lists, base, ui);
+  return BuildSummary(state.reportRows, lists, base, ui);
+}
+
+std::string itemText(std::size_t item) {
+  std::string text = std::to_string(item);
+  return std::string(3 - std::min<std::size_t>(3, text.size()), '0') + text;
+}
+
+std::string fiveDigits(int number) {
+  std::string text = std::to_string(number);
+  return std::string(5 - std::min<std::size_t>(5, text.size()), '0') + text;
+}
+
+// Every file of a folder by name, with its bytes.
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = readFileBytes(entry.path());
+  return files;
+}
+
+bool emptyOrMissing(const fs::path& folder) { return !fs::exists(folder) || fs::is_empty(folder); }
+
+// Reads every DXF named on the command line with ezdxf: it must audit clean
+// and show its drawing number, custom note and given lengths as texts.
+// Arguments come in fours: file, drawing number, note, lengths joined by '|'.
+constexpr const char* kDxfCheck = R"(
+import sys, ezdxf
+args = sys.argv[1:]
+bad = 0
+for i in range(0, len(args), 4):
+    path, number, note, lengths = args[i:i + 4]
+    doc = ezdxf.readfile(path)
+    audit = doc.audit()
+    texts = set(e.dxf.text for e in doc.modelspace().query('TEXT'))
+    wanted = [number, 'CUSTOM NOTE: ' + note] + [l for l in lengths.split('|') if l]
+    missing = [w for w in wanted if w not in texts]
+    if audit.has_errors or missing:
+        bad += 1
+        print(path, 'errors' if audit.has_errors else '', 'missing', missing)
+print('checked', len(args) // 4)
+sys.exit(1 if bad else 0)
+)";
+
+// Reads the workbook with openpyxl: its sheets, their sizes, and whether the
+// item and quantity columns hold numbers.
+constexpr const char* kWorkbookCheck = R"(
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+for sheet in book.worksheets:
+    rows = list(sheet.iter_rows(values_only=True))
+    numeric = {'Summary': (0, 7), 'Material List': (0, 5), 'Drawing List': (0,)}[sheet.title]
+    kinds = ''.join('n' if all(isinstance(r[c], (int, float)) for r in rows[1:]) else 't' for c in numeric)
+    widths = all((sheet.column_dimensions[openpyxl.utils.get_column_letter(c + 1)].width or 0) > 4
+                 for c in range(len(rows[0])))
+    print(sheet.title, len(rows) - 1, len(rows[0]), kinds, 'fitted' if widths else 'default', '|'.join(rows[0]))
+    if sheet.title == 'Summary':
+        print('quantities', ' '.join(str(int(r[7])) for r in rows[1:]))
+    if sheet.title == 'Drawing List':
+        print('numbers', ' '.join(str(r[3]) for r in rows[1:]))
+)";
+
+class KorvathBatchProject : public BatchToolTest {
+ protected:
+  // The tool with the runs' fixed moment.
+  ToolRun project(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {std::string("SOURCE_DATE_EPOCH=") + kEpoch, kTool.string(), "project"});
+    return runProgram("env", arguments, scratch);
+  }
+  void setCounter(const fs::path& data, const std::string& value) {
+    const fs::path file = data / "GENSETS" / "DRAWING_NO.txt";
+    fs::remove(file);  // a hard link to the bundled file: replaced, not written through
+    std::ofstream(file, std::ios::binary) << "\"" << value << "\"\r\n";
+  }
+  std::string counterOf(const fs::path& data) const {
+    const std::string text = readFileBytes(data / "GENSETS" / "DRAWING_NO.txt");
+    return text.substr(0, text.find_first_of("\r\n"));
+  }
+  std::string pdfPages(const fs::path& pdf) {
+    const ToolRun info = runProgram("pdfinfo", {pdf.string()}, scratch);
+    std::smatch pages;
+    if (info.exitCode != 0 || !std::regex_search(info.output, pages, std::regex(R"(Pages:\s+(\d+))"))) return "?";
+    return pages[1];
+  }
+};
+
+TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWorkers) {
+  const std::vector<SummaryRow> summary = summaryOf(sampleReport());
+  ASSERT_GE(summary.size(), 30u);
+  const fs::path data = linkedCopy("DATA");
+  setCounter(data, "41");
+
+  const fs::path one = out("one worker"), four = out("four workers");
+  const ToolRun first = project({sampleReport().string(), "--out", one.string(), "--jobs", "1", "--data", data.string()});
+  ASSERT_EQ(first.exitCode, 0) << first.errors;
+  // The counter moved once a drawing; the second run starts from the same number.
+  EXPECT_EQ(counterOf(data), "\"" + std::to_string(41 + summary.size()) + "\"");
+  setCounter(data, "41");
+  const ToolRun second = project({sampleReport().string(), "--out", four.string(), "--jobs", "4", "--data", data.string()});
+  ASSERT_EQ(second.exitCode, 0) << second.errors;
+
+  // Byte for byte the same files.
+  const std::map<std::string, std::string> files = filesIn(one);
+  EXPECT_EQ(files, filesIn(four));
+
+  // One DXF and one PDF per summary row, numbered from the counter, then the lists.
+  std::set<std::string> expected = {"ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
+                                    "project.xlsx", "project.pdf"};
+  std::vector<std::string> dxfArguments = {"-c", kDxfCheck};
+  std::string paths;
+  for (std::size_t i = 0; i < summary.size(); ++i) {
+    const std::string stem = itemText(i + 1) + "-" + fiveDigits(41 + static_cast<int>(i));
+    expected.insert(stem + ".dxf");
+    expected.insert(stem + ".pdf");
+    paths += (one / (stem + ".dxf")).string() + "\n" + (one / (stem + ".pdf")).string() + "\n";
+    const SummaryRow& row = summary[i];
+    // PS-36-04-A leaves L and H open: the report's 1800 and 1500 are on its drawing.
+    const std::string lengths = row.supportNumber == "PS-36-04-A" ? row.lengthL + "|" + row.lengthH : "";
+    dxfArguments.insert(dxfArguments.end(), {(one / (stem + ".dxf")).string(), fiveDigits(41 + static_cast<int>(i)),
+                                             row.customNote, lengths});
+  }
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : files) names.insert(name);
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(first.output.substr(0, paths.size()), paths);
+  EXPECT_NE(first.errors.find(std::to_string(summary.size()) + " of " + std::to_string(summary.size()) +
+                              " drawings produced, " + std::to_string(expected.size()) + " files written"),
+            std::string::npos)
+      << first.errors;
+  EXPECT_NE(first.errors.find("drawing-number counter now " + fiveDigits(41 + static_cast<int>(summary.size()))),
+            std::string::npos)
+      << first.errors;
+
+  const ToolRun dxf = runProgram(kPython, dxfArguments, scratch);
+  EXPECT_EQ(dxf.exitCode, 0) << dxf.output << dxf.errors;
+  EXPECT_NE(dxf.output.find("checked " + std::to_string(summary.size())), std::string::npos) << dxf.output;
+
+  // Each page a PDF of one page; the project PDF a cover and every page.
+  EXPECT_EQ(pdfPages(one / (itemText(1) + "-00041.pdf")), "1");
+  EXPECT_EQ(pdfPages(one / (itemText(summary.size()) + "-" + fiveDigits(40 + static_cast<int>(summary.size())) + ".pdf")), "1");
+  EXPECT_EQ(pdfPages(one / "project.pdf"), std::to_string(1 + summary.size()));
+  const ToolRun cover = runProgram("pdftotext", {"-layout", "-f", "1", "-l", "1", (one / "project.pdf").string(), "-"}, scratch);
+  ASSERT_EQ(cover.exitCode, 0) << cover.errors;
+  EXPECT_NE(cover.output.find("PROJECT DRAWINGS: Sample Report.csv"), std::string::npos) << cover.output;
+  for (std::size_t i = 0; i < summary.size(); ++i) {
+    // ITEM DRAWING NO SUPPORT ... QTY on one line.
+    const std::regex line(std::to_string(i + 1) + R"(\s+)" + fiveDigits(41 + static_cast<int>(i)) + R"(\s+)" +
+                          summary[i].supportNumber + R"(\s+.*\s)" + summary[i].quantity + R"(\s*(\n|$))");
+    EXPECT_TRUE(std::regex_search(cover.output, line)) << "item " << i + 1 << " not on the cover:\n" << cover.output;
+  }
+  const ToolRun page = runProgram("pdftotext", {"-f", "2", "-l", "2", (one / "project.pdf").string(), "-"}, scratch);
+  EXPECT_NE(page.output.find("00041"), std::string::npos) << page.output;
+
+  // The lists are the report command's, byte for byte.
+  const fs::path lists = out("lists");
+  ASSERT_EQ(runTool({"report", sampleReport().string(), "--out", lists.string(), "--data", data.string()}, scratch).exitCode, 0);
+  for (const char* list : {"ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv"})
+    EXPECT_EQ(files.at(list), readFileBytes(lists / list)) << list;
+
+  const ToolRun book = runProgram(kPython, {"-c", kWorkbookCheck, (one / "project.xlsx").string()}, scratch);
+  ASSERT_EQ(book.exitCode, 0) << book.errors;
+  const std::string rows = std::to_string(summary.size());
+  for (const std::string& sheet : {"Summary " + rows + " 9 nn fitted ITEM|SUPPORT|SHORT DESC|L=|H=|L1=|L2=|QTY|CUSTOM NOTE",
+                                   "Drawing List " + rows + " 4 n fitted ITEM|SUPPORT|TITLE|DRAWING NO"})
+    EXPECT_NE(book.output.find(sheet + "\n"), std::string::npos) << sheet << "\n" << book.output;
+  EXPECT_TRUE(std::regex_search(book.output, std::regex(R"(Material List \d{2,} 7 nn fitted ITEM\|ID\|SIZE)")))
+      << book.output;
+  std::string quantities = "quantities", numbers = "numbers";
+  for (std::size_t i = 0; i < summary.size(); ++i) {
+    quantities += " " + summary[i].quantity;
+    numbers += " " + fiveDigits(41 + static_cast<int>(i));
+  }
+  EXPECT_NE(book.output.find(quantities + "\n"), std::string::npos) << book.output;
+  EXPECT_NE(book.output.find(numbers + "\n"), std::string::npos) << book.output;
+}
+
+TEST_F(KorvathBatchProject, SupportNumberingNamesTheDrawingsByTheirSupportsAndLeavesTheCounter) {
+  const fs::path data = linkedCopy("DATA");
+  setCounter(data, "7");
+  const fs::path report = scratch.write("two.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-36-04-A,1800,1500,0,0,\"PUMP P-101, GRADE\"\r\n"
+                                        "PS-01-03-A,0,0,0,0,LINE 4\r\n"
+                                        "PS-01-03-A,0,0,0,0,LINE 4\r\n");
+  const fs::path folder = out("by support");
+  const ToolRun run = project({report.string(), "--out", folder.string(), "--numbering", "support", "--data", data.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(counterOf(data), "\"7\"");
+  EXPECT_EQ(run.errors.find("counter"), std::string::npos) << run.errors;
+  // The sort-order file puts PS-01 first.
+  const ToolRun dxf = runProgram(kPython, {"-c", kDxfCheck, (folder / "001-PS-01-03-A.dxf").string(), "PS-01-03-A", "LINE 4", "",
+                                           (folder / "002-PS-36-04-A.dxf").string(), "PS-36-04-A", "PUMP P-101, GRADE", "1800|1500"},
+                                 scratch);
+  EXPECT_EQ(dxf.exitCode, 0) << dxf.output << dxf.errors;
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
+  const ToolRun cover = runProgram("pdftotext", {"-layout", "-l", "1", (folder / "project.pdf").string(), "-"}, scratch);
+  EXPECT_TRUE(std::regex_search(cover.output, std::regex(R"(1\s+PS-01-03-A\s+PS-01-03-A\s.*\s2\s*\n)"))) << cover.output;
+  EXPECT_EQ(filesIn(folder).size(), 9u);
+}
+
+TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
+  const fs::path report = scratch.write("unknown.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-01-03-A,0,0,0,0,A\r\n"
+                                        "PS-99-99-Z,0,0,0,0,B\r\n"
+                                        "PS-99-99-Z,0,0,0,0,C\r\n"
+                                        "PS-02-04-A,0,0,0,0,D\r\n");
+  // A folder named relative to the current one, without any folder in front.
+  const fs::path folder = out("project");
+  const ToolRun run = runProgram("env", {"-C", scratch.path().string(), std::string("SOURCE_DATE_EPOCH=") + kEpoch,
+                                         kTool.string(), "project", report.string(), "--out", "project", "--jobs", "2"},
+                                 scratch);
+  EXPECT_EQ(run.exitCode, 4) << run.errors;
+  EXPECT_NE(run.errors.find("skipped PS-99-99-Z (2 rows of the report): not a drawing of the catalogue"), std::string::npos)
+      << run.errors;
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : filesIn(folder)) names.insert(name);
+  EXPECT_EQ(names, (std::set<std::string>{"001-00001.dxf", "001-00001.pdf", "002-00002.dxf", "002-00002.pdf",
+                                          "ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
+                                          "project.xlsx", "project.pdf"}));
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
+}
+
+TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) {
+  const fs::path report = scratch.write("two.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-01-03-A,0,0,0,0,A\r\n"
+                                        "PS-02-04-A,0,0,0,0,B\r\n");
+  struct Case {
+    const char* removed;  // from PS-01-03-A's folder in the run's tree
+    std::string says;
+  } cases[] = {
+      {"PS-01-03-A-PartsList.csv", "skipped item 1 PS-01-03-A: it has no parts list"},
+      {"PS-01-03-A.dxf", "skipped item 1 PS-01-03-A: its export failed\n    An error has occured at LoadDxfForExport"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removed);
+    const std::string name = "case-" + std::to_string(++n);
+    const fs::path data = linkedCopy(name + "-DATA");
+    const fs::path removed = data / "DATA_Metric" / "PS-01" / "PS-01-03" / c.removed;
+    ASSERT_TRUE(fs::remove(removed)) << removed;  // a link of its own: the bundled file stays
+    setCounter(data, "1");
+    const fs::path folder = out(name);
+    const ToolRun run = project({report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "2"});
+    EXPECT_EQ(run.exitCode, 4) << run.errors;
+    EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("1 of 2 drawings produced, 7 files written"), std::string::npos) << run.errors;
+    std::set<std::string> names;
+    for (const auto& [file, bytes] : filesIn(folder)) names.insert(file);
+    EXPECT_EQ(names, (std::set<std::string>{"002-00002.dxf", "002-00002.pdf", "ReportSummaryFile.csv",
+                                            "ReportMaterialList.csv", "ReportDrawingList.csv", "project.xlsx",
+                                            "project.pdf"}));
+    EXPECT_EQ(pdfPages(folder / "project.pdf"), "2");
+    // Its number was handed out before the work began and is used up, as a failed export uses it up.
+    EXPECT_EQ(counterOf(data), "\"3\"");
+  }
+  EXPECT_TRUE(fs::exists(kBundledData / "DATA_Metric" / "PS-01" / "PS-01-03" / "PS-01-03-A.dxf"));
+}
+
+TEST_F(KorvathBatchProject, ProgressIsABarOnATerminalAndOneLineADrawingOtherwise) {
+  const fs::path report = scratch.write("two.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-02-04-A,0,0,0,0,B\r\n"
+                                        "PS-01-03-A,0,0,0,0,A\r\n");
+  const ToolRun plain = project({report.string(), "--out", out("plain").string(), "--jobs", "1"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+  EXPECT_NE(plain.errors.find("[1/2] 001 PS-01-03-A\n[2/2] 002 PS-02-04-A\n"), std::string::npos) << plain.errors;
+  EXPECT_EQ(plain.errors.find('\r'), std::string::npos) << plain.errors;
+
+  // script(1) gives the tool a terminal; what the tool writes comes out of script.
+  const std::string command = "env -u DISPLAY QT_QPA_PLATFORM=offscreen " + testing::quoted(kTool.string()) + " project " +
+                              testing::quoted(report.string()) + " --out " + testing::quoted(out("terminal").string()) +
+                              " --jobs 1 >/dev/null";
+  const ToolRun terminal = runProgram("script", {"-qec", command, "/dev/null"}, scratch);
+  ASSERT_EQ(terminal.exitCode, 0) << terminal.output << terminal.errors;
+  EXPECT_TRUE(std::regex_search(terminal.output, std::regex(R"(\r\[#{15}\.{15}\] 1/2 drawings  [0-9.]+/s  \d+:\d\d left\x1b\[K)")))
+      << terminal.output;
+  EXPECT_TRUE(std::regex_search(terminal.output, std::regex(R"(\r\[#{30}\] 2/2 drawings  [0-9.]+/s  0:00 left\x1b\[K\r?\n)")))
+      << terminal.output;
+  EXPECT_EQ(terminal.output.find("[1/2] 001"), std::string::npos) << terminal.output;
+  EXPECT_NE(terminal.output.find("2 of 2 drawings produced"), std::string::npos) << terminal.output;
+}
+
+TEST_F(KorvathBatchProject, RunsThatCannotGoOnStopBeforeWritingAnything) {
+  const fs::path wrongHeader = scratch.write("wrong-header.csv",
+                                             "SUPPORT NO,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                             "PS-01-03-A,0,0,0,0,\r\n");
+  const fs::path aFile = scratch.write("a-file.txt", "not a folder");
+  const fs::path notData = out("not-data");
+  fs::create_directories(notData / "GENSETS");
+  const fs::path existing = out("existing");
+  const std::string report = sampleReport().string();
+  struct Case {
+    std::vector<std::string> arguments;  // after the report
+    std::string report;
+    fs::path folder;
+    int exitCode;
+    std::string says;
+  } cases[] = {
+      {{}, (scratch.path() / "missing.csv").string(), existing, 4, "is not a valid report; nothing written"},
+      {{}, wrongHeader.string(), out("new"), 4, "is not a valid report; nothing written"},
+      {{"--data", notData.string()}, report, existing, 5, notData.string()},
+      // As for every command, a --data that names no folder is the command line's fault.
+      {{"--data", (scratch.path() / "no-such-tree").string()}, report, out("new"), 2, "no-such-tree"},
+      {{}, report, aFile, 6, "cannot write into " + aFile.string()},
+      {{}, report, aFile / "project", 6, aFile.string() + " is not a folder"},
+      {{}, report, "/proc/korvath-batch-project", 6, "/proc/korvath-batch-project"},
+      {{"--jobs", "0"}, report, existing, 2, "--jobs takes a whole number from 1 to 256"},
+      {{"--numbering", "sequential"}, report, existing, 2, "--numbering takes counter or support"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    fs::create_directories(existing);
+    std::vector<std::string> arguments = {c.report, "--out", c.folder.string()};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ToolRun run = project(arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+    EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+    EXPECT_EQ(run.output, "");
+    if (c.folder != aFile) EXPECT_TRUE(emptyOrMissing(c.folder)) << c.folder;
+  }
+  EXPECT_EQ(readFileBytes(aFile), "not a folder");
+  EXPECT_FALSE(fs::exists(out("new")));
+}
+
+TEST_F(KorvathBatchProject, HelpNamesTheOptionsAndTheFiles) {
+  const ToolRun help = runTool({"project", "--help"}, scratch);
+  ASSERT_EQ(help.exitCode, 0) << help.errors;
+  for (const char* text : {"Usage: korvath-batch project REPORT.csv --out DIR [options]", "--out <DIR>",
+                           "--numbering <counter|support>", "--jobs <N>", "--units <Metric|Inches>", "--steel <UK|US|EU>",
+                           "--data <DIR>", "<item>-<drawing no>.dxf", "project.xlsx", "project.pdf", "Exit codes:"})
+    EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
+}
+
+}  // namespace
+}  // namespace korvath
