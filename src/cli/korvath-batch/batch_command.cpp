@@ -1,5 +1,7 @@
 #include "batch_command.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <iostream>
 
@@ -12,6 +14,18 @@ const char* const kExitCodesHelp =
     "Exit codes: 0 done; 2 bad command line; 3 not a drawing number of the catalogue;\n"
     "4 the program reported errors (shown above); 5 the DATA tree cannot be read or copied;\n"
     "6 the output file could not be written.\n";
+
+std::optional<std::string> unwritableFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::path existing = folder;
+  while (!existing.empty() && !std::filesystem::exists(existing, error)) existing = existing.parent_path();
+  if (existing.empty()) existing = ".";
+  if (!std::filesystem::is_directory(existing, error))
+    return "cannot write into " + folder.string() + ": " + existing.string() + " is not a folder";
+  if (::access(existing.c_str(), W_OK | X_OK) != 0)
+    return "cannot write into " + folder.string() + ": the folder " + existing.string() + " is not writable";
+  return std::nullopt;
+}
 
 int fail(int code, std::string_view message) {
   std::cerr << kProgram << ": " << message << "\n";

@@ -46,6 +46,11 @@ struct Subcommand {
 // Prints "korvath-batch: <message>" on the error stream and gives the code.
 int fail(int code, std::string_view message);
 
+// Why nothing can be written into an output folder, found before anything
+// is set up: it must be a writable folder, or be made inside one (a relative
+// name without a folder is made in the current folder).
+std::optional<std::string> unwritableFolder(const std::filesystem::path& folder);
+
 // A command-line text as the bytes it was given in (paths and texts for the data files).
 std::string bytesOf(const QString& text);
 

@@ -98,23 +98,8 @@ std::string itemText(std::size_t item) {
 std::string nextCounterNumber(const std::string& number) {
   const auto value = static_cast<long long>(LeadingNumber(number)) + 1;
   std::string text = std::to_string(value);
-  if (text.size() < 5) text.insert(0, 5 - text.size(), '0');
+  if (text.size() < 5) text = std::string(5 - text.size(), '0') + text;
   return text;
-}
-
-// Why nothing can be written into the folder: it must be a writable folder,
-// or be made inside one.
-std::optional<std::string> unwritableFolder(const fs::path& folder) {
-  std::error_code error;
-  fs::path existing = folder;
-  // A relative name without a folder ("lists") is made in the current folder.
-  while (!existing.empty() && !fs::exists(existing, error)) existing = existing.parent_path();
-  if (existing.empty()) existing = ".";
-  if (!fs::is_directory(existing, error))
-    return "cannot write into " + folder.string() + ": " + existing.string() + " is not a folder";
-  if (::access(existing.c_str(), W_OK | X_OK) != 0)
-    return "cannot write into " + folder.string() + ": the folder " + existing.string() + " is not writable";
-  return std::nullopt;
 }
 
 // The run's moment: SOURCE_DATE_EPOCH when it is set to a number (so that
@@ -319,15 +304,12 @@ int runProject(const QStringList& arguments) {
 
   ReportState state;
   state.reportRows = std::move(*rows);
-  SupportLists lists;
-  AttachShortDescriptions(state, lists, base, session.ui);
-  const PathFinder pathFinder = LoadPathFinder(base, session.ui);
-  const std::vector<SummaryRow> summary = BuildSummary(state.reportRows, lists, base, session.ui);
   std::string counter = session.support.outputDrawingNumber;
-  const std::vector<DrawingListRow> drawingList = BuildDrawingList(summary, lists, counter, base, session.ui);
-  const std::vector<MaterialLine> materials =
-      BuildMaterialList(state.reportRows, pathFinder, {start.unitSystem, start.steelStandard}, session.references,
-                        base, session.ui);
+  context.baseFolder = base;
+  const ReportLists built = BuildReportLists(state, counter, context);
+  const std::vector<SummaryRow>& summary = built.summary;
+  const std::vector<DrawingListRow>& drawingList = built.drawings;
+  const std::vector<MaterialLine>& materials = built.materials;
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
 
   // The summary leaves out drawings its sort-order file does not list.
@@ -397,19 +379,12 @@ int runProject(const QStringList& arguments) {
   }
 
   // The lists as Load to Excel writes them, from the lists built above.
-  const struct {
-    std::string_view kind;
-    PageTable table;
-  } spreadsheets[] = {{kSummaryKind, summaryPageTable(summary)},
-                      {kMaterialListKind, materialsPageTable(materials)},
-                      {kDrawingListKind, drawingListPageTable(drawingList)}};
-  for (const auto& [kind, table] : spreadsheets) {
-    const fs::path file = folder / std::string(gensetsFileName(*spreadsheetFileOf(kind)));
-    if (std::error_code failed = writeSpreadsheetFile(file, spreadsheetContent(kind, table))) {
-      std::cerr << kProgram << ": " << file.string() << " not written: " << failed.message() << "\n";
+  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(built, folder)) {
+    if (write.error) {
+      std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
       problems = true;
     } else {
-      wrote(file);
+      wrote(write.file);
     }
   }
   const fs::path workbook = folder / "project.xlsx";

@@ -22,20 +22,6 @@ constexpr const char* kDescription =
     "material list follows --units and --steel. A file that is not a valid report is refused with the\n"
     "program's message. Prints the paths written.";
 
-// Why nothing can be written into the folder, found before anything is set
-// up: it must be a writable folder, or be made inside one.
-std::optional<std::string> unwritableFolder(const fs::path& folder) {
-  std::error_code error;
-  fs::path existing = folder;
-  // A relative name without a folder ("lists") is made in the current folder.
-  while (!existing.empty() && !fs::exists(existing, error)) existing = existing.parent_path();
-  if (existing.empty()) existing = ".";
-  if (!fs::is_directory(existing, error)) return "cannot write into " + folder.string() + ": " + existing.string() + " is not a folder";
-  if (::access(existing.c_str(), W_OK | X_OK) != 0)
-    return "cannot write into " + folder.string() + ": the folder " + existing.string() + " is not writable";
-  return std::nullopt;
-}
-
 // The catalogue's rows among the report's, for the series their parts lists live in.
 std::vector<const CatalogueRow*> catalogueRowsOf(const std::vector<ReportRow>& rows) {
   std::vector<const CatalogueRow*> found;

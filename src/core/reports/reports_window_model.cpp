@@ -56,34 +56,47 @@ std::optional<std::vector<ReportRow>> ReadReportFile(const std::filesystem::path
   return rows;
 }
 
+ReportLists BuildReportLists(ReportState& state, std::string& counter, const ReportContext& context) {
+  const std::filesystem::path& base = context.baseFolder;
+  SupportLists lists;
+  AttachShortDescriptions(state, lists, base, context.ui);
+  const PathFinder pathFinder = LoadPathFinder(base, context.ui);
+  ReportLists built;
+  built.summary = BuildSummary(state.reportRows, lists, base, context.ui);
+  built.drawings = BuildDrawingList(built.summary, lists, counter, base, context.ui);
+  built.materials = BuildMaterialList(state.reportRows, pathFinder,
+                                      {context.support.unitSystem, context.support.steelStandard}, context.references,
+                                      base, context.ui);
+  return built;
+}
+
+std::vector<SpreadsheetWrite> WriteReportSpreadsheets(const ReportLists& lists, const std::filesystem::path& folder) {
+  const struct {
+    std::string_view kind;
+    PageTable table;
+  } tables[] = {{kSummaryKind, summaryPageTable(lists.summary)},
+                {kMaterialListKind, materialsPageTable(lists.materials)},
+                {kDrawingListKind, drawingListPageTable(lists.drawings)}};
+  std::vector<SpreadsheetWrite> writes;
+  for (const auto& [kind, table] : tables) {
+    const std::filesystem::path file = folder / std::string(gensetsFileName(*spreadsheetFileOf(kind)));
+    writes.push_back({file, writeSpreadsheetFile(file, spreadsheetContent(kind, table))});
+  }
+  return writes;
+}
+
 bool WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
                       ReportContext& context) {
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return false;
-  const std::filesystem::path& base = context.baseFolder;
   ReportState state;
   state.reportRows = std::move(*rows);
-  SupportLists lists;
-  AttachShortDescriptions(state, lists, base, context.ui);
-  const PathFinder pathFinder = LoadPathFinder(base, context.ui);
-  const std::vector<SummaryRow> summary = BuildSummary(state.reportRows, lists, base, context.ui);
-  const std::vector<DrawingListRow> drawings =
-      BuildDrawingList(summary, lists, context.support.outputDrawingNumber, base, context.ui);
-  const std::vector<MaterialLine> materials =
-      BuildMaterialList(state.reportRows, pathFinder, {context.support.unitSystem, context.support.steelStandard},
-                        context.references, base, context.ui);
-  const struct {
-    std::string_view kind;
-    PageTable table;
-  } lists3[] = {{kSummaryKind, summaryPageTable(summary)},
-                {kMaterialListKind, materialsPageTable(materials)},
-                {kDrawingListKind, drawingListPageTable(drawings)}};
+  const ReportLists lists = BuildReportLists(state, context.support.outputDrawingNumber, context);
   bool written = true;
-  for (const auto& [kind, table] : lists3) {
-    const std::filesystem::path file = folder / std::string(gensetsFileName(*spreadsheetFileOf(kind)));
-    if (std::error_code error = writeSpreadsheetFile(file, spreadsheetContent(kind, table))) {
-      context.ui.showMessage({"The list could not be written to " + file.string() + ": " + error.message(), "Alert",
-                              MessageIcon::Exclamation, MessageButtons::Ok});
+  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
+    if (write.error) {
+      context.ui.showMessage({"The list could not be written to " + write.file.string() + ": " + write.error.message(),
+                              "Alert", MessageIcon::Exclamation, MessageButtons::Ok});
       written = false;
     }
   }

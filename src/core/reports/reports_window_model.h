@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "catalogue/support_list.h"
@@ -76,6 +77,29 @@ class ReportsWindowModel {
 // nothing (the long failure message shown) when it is not a valid report.
 std::optional<std::vector<ReportRow>> ReadReportFile(const std::filesystem::path& reportFile,
                                                      const ReportContext& context);
+
+// The summary, the material list and the drawing list of a loaded report,
+// built as the reports window's tabs build them.
+struct ReportLists {
+  std::vector<SummaryRow> summary;
+  std::vector<MaterialLine> materials;
+  std::vector<DrawingListRow> drawings;
+};
+
+// Attaches the short descriptions to the state's rows and builds the three
+// lists; the drawing list numbers from counter, which it moves on. Failures
+// are shown through the context's port.
+ReportLists BuildReportLists(ReportState& state, std::string& counter, const ReportContext& context);
+
+// One spreadsheet file written into a folder, and how it went.
+struct SpreadsheetWrite {
+  std::filesystem::path file;
+  std::error_code error;
+};
+
+// Writes the three lists into the folder as Load to Excel writes them, under
+// their usual names, each file replaced only once complete.
+std::vector<SpreadsheetWrite> WriteReportSpreadsheets(const ReportLists& lists, const std::filesystem::path& folder);
 
 // One call for a command-line report: loads the report file and writes the
 // summary, the material list and the drawing list into the folder under

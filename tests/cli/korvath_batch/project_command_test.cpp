@@ -217,8 +217,8 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
       << book.output;
   std::string quantities = "quantities", numbers = "numbers";
   for (std::size_t i = 0; i < summary.size(); ++i) {
-    quantities += " " + summary[i].quantity;
-    numbers += " " + fiveDigits(41 + static_cast<int>(i));
+    quantities.append(" ").append(summary[i].quantity);
+    numbers.append(" ").append(fiveDigits(41 + static_cast<int>(i)));
   }
   EXPECT_NE(book.output.find(quantities + "\n"), std::string::npos) << book.output;
   EXPECT_NE(book.output.find(numbers + "\n"), std::string::npos) << book.output;
@@ -368,7 +368,9 @@ TEST_F(KorvathBatchProject, RunsThatCannotGoOnStopBeforeWritingAnything) {
     EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
     EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
     EXPECT_EQ(run.output, "");
-    if (c.folder != aFile) EXPECT_TRUE(emptyOrMissing(c.folder)) << c.folder;
+    if (c.folder != aFile) {
+      EXPECT_TRUE(emptyOrMissing(c.folder)) << c.folder;
+    }
   }
   EXPECT_EQ(readFileBytes(aFile), "not a folder");
   EXPECT_FALSE(fs::exists(out("new")));
