@@ -8,24 +8,13 @@
 #include <vector>
 
 #include "test_support.h"
+#include "tool_run.h"
 
 namespace korvath::testing {
 
 inline const std::filesystem::path kTool = std::filesystem::path(KORVATH_BINARY_DIR) / "bin" / "korvath-batch";
 inline const std::filesystem::path kBundledData = std::filesystem::path(KORVATH_BINARY_DIR) / "bin" / "DATA";
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string output;
-  std::string errors;
-};
-
-// The text quoted for the shell.
-std::string quoted(const std::string& text);
-
-// Runs a program with the arguments, without a display; its streams pass
-// through files in the scratch folder.
-ToolRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const ScratchFolder& scratch);
 inline ToolRun runTool(const std::vector<std::string>& arguments, const ScratchFolder& scratch) {
   return runProgram(kTool.string(), arguments, scratch);
 }

@@ -14,47 +14,19 @@
 #include <vector>
 
 #include "test_support.h"
+#include "tool_run.h"
 
 namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ToolRun;
 
 const fs::path kTool = fs::path(KORVATH_BINARY_DIR) / "bin" / "korvath-sheet";
 const fs::path kBundledData = fs::path(KORVATH_BINARY_DIR) / "bin" / "DATA";
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string errors;
-};
-
-std::string quoted(const std::string& text) {
-  std::string out(1, '\'');
-  for (char c : text) {
-    if (c == '\'')
-      out += "'\\''";
-    else
-      out += c;
-  }
-  out += '\'';
-  return out;
-}
-
 ToolRun runTool(const std::vector<std::string>& arguments, const testing::ScratchFolder& scratch) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
-  command += quoted(kTool.string());
-  for (const std::string& a : arguments) {
-    command += ' ';
-    command += quoted(a);
-  }
-  const fs::path errors = scratch.path() / "stderr.txt";
-  command += " 2>";
-  command += quoted(errors.string());
-  const int status = std::system(command.c_str());
-  ToolRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.errors = scratch.read("stderr.txt");
-  return run;
+  return testing::runProgram(kTool.string(), arguments, scratch);
 }
 
 std::vector<std::vector<std::string>> readDump(const fs::path& path) {
