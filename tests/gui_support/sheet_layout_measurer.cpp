@@ -1,0 +1,15 @@
+#include "sheet_layout_measurer.h"
+
+namespace korvath::testing {
+
+TextMeasurer sheetMeasurer(QPainterSurface& surface) {
+  return [&surface](const RecordedText& call, std::string_view text) {
+    surface.setMeasurerFont(call.font, call.size, call.bold);
+    return surface.measureText(text);
+  };
+}
+
+// The font a QPainter surface measures with from the start.
+void restoreSheetMeasurer(QPainterSurface& surface) { surface.setMeasurerFont("Verdana", 8.25, true); }
+
+}  // namespace korvath::testing
