@@ -1,11 +1,13 @@
 #include "drawing_canvas.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
 
+#include "database_rows.h"
 #include "series_columns.h"
 
 namespace korvath::datagen {
@@ -39,6 +41,25 @@ double valueHalfWidth(std::string_view title) {
   return 40;
 }
 
+
+// One bold character of a value at the default support-window size, where the
+// sheet's texts are largest against the drawing.
+constexpr double kValueCharWidth = 18;
+
+double valueHalfWidth(int series, std::string_view title) {
+  static std::map<std::pair<int, std::string>, double> known;
+  const auto key = std::pair{series, std::string(title)};
+  if (auto found = known.find(key); found != known.end()) return found->second;
+  std::size_t longest = 0;
+  if (const int column = columnOf(series, title); column > 0)
+    for (const SampleRow& row : seriesDatabaseRows(series))
+      if (static_cast<std::size_t>(column) <= row.size())
+        for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches})
+          longest = std::max(longest, row[static_cast<std::size_t>(column - 1)].render(units).size());
+  const double half = std::max(valueHalfWidth(title), kValueCharWidth * static_cast<double>(longest) / 2 + 4);
+  known.emplace(key, half);
+  return half;
+}
 
 int DrawingRequest::standard() const {
   return drawingName.size() >= 8 ? (drawingName[6] - '0') * 10 + (drawingName[7] - '0') : 0;
@@ -179,10 +200,10 @@ void Canvas::angleSection(Pt c, double legX, double legY, double t) {
 }
 
 int Canvas::column(std::string_view title) const {
-  int c = columnOf(request_.layoutSeries, title);
+  int c = columnOf(request_.series, title);
   if (c == 0)
     throw std::invalid_argument(request_.drawingName + ": no column " + std::string(title) + " in series " +
-                                std::to_string(request_.layoutSeries));
+                                std::to_string(request_.series));
   return c;
 }
 
@@ -216,7 +237,9 @@ void Canvas::dimH(double xa, double xb, double yFrom, double yDim, std::string_v
   line({xa, yDim}, {xb, yDim}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   arrow({xa, yDim}, {xb, yDim});
   arrow({xb, yDim}, {xa, yDim});
-  marker((xa + xb) / 2, yDim + 24, title);
+  // A value wider than the room between the arrows stands above the extension lines' ends.
+  const bool wide = 2 * valueHalfWidth(request_.series, title) > std::fabs(xb - xa) - 2 * kArrowLength;
+  marker((xa + xb) / 2, yDim + (wide ? 34 : 24), title);
 }
 
 void Canvas::dimV(double ya, double yb, double xFrom, double xDim, std::string_view title, bool valueLeft,
@@ -231,7 +254,7 @@ void Canvas::dimV(double ya, double yb, double xFrom, double xDim, std::string_v
   line({xDim, ya}, {xDim, yb}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   arrow({xDim, ya}, {xDim, yb});
   arrow({xDim, yb}, {xDim, ya});
-  double half = valueHalfWidth(title) + 10;
+  double half = valueHalfWidth(request_.series, title) + 10;
   marker(valueLeft ? xDim - half : xDim + half, (ya + yb) / 2 + 8, title);
 }
 
@@ -241,7 +264,7 @@ void Canvas::leader(Pt at, Pt label, std::string_view text) {
   arrow(at, label);
   double shelf = label.x >= at.x ? 30 : -30;
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
-  double tx = label.x >= at.x ? label.x + 34 : label.x - 34 - 17.0 * static_cast<double>(text.size());
+  double tx = label.x >= at.x ? label.x + 34 : label.x - 34 - kValueCharWidth * static_cast<double>(text.size());
   note(tx, label.y - 8, text);
 }
 
@@ -251,7 +274,7 @@ void Canvas::leaderValue(Pt at, Pt label, std::string_view title) {
   arrow(at, label);
   double shelf = label.x >= at.x ? 60 : -60;
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
-  double half = valueHalfWidth(title);
+  double half = valueHalfWidth(request_.series, title);
   double cx = label.x >= at.x ? label.x + shelf + half + 10 : label.x + shelf - half - 10;
   marker(cx, label.y + 8, title);
 }
@@ -269,8 +292,9 @@ void Canvas::note(double x, double y, std::string_view text, double height) {
 void Canvas::viewLabel(double x, double y, std::string_view text) {
   if (sketch_) return;
   note(x, y, text, 18);
-  double width = 17.0 * static_cast<double>(text.size());
-  line({x, y - 8}, {x + width, y - 8}, DxfLineType::Continuous, dxf_colour::kOutline, kNoteLayer);
+  // Underlined below the text's full height at the default window's text size.
+  double width = kValueCharWidth * static_cast<double>(text.size());
+  line({x, y - 14}, {x + width, y - 14}, DxfLineType::Continuous, dxf_colour::kOutline, kNoteLayer);
 }
 
 void Canvas::notes(double x, double y, const std::vector<std::string>& lines) {

@@ -19,8 +19,8 @@ struct Pt {
 // Everything a family's drawing needs to know about the drawing it draws.
 struct DrawingRequest {
   std::string drawingName;  // folder of the drawing, "PS-06-01"
-  int series = 0;           // series whose folder (and database) holds the drawing
-  int layoutSeries = 0;     // series whose column layout the drawing's markers follow
+  int series = 0;           // series whose folder and database hold the drawing: its markers name that database's columns
+  int layoutSeries = 0;     // series whose family and shape the drawing shows
   char letter = 'A';        // variant drawn
   int variantCount = 1;
   bool metric = true;
@@ -93,7 +93,7 @@ class Canvas {
   // The notes block: "NOTES:" then numbered lines.
   void notes(double x, double y, const std::vector<std::string>& lines);
 
-  // Column number of a title in the drawing's database layout; throws when missing.
+  // Column number of a title in the database of the drawing's series; throws when missing.
   int column(std::string_view title) const;
   int markerCount() const { return markers_; }
 
@@ -110,6 +110,9 @@ class Canvas {
 
 // Half the width a database value takes on the sheet, by its column title.
 double valueHalfWidth(std::string_view title);
+// The same, at least half the widest value the series' column holds in
+// either unit tree at the default window's text size.
+double valueHalfWidth(int series, std::string_view title);
 
 // The families' drawing functions, chosen by the drawing folder's series.
 using FamilyDrawing = std::function<void(Canvas&)>;

@@ -58,12 +58,13 @@ constexpr double kAreaLeft = 216, kAreaRight = 1895, kAreaBottom = -85, kAreaTop
 // The standards list and its filter box cover the sheet left of about x = 260:
 // texts and dimension values start clear of them.
 constexpr double kAnnotationLeft = 300;
-// Width of one character of the sheet's bold text, in drawing units.
-constexpr double kCharWidth = 11;
+// Width of one character of the sheet's bold text, in drawing units, at the
+// default window size where texts are largest against the drawing.
+constexpr double kCharWidth = 18;
 
 // Shrinks and moves a drawing that strays out of the drawing area back into
 // it, keeping its proportions (markers keep their lengths, texts their size).
-void fitIntoDrawingArea(DxfDocument& doc, int layoutSeries) {
+void fitIntoDrawingArea(DxfDocument& doc, int series) {
   double lineMinX = 1e9, textMinX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
   auto addY = [&](double y) {
     minY = std::min(minY, y);
@@ -80,12 +81,12 @@ void fitIntoDrawingArea(DxfDocument& doc, int layoutSeries) {
     addY(y1);
     addY(y2);
   };
-  const std::vector<std::string>& titles = seriesColumnTitles(layoutSeries);
+  const std::vector<std::string>& titles = seriesColumnTitles(series);
   for (const DxfLine& l : doc.lines()) {
     if (l.colour == dxf_colour::kMarker) {
       // The value is centred on the marker's first end.
       const auto column = static_cast<std::size_t>(std::lround(l.x2 - l.x1));
-      const double half = column >= 1 && column <= titles.size() ? valueHalfWidth(titles[column - 1]) : 40;
+      const double half = column >= 1 && column <= titles.size() ? valueHalfWidth(series, titles[column - 1]) : 40;
       addText(l.x1 - half, l.x1 + half, l.y1 - 20, l.y1 + 4);
     } else {
       addLine(l.x1, l.y1);
@@ -116,7 +117,7 @@ std::string mainDrawingDxf(const DrawingRequest& request) {
   DxfDocument doc;
   Canvas canvas(doc, request, false);
   familyDrawingFor(request.layoutSeries)(canvas);
-  fitIntoDrawingArea(doc, request.layoutSeries);
+  fitIntoDrawingArea(doc, request.series);
   addExportPlaceholders(doc);
   return doc.toDxf();
 }
@@ -139,7 +140,7 @@ bool writeSampleDrawings(const std::filesystem::path& baseFolder) {
         DrawingRequest request;
         request.drawingName = folder.drawingName;
         request.series = folder.series;
-        // A borrowed folder keeps the column layout of the series it comes from.
+        // A borrowed folder keeps the drawing of the series it comes from.
         request.layoutSeries = std::stoi(folder.drawingName.substr(3, 2));
         request.variantCount = folder.variantCount;
         request.metric = metric;
