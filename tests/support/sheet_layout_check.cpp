@@ -118,7 +118,10 @@ std::vector<LayoutCollision> findLayoutCollisions(const std::vector<RecordedCall
     const RecordedCall& call = calls[i];
     if (const auto* t = std::get_if<RecordedText>(&call)) {
       const TextBox box = textBox(*t, measure);
-      if (box.right > box.left) texts.push_back({t->text, box});
+      // Texts wholly off the sheet (the export's placeholders) are never seen.
+      const SurfaceFrame& f = limits.sheet;
+      const bool offSheet = box.right <= f.left || box.left >= f.right || box.bottom >= f.top || box.top <= f.bottom;
+      if (box.right > box.left && !offSheet) texts.push_back({t->text, box});
     } else if (const auto* l = std::get_if<RecordedLine>(&call)) {
       if (l->colour != kWhite) segments.push_back({l->x1, l->y1, l->x2, l->y2});
     } else if (const auto* a = std::get_if<RecordedArc>(&call)) {

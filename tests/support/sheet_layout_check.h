@@ -4,6 +4,7 @@
 // text's own leader, no text touches the variant marker's frame, straddles
 // the edge of the pick-list column or leaves the sheet.
 //
+// Texts wholly off the visible sheet (the export's placeholders) are left out.
 // A text's box is its measured extent at its own font, hanging from its
 // current position (the top left corner); leading and trailing blanks are
 // left out, as they draw nothing. Only overlaps deeper than kLayoutTolerance
