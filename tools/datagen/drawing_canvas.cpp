@@ -45,6 +45,8 @@ double valueHalfWidth(std::string_view title) {
 // One bold character of a value at the default support-window size, where the
 // sheet's texts are largest against the drawing.
 constexpr double kValueCharWidth = 18;
+// Notes lines a text height apart at that size, so that they do not overlap.
+constexpr double kNoteLineSpacing = 40;
 
 double valueHalfWidth(int series, std::string_view title) {
   static std::map<std::pair<int, std::string>, double> known;
@@ -301,7 +303,7 @@ void Canvas::notes(double x, double y, const std::vector<std::string>& lines) {
   if (sketch_) return;
   note(x, y, "NOTES:");
   for (std::size_t i = 0; i < lines.size(); ++i)
-    note(x, y - 30.0 * static_cast<double>(i + 1), std::to_string(i + 1) + ". " + lines[i]);
+    note(x, y - kNoteLineSpacing * static_cast<double>(i + 1), std::to_string(i + 1) + ". " + lines[i]);
 }
 
 }  // namespace korvath::datagen

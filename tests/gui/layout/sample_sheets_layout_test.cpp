@@ -141,6 +141,7 @@ TEST_F(SampleSheetsLayout, DISABLED_NoTextRunsIntoAnotherOrIntoTheDrawing) {
   const QSize defaultSize = defaultSheetSize(session);
   ASSERT_GT(defaultSize.width(), 800);
   ASSERT_GT(defaultSize.height(), 500);
+  ui.clear();  // the measuring window's own start, with no drawing chosen
   std::vector<SheetRun> runs;
   int sheets = 0;
   for (QSize pixels : {defaultSize, QSize(1600, 1000)}) checkEverySheet(pixels, runs, sheets);
