@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace korvath {
@@ -34,15 +35,26 @@ std::unique_ptr<QSettings> openSettingsStore() {
   return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Korvath", "Korvath");
 }
 
-QRect restoredFramePlacement(QSettings& store, double dotsPerInch) {
+QRect fitWithin(QRect place, const QRect& available) {
+  if (available.isEmpty()) return place;
+  place.setSize(place.size().boundedTo(available.size()));
+  // A window saved on a screen no longer there comes back onto this one.
+  const int left = std::clamp(place.left(), available.left(), available.right() - place.width() + 1);
+  const int top = std::clamp(place.top(), available.top(), available.bottom() - place.height() + 1);
+  place.moveTo(left, top);
+  return place;
+}
+
+QRect restoredFramePlacement(QSettings& store, double dotsPerInch, const QRect& available) {
   store.beginGroup("Settings");
   const double left = readTwips(store, "MainLeft", kDefaultCorner);
   const double top = readTwips(store, "MainTop", kDefaultCorner);
   store.endGroup();
-  return QRect(static_cast<int>(std::lround(twipsToPixels(left, dotsPerInch))),
-               static_cast<int>(std::lround(twipsToPixels(top, dotsPerInch))),
-               static_cast<int>(std::lround(twipsToPixels(kFrameWidth, dotsPerInch))),
-               static_cast<int>(std::lround(twipsToPixels(kFrameHeight, dotsPerInch))));
+  // Out-of-range values would overflow the pixel coordinates.
+  auto pixels = [dotsPerInch](double twips) {
+    return static_cast<int>(std::lround(std::clamp(twipsToPixels(twips, dotsPerInch), -1e6, 1e6)));
+  };
+  return fitWithin(QRect(pixels(left), pixels(top), pixels(kFrameWidth), pixels(kFrameHeight)), available);
 }
 
 void saveFramePlacement(QSettings& store, const QWidget& frame, double dotsPerInch) {

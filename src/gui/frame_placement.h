@@ -23,9 +23,14 @@ QSize defaultSupportWindowSize(double dotsPerInch);
 // configuration folder (XDG_CONFIG_HOME, normally ~/.config).
 std::unique_ptr<QSettings> openSettingsStore();
 
+// The place shrunk to the available area where it is larger, then moved
+// inside it; an empty area leaves the place as it is.
+QRect fitWithin(QRect place, const QRect& available);
+
 // Left and top from "MainLeft" and "MainTop" (1000 twips when absent); the
-// width and height are always 15000 by 11500 twips. In pixels.
-QRect restoredFramePlacement(QSettings& store, double dotsPerInch);
+// width and height are always 15000 by 11500 twips. In pixels of the screen's
+// logical dots per inch, fitted within the screen's available area.
+QRect restoredFramePlacement(QSettings& store, double dotsPerInch, const QRect& available);
 // Writes "MainLeft", "MainTop", "MainWidth", "MainHeight" from the frame's
 // outer geometry. A minimised frame keeps the placement saved before.
 void saveFramePlacement(QSettings& store, const QWidget& frame, double dotsPerInch);

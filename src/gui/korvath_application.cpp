@@ -1,12 +1,19 @@
 #include "korvath_application.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 
 #include "main_frame.h"
 #include "splash_window.h"
 
 namespace korvath {
+namespace {
+
+constexpr qint64 kProgressMilliseconds = 40;
+
+}  // namespace
 
 KorvathApplication::KorvathApplication(ProgramPlaces places, UserInterface& ui, std::unique_ptr<QSettings> store)
     : places_(std::move(places)), session_(ui), store_(std::move(store)) {}
@@ -20,10 +27,26 @@ SplashWindow* KorvathApplication::splash() const { return splash_.data(); }
 
 void KorvathApplication::showSplash() {
   QDir::setCurrent(QString::fromStdString(places_.programFolder.string()));
-  folders_ = StartProgramFolders(session_, places_);
-  splash_ = new SplashWindow(QString::fromStdString(folders_.versionText));
+  // The splash shows before the per-user copy, which may take a while on a first start.
+  splash_ = new SplashWindow(QString::fromStdString(FindVersionNumber().versionText));
   splash_->setAttribute(Qt::WA_DeleteOnClose);
+  splash_->showStatus("Starting");
   splash_->show();
+  emit splashShown(splash_);
+  QCoreApplication::processEvents();
+  // One thread, as everywhere: the window answers between files. Painting
+  // every file would cost more than copying it, so the count shows every
+  // few hundredths of a second, and at the last file.
+  QElapsedTimer sinceShown;
+  sinceShown.start();
+  folders_ = StartProgramFolders(session_, places_, [this, &sinceShown](std::size_t copied, std::size_t total) {
+    if (splash_ && (copied == 1 || copied == total || sinceShown.elapsed() >= kProgressMilliseconds)) {
+      splash_->showStatus(SplashWindow::copyStatus(copied, total));
+      sinceShown.restart();
+    }
+    QCoreApplication::processEvents();
+  });
+  if (splash_) splash_->showStatus("Opening the catalogue");
 }
 
 bool KorvathApplication::loadFrame() {

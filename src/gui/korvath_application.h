@@ -25,7 +25,8 @@ class KorvathApplication : public QObject {
   KorvathApplication(ProgramPlaces places, UserInterface& ui, std::unique_ptr<QSettings> store);
   ~KorvathApplication() override;
 
-  // The splash window's load: folders, version and per-user copy, then the splash.
+  // The splash window's load: the splash, then folders, version and the
+  // per-user copy, whose progress the splash shows.
   void showSplash();
   // The frame's load step and the first support window. Returns false when
   // the program must end (Configs.set missing).
@@ -39,6 +40,8 @@ class KorvathApplication : public QObject {
  signals:
   // Exit was chosen, or the frame was closed: the run ends now.
   void finished();
+  // The splash is on the screen; the start goes on behind it.
+  void splashShown(SplashWindow* splash);
 
  private:
   ProgramPlaces places_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "application_icon.h"
 #include "fonts.h"
 #include "frame_placement.h"
 #include "korvath_application.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName("Korvath");
+  // Every window, the splash too, carries the icon; the desktop entry names the program.
+  QApplication::setWindowIcon(korvath::applicationIcon());
+  QGuiApplication::setDesktopFileName("korvath");
   korvath::installFontSubstitutions();
 
   korvath::QtUserInterface ui;

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "about_window.h"
+#include "application_icon.h"
 #include "app/dispatch.h"
 #include "app/support_catalogue.h"
 #include "configuration_dialog.h"
@@ -62,6 +63,7 @@ MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<
       saveDialog_(qtSaveDialog_.get()) {
   setObjectName("frmMdi");
   setWindowTitle("Korvath");
+  setWindowIcon(applicationIcon());
   session_.frame = &bookkeeping_;
 
   mdi_ = new QMdiArea(this);
@@ -181,7 +183,8 @@ bool MainFrame::load(QWidget* splash) {
 }
 
 void MainFrame::placeFrame() {
-  const QRect place = restoredFramePlacement(*store_, dotsPerInch());
+  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect place = restoredFramePlacement(*store_, dotsPerInch(), shownOn ? shownOn->availableGeometry() : QRect());
   move(place.topLeft());
   resize(place.size());
   if (splash_) splash_->close();
@@ -190,6 +193,18 @@ void MainFrame::placeFrame() {
 
 void MainFrame::showFrame() {
   show();
+  // The window manager's border is known once the frame is shown: the whole
+  // window, border included, must lie within the screen's available area.
+  if (const QScreen* shownOn = screen()) {
+    const QRect outer = frameGeometry();
+    const QRect fitted = fitWithin(outer, shownOn->availableGeometry());
+    if (fitted != outer) {
+      const QRect inner = geometry();
+      const QMargins border(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+      setGeometry(fitted.marginsRemoved(border));
+    }
+  }
   panels_[3]->setText(fromStd("Version: " + versionText_ + "  "));
 }
 

@@ -1,6 +1,7 @@
 #include "navigation_toolbar.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -43,8 +44,23 @@ QComboBox* NavigationToolbar::addPicker(const char* name, int width) {
   combo->setEditable(true);  // a number may be typed as well as picked
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setMinimumWidth(width);
+  // Enter in a picker searches for the number typed, as the Search button does.
+  combo->lineEdit()->installEventFilter(this);
   navigationActions_.push_back(addWidget(combo));
   return combo;
+}
+
+bool NavigationToolbar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool inPicker = watched == seriesPicker_->lineEdit() || watched == standardPicker_->lineEdit() ||
+                          watched == variantPicker_->lineEdit();
+    if (inPicker && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      emit command(QStringLiteral("Search"));
+      return true;
+    }
+  }
+  return QToolBar::eventFilter(watched, event);
 }
 
 void NavigationToolbar::fillPickers() {

@@ -2,7 +2,7 @@
 // The frame's command toolbar (Toolbar5): the fixed text "PS", the three
 // drawing-number pickers (Combo3 series, Combo4 standard, Combo5 variant) and
 // the buttons keyed "Search", "QUICK VIEW", "EXPORT TO CAD", "REPORTS" and
-// "CONFIGURATION".
+// "CONFIGURATION". Enter in a picker runs Search.
 #include <QString>
 #include <QToolBar>
 #include <vector>
@@ -38,6 +38,9 @@ class NavigationToolbar : public QToolBar {
 
  signals:
   void command(const QString& key);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QComboBox* addPicker(const char* name, int width);

@@ -10,20 +10,27 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
 #include <vector>
 
+#include "frame_placement.h"
+
 namespace korvath {
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;  // 1440 twips an inch at 96 pixels an inch
 constexpr int kLabelColumns = 10;
 constexpr double kLabelPoints = 8.25;
 
-int px(double twips) { return qRound(twips / kTwipsPerPixel); }
+// Twips follow the screen's logical dots per inch, as the labels' point sizes do.
+int px(double twips) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+  return qRound(twipsToPixels(twips, dpi));
+}
 
 // Window places in twips of the window's client area.
 constexpr int kGridLeft = 600;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "frame_placement.h"
 
@@ -13,12 +14,24 @@ SplashWindow::SplashWindow(const QString& versionText, QWidget* parent)
   setObjectName("frmSplashScreen");
   const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
   const int width = static_cast<int>(twipsToPixels(6100, dpi));
-  resize(width, width * 3 / 5);
+  QRect place(0, 0, width, width * 3 / 5);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect place = rect();
-    place.moveCenter(screen->availableGeometry().center());
-    move(place.topLeft());
+    const QRect available = screen->availableGeometry();
+    place.moveCenter(available.center());
+    place = fitWithin(place, available);
   }
+  setGeometry(place);
+}
+
+QString SplashWindow::copyStatus(std::size_t copied, std::size_t total) {
+  return QString("Copying the catalogue to your data folder: %1 of %2 files").arg(copied).arg(total);
+}
+
+void SplashWindow::showStatus(const QString& text) {
+  if (text == status_) return;
+  status_ = text;
+  update();
+  emit statusShown(text);
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {
@@ -48,6 +61,13 @@ void SplashWindow::paintEvent(QPaintEvent*) {
   lower.setTop(height() * 12 / 20);
   painter.drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
                    "Standard pipe-support drawings\n\n" + versionLine_ + "\nQUILLMERE");
+
+  QFont small("Verdana");
+  small.setPixelSize(std::max(8, height() / 24));
+  painter.setFont(small);
+  QRect bottom = rect().adjusted(14, 0, -14, -14);
+  painter.drawText(bottom, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
+                   painter.fontMetrics().elidedText(status_, Qt::ElideMiddle, bottom.width()));
 }
 
 }  // namespace korvath

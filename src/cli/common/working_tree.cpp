@@ -6,6 +6,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "app/program_folders.h"
 #include "data/database_loader.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
@@ -36,7 +37,7 @@ fs::path programFolder(const char* argv0) {
   std::error_code error;
   fs::path self = fs::read_symlink("/proc/self/exe", error);
   if (error) self = fs::absolute(argv0, error);
-  return self.parent_path();
+  return programFolderFor(self.parent_path());
 }
 
 WorkingTree::WorkingTree(std::string program) : program_(std::move(program)) {}

@@ -20,7 +20,8 @@ struct TreeProblem {
   std::string message;
 };
 
-// The executable's folder, which holds the bundled DATA tree.
+// The folder holding the bundled DATA tree: the executable's own, or the
+// installed place beside it (see programFolderFor).
 std::filesystem::path programFolder(const char* argv0);
 
 class WorkingTree {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <iostream>
 
+#include "app/program_folders.h"
 #include "app/startup.h"
 
 namespace korvath::batch {
@@ -87,7 +88,7 @@ BatchSession::BatchSession() : tree_(kProgram), ui_(kProgram), session_(ui_) {}
 std::optional<int> BatchSession::start(const TreeOptions& options, const std::vector<const CatalogueRow*>& rows) {
   const std::optional<cli::TreeProblem> problem =
       options.data ? tree_.useDataFolder(*options.data)
-                   : tree_.useBundledCopy(bytesOf(QCoreApplication::applicationDirPath()), rows, options.units);
+                   : tree_.useBundledCopy(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())), rows, options.units);
   if (problem) return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
   if (std::optional<std::string> unreadable = cli::unreadableTree(tree_.base(), options.units)) {
     const std::string tree = options.data ? options.data->string() : std::string("the bundled DATA tree");

@@ -33,12 +33,14 @@ enum ExitCode : int {
 // The exit codes as the help texts list them.
 extern const char* const kExitCodesHelp;
 
-// A subcommand: its name, one line for the program's help and its run with
-// the arguments that follow its name.
+// A subcommand: its name, one line for the program's help, its run with the
+// arguments that follow its name, and whether it paints text (and so needs
+// fonts: a GUI application, offscreen without a display).
 struct Subcommand {
   const char* name;
   const char* summary;
   int (*run)(const QStringList& arguments);
+  bool paints = false;
 };
 
 // Prints "korvath-batch: <message>" on the error stream and gives the code.

@@ -1,54 +1,13 @@
 #include "export_command.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 #include <iterator>
-#include <iostream>
-#include <regex>
-#include <system_error>
 
-#include "app/dispatch.h"
-#include "batch_command.h"
-#include "export/drawing_number_counter.h"
+#include "drawing_output.h"
 #include "export/export_writer.h"
-#include "export/output_options.h"
-
-namespace fs = std::filesystem;
 
 namespace korvath::batch {
 namespace {
-
-constexpr const char* kUsage = "DRAWING --out FILE.dxf [options]";
-constexpr const char* kDescription =
-    "Exports drawing DRAWING (PS-ss-nn-V) of the catalogue to FILE.dxf as EXPORT TO CAD does: the drawing\n"
-    "is set up, the output fields take the values the output options dialog proposes, changed by the\n"
-    "options given, and the main drawing is written with its dimensions, title block and material table\n"
-    "filled in. An existing FILE.dxf is replaced. Prints the path written.";
-
-// The name the counter is asked for with.
-constexpr const char* kNextNumber = "next";
-
-// A length box of the dialog and the option that fills it.
-struct LengthOption {
-  const char* name;
-  LengthBox OutputOptionsModel::*box;
-};
-constexpr std::array<LengthOption, 4> kLengths = {{{"L", &OutputOptionsModel::l},
-                                                   {"H", &OutputOptionsModel::h},
-                                                   {"L1", &OutputOptionsModel::l1},
-                                                   {"L2", &OutputOptionsModel::l2}}};
-
-bool isLength(const std::string& text) {
-  static const std::regex number(R"(\d{1,9}(\.\d{1,6})?)");
-  return std::regex_match(text, number);
-}
-
-bool isNumberOff(const std::string& text) {
-  static const std::regex count(R"([1-9]\d{0,5})");
-  return std::regex_match(text, count);
-}
 
 // A title-block text in the drawing's character set, Windows-1252 (the DXF
 // header says ANSI_1252). A character outside it would come out garbled in a
@@ -73,107 +32,27 @@ std::optional<std::string> titleBlockText(const QString& text) {
   return bytes;
 }
 
-// Why the target cannot be written, found before anything is set up.
-std::optional<std::string> unwritableTarget(const fs::path& target) {
-  std::error_code error;
-  if (fs::is_directory(target, error)) return "cannot write " + target.string() + ": it is a folder";
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, error)) return "cannot write " + target.string() + ": no folder " + folder.string();
-  if (::access(folder.c_str(), W_OK | X_OK) != 0)
-    return "cannot write " + target.string() + ": the folder " + folder.string() + " is not writable";
-  return std::nullopt;
+bool writeDxf(Session& session, const std::filesystem::path& file) {
+  return WriteExportDxf(session.support, session.references, session.ui, file);
 }
+
+constexpr DrawingOutput kExport{
+    "export",
+    "DRAWING --out FILE.dxf [options]",
+    "Exports drawing DRAWING (PS-ss-nn-V) of the catalogue to FILE.dxf as EXPORT TO CAD does: the drawing\n"
+    "is set up, the output fields take the values the output options dialog proposes, changed by the\n"
+    "options given, and the main drawing is written with its dimensions, title block and material table\n"
+    "filled in. An existing FILE.dxf is replaced. Prints the path written.",
+    "FILE.dxf",
+    "DXF",
+    OutputAction::ExportToCad,
+    titleBlockText,
+    "Windows-1252, the drawing's character set",
+    writeDxf,
+};
 
 }  // namespace
 
-int runExport(const QStringList& arguments) {
-  SubcommandParser command("export", kUsage, kDescription);
-  QCommandLineParser& parser = command.parser();
-  parser.addPositionalArgument("DRAWING", "Drawing number of the catalogue, PS-ss-nn-V.");
-  parser.addOption({{"o", "out"}, "The DXF file to write (required).", "FILE.dxf"});
-  for (const LengthOption& length : kLengths)
-    parser.addOption({length.name,
-                      QString("Length %1 in the drawing's units, for a standard that leaves it open "
-                              "(default: the standard's maximum).%2")
-                          .arg(length.name, std::string_view(length.name).size() == 1
-                                                ? QString(" Also --%1.").arg(length.name)
-                                                : QString()),
-                      "v"});
-  parser.addOption({"qty", "Number off for the title block (default 1).", "n"});
-  parser.addOption({"drawing-no",
-                    "Drawing number for the title block (default: the support number). 'next' takes the next "
-                    "number of the project counter (GENSETS/DRAWING_NO.txt) and advances it once the file is "
-                    "written; only with --data does the advance outlast the run.",
-                    "text"});
-  parser.addOption({"note", "Custom note for the title block (default: none).", "text"});
-  command.addTreeOptions();
-  if (std::optional<int> done = command.parse(arguments)) return *done;
-
-  const QStringList positional = parser.positionalArguments();
-  if (positional.size() != 1) return command.usageError("expected one drawing number");
-  const std::string out = bytesOf(parser.value("out"));
-  if (out.empty()) return command.usageError("--out FILE.dxf is required");
-  TreeOptions treeOptions;
-  if (std::optional<std::string> problem = command.readTreeOptions(treeOptions)) return command.usageError(*problem);
-  for (const LengthOption& length : kLengths)
-    if (parser.isSet(length.name) && !isLength(bytesOf(parser.value(length.name))))
-      return command.usageError(std::string("--") + length.name + " takes a length, a number such as 1200 or 47.5");
-  if (parser.isSet("qty") && !isNumberOff(bytesOf(parser.value("qty"))))
-    return command.usageError("--qty takes a whole number from 1 to 999999");
-  std::optional<std::string> note, drawingNumber;
-  for (auto [name, text] : {std::pair{"note", &note}, std::pair{"drawing-no", &drawingNumber}}) {
-    if (!parser.isSet(name)) continue;
-    *text = titleBlockText(parser.value(name));
-    if (!*text) return command.usageError(std::string("--") + name + " takes only characters of Windows-1252, the drawing's character set");
-  }
-
-  const std::string drawing = bytesOf(positional.front());
-  const CatalogueRow* row = Catalogue::instance().find(drawing);
-  if (!row) return fail(kUnknownDrawing, drawing + " is not a drawing number of the catalogue");
-  const fs::path target = out;
-  if (std::optional<std::string> problem = unwritableTarget(target)) return fail(kNotWritten, *problem);
-
-  BatchSession batch;
-  if (std::optional<int> failed = batch.start(treeOptions, {row})) return *failed;
-  Session& session = batch.session();
-  CurrentSupport& support = session.support;
-
-  support.drawingNumber = drawing;
-  DispatchStandard(session);
-  if (support.drawingNumber != drawing || batch.ui().shown() > 0)
-    return fail(kReportedErrors, drawing + " could not be set up; nothing written");
-
-  // The dialog as it opens, then what the command line changes in it.
-  OutputOptionsModel options(support, OutputAction::ExportToCad);
-  for (const LengthOption& length : kLengths) {
-    if (!parser.isSet(length.name)) continue;
-    LengthBox& box = options.*length.box;
-    // The dialog has no box for a length the standard fixes: a value for it would be lost.
-    if (!box.visible)
-      return command.usageError(drawing + " leaves no length " + length.name + " open; leave out --" + length.name);
-    box.text = bytesOf(parser.value(length.name));
-  }
-  if (parser.isSet("qty")) options.numberOff = bytesOf(parser.value("qty"));
-  if (note) options.customNote = *note;
-  const bool nextNumber = drawingNumber == kNextNumber;
-  if (nextNumber) {
-    LoadDrawingNo(support.baseFolder, options.drawingNumber, session.ui);
-    if (batch.ui().shown() > 0) return fail(kReportedErrors, "the drawing-number counter cannot be read; nothing written");
-  } else if (drawingNumber) {
-    options.drawingNumber = *drawingNumber;
-  }
-  options.Continue(support, session.ui);
-  if (batch.ui().shown() > 0) return fail(kReportedErrors, "the output options of " + drawing + " failed; nothing written");
-
-  if (!WriteExportDxf(support, session.references, session.ui, target))
-    return fail(kNotWritten, "cannot write " + target.string());
-  // A number is used up only by a drawing that was written.
-  if (nextNumber) SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, session.ui);
-
-  std::error_code error;
-  const fs::path written = fs::absolute(target, error);
-  std::cout << (error ? target : written).string() << "\n";
-  return batch.ui().shown() > 0 ? kReportedErrors : kSuccess;
-}
+int runExport(const QStringList& arguments) { return runDrawingOutput(kExport, arguments); }
 
 }  // namespace korvath::batch

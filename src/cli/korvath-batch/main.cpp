@@ -4,14 +4,21 @@
 //   korvath-batch COMMAND [options]     korvath-batch COMMAND --help
 //
 // Each command lives in a file of its own (export_command.cpp, ...) and is
-// listed once below; what commands share is in batch_command.h.
-#include <QCoreApplication>
+// listed once below; what commands share is in batch_command.h, what the
+// commands that write one drawing share in drawing_output.h.
+#include <QGuiApplication>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "batch_command.h"
 #include "export_command.h"
+#include "fonts.h"
+#include "page_command.h"
+#include "report_command.h"
 
 using namespace korvath::batch;
 
@@ -19,7 +26,30 @@ namespace {
 
 constexpr Subcommand kSubcommands[] = {
     {"export", "write one drawing as a filled-in DXF file, as EXPORT TO CAD does", runExport},
+    {"page", "write one drawing's print page as a PDF file, as QUICK VIEW and Print do", runPage, true},
+    {"report", "write a project report's three lists as Load to Excel does", runReport},
 };
+
+// Whether the command line runs a subcommand that paints text.
+bool paintsText(int argc, char** argv) {
+  if (argc < 2) return false;
+  for (const Subcommand& command : kSubcommands)
+    if (std::strcmp(argv[1], command.name) == 0) return command.paints;
+  return false;
+}
+
+// Text needs a GUI application for its fonts; without a display it draws offscreen.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
+  if (!paintsText(argc, argv)) return std::make_unique<QCoreApplication>(argc, argv);
+  const auto unset = [](const char* name) {
+    const char* value = std::getenv(name);
+    return !value || !*value;
+  };
+  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  auto application = std::make_unique<QGuiApplication>(argc, argv);
+  korvath::installFontSubstitutions();
+  return application;
+}
 
 void printHelp(std::ostream& out) {
   out << "Usage: " << kProgram << " COMMAND [options]\n"
@@ -36,7 +66,7 @@ void printHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
+  const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
   QCoreApplication::setApplicationName(kProgram);
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();

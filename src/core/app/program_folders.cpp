@@ -6,7 +6,6 @@
 #include "ground/error_numbers.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
-#include "ground/data_tree.h"
 #include "ground/value_reader.h"
 #include "ground/value_writer.h"
 
@@ -32,10 +31,18 @@ UserDataEnvironment userDataEnvironmentOfProcess() {
   return {value("XDG_DATA_HOME"), value("HOME")};
 }
 
+fs::path programFolderFor(const fs::path& executableFolder) {
+  std::error_code error;
+  if (fs::is_directory(dataFolder(executableFolder), error)) return executableFolder;
+  const fs::path installed = installedDataBase(executableFolder);
+  if (fs::is_directory(dataFolder(installed), error)) return installed;
+  return executableFolder;
+}
+
 fs::path runningProgramFolder() {
   std::error_code error;
   fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : executable.parent_path();
+  return error ? fs::path() : programFolderFor(executable.parent_path());
 }
 
 std::optional<fs::path> perUserFolderFor(const UserDataEnvironment& environment, std::string_view versionCode) {
@@ -65,11 +72,23 @@ bool liesWithin(const fs::path& inner, const fs::path& folder) {
   return endOfFolder == b.end();
 }
 
+// The files below folder, for the progress total.
+std::size_t countFiles(const fs::path& folder, std::error_code& error) {
+  std::size_t files = 0;
+  fs::recursive_directory_iterator it(folder, error);
+  for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error))
+    if (!it->is_directory(error) && !error) ++files;
+  return files;
+}
+
 // Copies every file and folder of source into target, overwriting files. Unlike
 // std::filesystem::copy, a folder standing where a file belongs (or the other
 // way round) is an error, not a place to copy into.
-std::error_code copyTreeOver(const fs::path& source, const fs::path& target) {
+std::error_code copyTreeOver(const fs::path& source, const fs::path& target, const CopyProgress& progress) {
   std::error_code error;
+  const std::size_t total = progress ? countFiles(source, error) : 0;
+  if (error) return error;
+  std::size_t copied = 0;
   fs::recursive_directory_iterator it(source, error);
   for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
     fs::path destination = target / it->path().lexically_relative(source);
@@ -79,6 +98,8 @@ std::error_code copyTreeOver(const fs::path& source, const fs::path& target) {
     } else if (!error) {
       if (fs::is_directory(destination)) error = std::make_error_code(std::errc::is_a_directory);
       else fs::copy_file(it->path(), destination, fs::copy_options::overwrite_existing, error);
+      // A file added while copying must not show more copied than there are.
+      if (!error && progress) progress(++copied, std::max(copied, total));
     }
     // increment() would clear the error; stop here instead.
     if (error) return error;
@@ -89,7 +110,7 @@ std::error_code copyTreeOver(const fs::path& source, const fs::path& target) {
 }  // namespace
 
 bool CopyVistaFiles(const fs::path& programFolder, const fs::path& perUserFolder, std::string_view versionText,
-                    UserInterface& ui) {
+                    UserInterface& ui, const CopyProgress& progress) {
   std::error_code error;
   fs::path source = dataFolder(programFolder);
   fs::path target = dataFolder(perUserFolder);
@@ -97,7 +118,7 @@ bool CopyVistaFiles(const fs::path& programFolder, const fs::path& perUserFolder
   // A copy inside its own source would copy itself without end.
   if (!error && liesWithin(target, source)) error = std::make_error_code(std::errc::invalid_argument);
   if (!error) fs::create_directories(target, error);
-  if (!error) error = copyTreeOver(source, target);
+  if (!error) error = copyTreeOver(source, target, progress);
   if (!error)
     error = writeFileReplacing(gensetsFile(perUserFolder, GensetsFile::Version), ValueWriter().text(versionText).content());
   if (error) {
@@ -132,7 +153,8 @@ std::optional<fs::path> usablePerUserFolder(const fs::path& programFolder, const
 }  // namespace
 
 ProgramFolders setUpProgramFolders(const fs::path& programFolder, const UserDataEnvironment& environment,
-                                   const VersionNumber& version, bool developmentFolder, UserInterface& ui) {
+                                   const VersionNumber& version, bool developmentFolder, UserInterface& ui,
+                                   const CopyProgress& progress) {
   ProgramFolders folders;
   folders.baseFolder = baseFolderOf(programFolder);
   folders.versionText = version.versionText;
@@ -145,7 +167,7 @@ ProgramFolders setUpProgramFolders(const fs::path& programFolder, const UserData
   folders.baseFolder = baseFolderOf(*perUser);
 
   if (readCopiedVersion(folders.baseFolder) != version.versionText)
-    CopyVistaFiles(programFolder, *perUser, version.versionText, ui);
+    CopyVistaFiles(programFolder, *perUser, version.versionText, ui, progress);
   return folders;
 }
 

@@ -5,9 +5,9 @@
 
 namespace korvath {
 
-ProgramFolders StartProgramFolders(Session& session, const ProgramPlaces& places) {
+ProgramFolders StartProgramFolders(Session& session, const ProgramPlaces& places, const CopyProgress& progress) {
   ProgramFolders folders = setUpProgramFolders(places.programFolder, places.environment, FindVersionNumber(),
-                                               places.developmentFolder, session.ui);
+                                               places.developmentFolder, session.ui, progress);
   session.support.baseFolder = folders.baseFolder;
   return folders;
 }

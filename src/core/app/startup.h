@@ -20,8 +20,8 @@ struct ProgramPlaces {
 };
 
 // Base folder, version and per-user copy; the session works under the base
-// folder from then on.
-ProgramFolders StartProgramFolders(Session& session, const ProgramPlaces& places);
+// folder from then on. progress hears of each file the per-user copy copies.
+ProgramFolders StartProgramFolders(Session& session, const ProgramPlaces& places, const CopyProgress& progress = {});
 
 // The desktop program's own steps of the frame's load. Tools and tests have
 // no frame: the defaults do nothing.

@@ -248,10 +248,13 @@ bool PropagateSeriesDatabase(const CurrentSupport& support, std::span<const std:
                              const std::filesystem::path& masterFile, UserInterface& ui) {
   std::span<const std::string_view> siblings = propagationSiblings(support.seriesCode);
   if (siblings.empty() || support.dbColumnCount < 1) return true;
+  const std::size_t columns = static_cast<std::size_t>(support.dbColumnCount);
+  // A master without a single row, not even its titles, would leave each
+  // sibling a file no load can read: the siblings stay as they are.
+  if (rawCells.size() < columns) return true;
   std::vector<std::size_t> codePositions;
   std::string content = siblingContent(rawCells, support.dbColumnCount, support.seriesCode,
                                        siblings.front().substr(0, 5), &codePositions);
-  const std::size_t columns = static_cast<std::size_t>(support.dbColumnCount);
   for (std::string_view sibling : siblings) {
     const std::string_view code = sibling.substr(0, 5);
     for (std::size_t at : codePositions) content.replace(at, 5, code);

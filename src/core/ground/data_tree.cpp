@@ -155,6 +155,10 @@ std::filesystem::path dataFolder(const std::filesystem::path& baseFolder) {
   return resolveDataPath(baseFolder, kDataFolder);
 }
 
+std::filesystem::path installedDataBase(const std::filesystem::path& executableFolder) {
+  return (executableFolder / ".." / "share" / "korvath").lexically_normal();
+}
+
 std::filesystem::path gensetsFolder(const std::filesystem::path& baseFolder) {
   return resolveDataPath(baseFolder, kGensetsFolder);
 }

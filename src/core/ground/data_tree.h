@@ -52,6 +52,9 @@ std::string_view gensetsFileName(GensetsFile file);
 
 // DATA under the base folder.
 std::filesystem::path dataFolder(const std::filesystem::path& baseFolder);
+// Where an installed program's DATA tree lives: <prefix>/share/korvath for a
+// program in <prefix>/bin.
+std::filesystem::path installedDataBase(const std::filesystem::path& executableFolder);
 // DATA\GENSETS and a file in it.
 std::filesystem::path gensetsFolder(const std::filesystem::path& baseFolder);
 std::filesystem::path gensetsFile(const std::filesystem::path& baseFolder, GensetsFile file);

@@ -1,55 +1,25 @@
-// korvath-batch as people run it: a real process, real files.
+// korvath-batch as people run it: a real process, real files; the export
+// command and what every command shares.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "batch_tool.h"
 
 namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kTool = fs::path(KORVATH_BINARY_DIR) / "bin" / "korvath-batch";
-const fs::path kBundledData = fs::path(KORVATH_BINARY_DIR) / "bin" / "DATA";
-
-struct ToolRun {
-  int exitCode = -1;
-  std::string output;
-  std::string errors;
-};
-
-std::string quoted(const std::string& text) {
-  std::string out(1, '\'');
-  for (char c : text) {
-    if (c == '\'')
-      out += "'\\''";
-    else
-      out += c;
-  }
-  out += '\'';
-  return out;
-}
-
-ToolRun runTool(const std::vector<std::string>& arguments, const testing::ScratchFolder& scratch) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + quoted(kTool.string());
-  for (const std::string& a : arguments) command += ' ' + quoted(a);
-  command += " >" + quoted((scratch.path() / "stdout.txt").string());
-  command += " 2>" + quoted((scratch.path() / "stderr.txt").string());
-  const int status = std::system(command.c_str());
-  ToolRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.output = scratch.read("stdout.txt");
-  run.errors = scratch.read("stderr.txt");
-  return run;
-}
+using testing::BatchToolTest;
+using testing::kBundledData;
+using testing::runTool;
+using testing::ToolRun;
 
 // The values of the TEXT entities of a DXF file, in file order.
 std::vector<std::string> dxfTexts(const fs::path& file) {
@@ -81,24 +51,13 @@ std::map<std::string, fs::file_time_type> stamps(const fs::path& tree) {
   return out;
 }
 
-class KorvathBatch : public ::testing::Test {
+class KorvathBatch : public BatchToolTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(fs::exists(kTool)) << kTool; }
-  fs::path out(const std::string& name) const { return scratch.path() / name; }
-  // A DATA tree of its own that shares the bundled files: every write
-  // replaces a file, so the bundled ones stay as they are.
-  fs::path linkedCopy(const std::string& name) const {
-    const fs::path data = scratch.path() / name;
-    fs::copy(kBundledData, data, fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    return data;
-  }
   std::string counterOf(const fs::path& data) const {
     std::ifstream in(data / "GENSETS" / "DRAWING_NO.txt", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return text.substr(0, text.find_first_of("\r\n"));
   }
-
-  testing::ScratchFolder scratch;
 };
 
 TEST_F(KorvathBatch, HelpListsTheCommandsAndTheirOptions) {
@@ -107,7 +66,7 @@ TEST_F(KorvathBatch, HelpListsTheCommandsAndTheirOptions) {
     int exitCode;
     std::vector<std::string> says;  // on the output for help, on the error stream otherwise
   } cases[] = {
-      {{"--help"}, 0, {"Usage: korvath-batch COMMAND [options]", "export", "Exit codes:"}},
+      {{"--help"}, 0, {"Usage: korvath-batch COMMAND [options]", "export", "page", "report", "Exit codes:"}},
       {{"-h"}, 0, {"Usage: korvath-batch COMMAND [options]"}},
       {{"export", "--help"},
        0,
@@ -115,6 +74,14 @@ TEST_F(KorvathBatch, HelpListsTheCommandsAndTheirOptions) {
         "--qty <n>", "--drawing-no <text>", "--note <text>", "--units <Metric|Inches>", "--steel <UK|US|EU>",
         "--data <DIR>", "6 the output file could not be written"}},
       {{"help", "export"}, 0, {"Usage: korvath-batch export DRAWING"}},
+      {{"page", "--help"},
+       0,
+       {"Usage: korvath-batch page DRAWING --out FILE.pdf [options]", "--out <FILE.pdf>", "--L1 <v>", "--qty <n>",
+        "--drawing-no <text>", "--note <text>", "--units <Metric|Inches>", "--data <DIR>"}},
+      {{"help", "report"},
+       0,
+       {"Usage: korvath-batch report REPORT.csv --out DIR [options]", "--out <DIR>", "--units <Metric|Inches>",
+        "--steel <UK|US|EU>", "--data <DIR>", "ReportMaterialList.csv"}},
       {{}, 2, {"Usage: korvath-batch COMMAND [options]"}},
       {{"frobnicate", "PS-06-14-A"}, 2, {"unknown command 'frobnicate'", "export"}},
   };

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "test_support.h"
 
@@ -48,6 +50,20 @@ TEST(PerUserFolder, FollowsTheXdgDataHomeRule) {
   EXPECT_EQ(perUserFolderFor({"", "relative"}, "42"), std::nullopt);
 }
 
+TEST(ProgramFolderFor, PrefersDataBesideTheProgramThenTheInstalledPlace) {
+  ScratchFolder scratch;
+  const fs::path bin = scratch.path() / "prefix/bin";
+  fs::create_directories(bin);
+  // Nothing anywhere: the executable's folder, so a missing tree is reported there.
+  EXPECT_EQ(programFolderFor(bin), bin);
+  // Installed: <prefix>/bin with <prefix>/share/korvath/DATA.
+  scratch.write("prefix/share/korvath/DATA/GENSETS/Configs.set", "");
+  EXPECT_EQ(programFolderFor(bin), scratch.path() / "prefix/share/korvath");
+  // The build tree: DATA beside the executable wins.
+  scratch.write("prefix/bin/DATA/GENSETS/Configs.set", "");
+  EXPECT_EQ(programFolderFor(bin), bin);
+}
+
 TEST(RunningProgramFolder, IsTheFolderOfThisTestProgram) {
   fs::path folder = runningProgramFolder();
   EXPECT_TRUE(fs::exists(folder / "test_app"));
@@ -85,6 +101,28 @@ TEST_F(PerUserCopyTest, FirstStartCopiesTheTreeAndRecordsTheVersion) {
   EXPECT_EQ(scratch.read("userdata/Korvath42/DATA/GENSETS/Version.set"), "\"4.2.2\"\r\n");
   // The program's own tree is left alone.
   EXPECT_FALSE(fs::exists(program / "DATA/GENSETS/Version.set"));
+}
+
+TEST_F(PerUserCopyTest, CopyTellsOfEveryFileCopied) {
+  scratch.write("program/DATA/DATA_Metric/PS-06/PS-06-14.dxf", "0\r\nEOF\r\n");
+  std::vector<std::pair<std::size_t, std::size_t>> heard;
+  std::vector<bool> versionWrittenWhenHeard;
+  CopyProgress progress = [&](std::size_t copied, std::size_t total) {
+    heard.emplace_back(copied, total);
+    versionWrittenWhenHeard.push_back(fs::exists(copy / "DATA/GENSETS/Version.set"));
+  };
+  setUpProgramFolders(program, environment, {"4.2.2", "42"}, false, ui, progress);
+  EXPECT_TRUE(ui.messages.empty());
+  using Step = std::pair<std::size_t, std::size_t>;
+  EXPECT_EQ(heard, (std::vector<Step>{{1, 3}, {2, 3}, {3, 3}}));
+  // Every step came while the copy was still going.
+  EXPECT_EQ(versionWrittenWhenHeard, std::vector<bool>(3, false));
+  EXPECT_EQ(scratch.read("userdata/Korvath42/DATA/GENSETS/Version.set"), "\"4.2.2\"\r\n");
+
+  // The next start of the same version copies nothing and says nothing.
+  heard.clear();
+  setUpProgramFolders(program, environment, {"4.2.2", "42"}, false, ui, progress);
+  EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(PerUserCopyTest, CopyIsMadeOncePerVersion) {
@@ -157,6 +195,22 @@ TEST_F(PerUserCopyTest, MissingProgramTreeIsReported) {
   start();
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"ERROR 53 occurred at CopyVistaFiles"});
   EXPECT_FALSE(fs::exists(copy / "DATA/GENSETS/Version.set"));
+}
+
+TEST_F(PerUserCopyTest, FailuresAreReportedTheSameWhileProgressIsShown) {
+  std::size_t steps = 0;
+  CopyProgress progress = [&](std::size_t, std::size_t) { ++steps; };
+  fs::create_directories(copy / "DATA/GENSETS/Configs.set");
+  setUpProgramFolders(program, environment, {"4.2.2", "42"}, false, ui, progress);
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"ERROR 75 occurred at CopyVistaFiles"});
+  EXPECT_FALSE(fs::exists(copy / "DATA/GENSETS/Version.set"));
+  EXPECT_LT(steps, 2u);
+
+  ui.clear();
+  fs::remove_all(copy);
+  fs::remove_all(program / "DATA");
+  setUpProgramFolders(program, environment, {"4.2.2", "42"}, false, ui, progress);
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"ERROR 53 occurred at CopyVistaFiles"});
 }
 
 TEST_F(PerUserCopyTest, CopyIntoItsOwnSourceIsRefused) {

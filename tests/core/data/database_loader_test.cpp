@@ -413,6 +413,26 @@ TEST_F(DatabaseLoader, SiblingThatCannotBeWrittenEndsTheLoad) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / databasePath("PS-11")));
 }
 
+TEST_F(DatabaseLoader, MasterWithoutRowsLeavesItsSiblings) {
+  // Every row, the titles' too, lacks its code: nothing is loaded, and a
+  // sibling written from it would hold the first line alone, which no load reads.
+  const char* const titlesOnly = " 2, 2\r\n\"STANDARD\",\"A\"\r\n";
+  for (const char* master : {"2,2\r\n,A\r\n", "2,2\r\n,A\r\n,1\r\n\"\",2\r\n"}) {
+    writeDatabase("PS-07", master);
+    for (const char* sibling : {"PS-04", "PS-05", "PS-06"}) writeDatabase(sibling, titlesOnly);
+    ui.clear();
+    load("PS-07-01-A");
+    EXPECT_EQ(support.dbRowCount[1], 0) << master;
+    for (const char* sibling : {"PS-04", "PS-05", "PS-06"})
+      EXPECT_EQ(folder.read(databasePath(sibling)), titlesOnly) << master << " to " << sibling;
+  }
+  // The siblings are still databases.
+  ui.clear();
+  load("PS-04-01-A");
+  EXPECT_EQ(support.dbRowCount[1], 1);
+  EXPECT_EQ(row(1), (Cells{"STANDARD", "A"}));
+}
+
 TEST(SiblingContent, QuotesWhatTheReaderCouldNotGetBack) {
   const std::vector<std::string_view> cells = {"PS-03-01", "a,b",        " lead",     "x\"y",   "PS-03",
                                                "PS-03-02", "",           "line\nend", "PS-033", "PS-03-02",

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -27,6 +28,19 @@ class QtEnvironment : public ::testing::Environment {
     if (::mkdtemp(runtime.data())) {
       runtime_ = runtime;
       ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
+    // A desktop-sized screen (the offscreen default is 800 by 600), so the
+    // frame opens at its designed size; tests/gui/screen covers small screens.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!runtime_.empty() && (!platform || std::string(platform) == "offscreen")) {
+      const std::filesystem::path screens = runtime_ / "screens.json";
+      if (std::FILE* file = std::fopen(screens.c_str(), "w")) {
+        std::fputs(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1600, "height": 1200,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})",
+                   file);
+        std::fclose(file);
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
+      }
     }
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     application_ = std::make_unique<QApplication>(argc_, argv_);
@@ -88,6 +102,7 @@ bool AppTest::start(bool developmentFolder) {
   places.developmentFolder = developmentFolder;
   auto store = std::make_unique<QSettings>(QString::fromStdString(settingsFile().string()), QSettings::IniFormat);
   app = std::make_unique<KorvathApplication>(places, ui, std::move(store));
+  if (beforeStart) beforeStart(*app);
   app->showSplash();
   const bool carryOn = app->loadFrame();
   settle();

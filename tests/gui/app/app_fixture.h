@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -38,8 +39,10 @@ class AppTest : public ::testing::Test {
   // of the inch tree) into the program folder's DATA; active.set names the
   // first standard of the first metric series.
   void copySample(std::initializer_list<int> metricSeries, std::initializer_list<int> inchSeries = {});
-  // Starts the program; false when it asked to end.
+  // Starts the program; false when it asked to end. beforeStart, when set,
+  // sees the application object before its splash shows.
   bool start(bool developmentFolder = true);
+  std::function<void(KorvathApplication&)> beforeStart;
   // Ends the run as closing the frame does (placement saved).
   void closeFrame();
 

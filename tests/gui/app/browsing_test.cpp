@@ -2,6 +2,7 @@
 // filter box, the variant cells of the sheet and Search.
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPointer>
@@ -185,6 +186,39 @@ TEST_F(AppTest, SearchOpensTheTypedDrawingOrSaysItDoesNotExist) {
   EXPECT_EQ(toolbar->standardText(), "01");
   EXPECT_EQ(toolbar->variantText(), "A");
   EXPECT_EQ(current()->statusPanel(2), "PS-01-01-A");
+}
+
+TEST_F(AppTest, EnterInAPickerSearchesAsTheSearchButtonDoes) {
+  copySample({1, 6});
+  scratch.write("program/DATA/GENSETS/active.set", "\"PS-06-02-A\"\r\n");
+  ASSERT_TRUE(start());
+  NavigationToolbar* toolbar = frame().navigationToolbar();
+  const struct {
+    QComboBox* picker;
+    int key;
+    const char *series, *standard, *variant, *opened;
+  } cases[] = {
+      {toolbar->seriesPicker(), Qt::Key_Return, "1", "1", "a", "PS-01-01-A"},
+      {toolbar->standardPicker(), Qt::Key_Enter, "06", "03", "A", "PS-06-03-A"},
+      {toolbar->variantPicker(), Qt::Key_Return, "06", "05", "A", "PS-06-05-A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opened);
+    toolbar->setPickerTexts(c.series, c.standard, c.variant);
+    // Another key leaves the window on its drawing.
+    const QString before = current()->statusPanel(2);
+    pressKey(c.picker->lineEdit(), Qt::Key_Right);
+    EXPECT_EQ(current()->statusPanel(2), before);
+    pressKey(c.picker->lineEdit(), c.key);
+    ASSERT_NE(current(), nullptr);
+    EXPECT_EQ(current()->statusPanel(2), c.opened);
+  }
+  // A number not in the catalogue gives Search's own message.
+  toolbar->setPickerTexts("6", "01", "A");
+  pressKey(toolbar->variantPicker()->lineEdit(), Qt::Key_Return);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "PS-6-01-A does not exist in the current Korvath Database");
+  EXPECT_EQ(current()->statusPanel(2), "PS-06-05-A");
 }
 
 // QUICK VIEW and EXPORT TO CAD open the output options of their action, and

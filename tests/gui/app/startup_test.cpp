@@ -1,8 +1,14 @@
 // Start-up, the frame's placement and the frame's own menus and status bar.
+#include <QIcon>
+#include <QScreen>
+#include <QImage>
 #include <QMdiArea>
+#include <QRegularExpression>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSettings>
+#include <filesystem>
+#include <vector>
 
 #include "app_fixture.h"
 #include "catalogue/catalogue_table.h"
@@ -53,6 +59,95 @@ TEST_F(AppTest, PerUserCopyIsMadeAndUsed) {
   EXPECT_NE(gensets("RecentFiles.set"), "0\r\n");
 }
 
+// What the splash said, and whether it was on the screen and the copy finished then.
+struct SplashLine {
+  QString text;
+  bool visible;
+  bool copyFinished;
+};
+
+TEST_F(AppTest, FirstStartShowsTheCopysProgressOnTheSplashThenTheFrame) {
+  copySample({6});
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(programFolder() / "DATA"))
+    files += entry.is_regular_file() ? 1 : 0;
+  std::vector<SplashLine> lines;
+  beforeStart = [&](KorvathApplication& korvath) {
+    // The folders are known once the copy has returned.
+    auto copyFinished = [&korvath] { return !korvath.folders().baseFolder.empty(); };
+    QObject::connect(&korvath, &KorvathApplication::splashShown, [&, copyFinished](SplashWindow* splash) {
+      lines.push_back({splash->status(), splash->isVisible(), copyFinished()});
+      QObject::connect(splash, &SplashWindow::statusShown, [&, splash, copyFinished](const QString& text) {
+        lines.push_back({text, splash->isVisible(), copyFinished()});
+      });
+    });
+  };
+  ASSERT_TRUE(start(/*developmentFolder=*/false));
+
+  // "Starting", the count of files copied while the copy runs (from the
+  // first file to the last), then the catalogue opens.
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines.front().text, "Starting");
+  EXPECT_TRUE(lines.front().visible);
+  const QRegularExpression count("^Copying the catalogue to your data folder: (\\d+) of (\\d+) files$");
+  std::size_t before = 0;
+  for (std::size_t shown = 1; shown + 1 < lines.size(); ++shown) {
+    const SplashLine& line = lines[shown];
+    const QRegularExpressionMatch match = count.match(line.text);
+    ASSERT_TRUE(match.hasMatch()) << line.text.toStdString();
+    const std::size_t copied = match.captured(1).toULong();
+    EXPECT_GT(copied, before);
+    EXPECT_EQ(match.captured(2).toULong(), files);
+    before = copied;
+    EXPECT_TRUE(line.visible) << copied;
+    EXPECT_FALSE(line.copyFinished) << copied;
+  }
+  EXPECT_EQ(lines[1].text, QString("Copying the catalogue to your data folder: 1 of %1 files").arg(files));
+  EXPECT_EQ(before, files);
+  EXPECT_EQ(lines.back().text, "Opening the catalogue");
+  EXPECT_TRUE(lines.back().copyFinished);
+  // It ends with the frame on the drawing of active.set, the splash gone.
+  EXPECT_EQ(app->splash(), nullptr);
+  EXPECT_TRUE(frame().isVisible());
+  ASSERT_NE(current(), nullptr);
+  EXPECT_TRUE(sheetShows(*current(), "PS-06-01-A"));
+  EXPECT_TRUE(ui.messages.empty());
+
+  // The next start of the same version copies nothing.
+  app.reset();
+  settle();
+  lines.clear();
+  ASSERT_TRUE(start(/*developmentFolder=*/false));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, "Starting");
+  EXPECT_EQ(lines[1].text, "Opening the catalogue");
+}
+
+TEST_F(AppTest, FailedFirstCopyIsReportedAndTheFrameStillOpens) {
+  copySample({6});
+  // A folder where a file of the copy belongs.
+  std::filesystem::create_directories(scratch.path() / "user-data/Korvath42/DATA/GENSETS/Configs.set");
+  start(/*developmentFolder=*/false);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.front().text, "ERROR 75 occurred at CopyVistaFiles");
+  EXPECT_EQ(app->splash(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "user-data/Korvath42/DATA/GENSETS/Version.set"));
+}
+
+TEST_F(AppTest, FrameCarriesTheProgramsOwnIcon) {
+  copySample({6});
+  ASSERT_TRUE(start());
+  const QIcon icon = frame().windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  // Drawn from the SVG at any size: the navy tile behind the pipe, the amber shoe.
+  for (int size : {32, 64, 256}) {
+    const QImage image = icon.pixmap(size).toImage();
+    ASSERT_EQ(image.width(), size);
+    EXPECT_EQ(image.pixelColor(size / 2, size * 5 / 64).name(), "#000044") << size;
+    EXPECT_EQ(image.pixelColor(size * 30 / 64, size * 41 / 64).name(), "#f2a900") << size;
+  }
+}
+
 TEST_F(AppTest, MissingConfigsEndsTheRunInOrder) {
   copySample({6});
   std::filesystem::remove(programFolder() / "DATA" / "GENSETS" / "Configs.set");
@@ -67,6 +162,7 @@ TEST_F(AppTest, ClosingTheFrameSavesItsPlacementAndTheNextStartRestoresIt) {
   ASSERT_TRUE(start());
   // No placement stored yet: 1000 twips from the corner, 15000 by 11500 twips.
   const double dpi = frame().logicalDpiY();
+  ASSERT_TRUE(frame().screen()->availableGeometry().contains(frame().geometry()));
   EXPECT_EQ(frame().pos(), QPoint(qRound(1000 * dpi / 1440.0), qRound(1000 * dpi / 1440.0)));
   EXPECT_EQ(frame().size(), QSize(qRound(15000 * dpi / 1440), qRound(11500 * dpi / 1440)));
   frame().move(160, 96);

@@ -1,0 +1,89 @@
+#include "report_command.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <system_error>
+
+#include "batch_command.h"
+#include "ground/data_tree.h"
+#include "reports/reports_window_model.h"
+
+namespace fs = std::filesystem;
+
+namespace korvath::batch {
+namespace {
+
+constexpr const char* kUsage = "REPORT.csv --out DIR [options]";
+constexpr const char* kDescription =
+    "Loads the project report REPORT.csv as Load Report does and writes its summary, material list and\n"
+    "drawing list into DIR as Load to Excel writes them: ReportSummaryFile.csv, ReportMaterialList.csv and\n"
+    "ReportDrawingList.csv (existing files of those names are replaced; DIR is made when missing). The\n"
+    "material list follows --units and --steel. A file that is not a valid report is refused with the\n"
+    "program's message. Prints the paths written.";
+
+// Why nothing can be written into the folder, found before anything is set
+// up: it must be a writable folder, or be made inside one.
+std::optional<std::string> unwritableFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::path existing = folder;
+  while (!fs::exists(existing, error) && existing.has_relative_path() && existing.has_parent_path())
+    existing = existing.parent_path();
+  if (existing.empty()) existing = ".";
+  if (!fs::is_directory(existing, error)) return "cannot write into " + folder.string() + ": " + existing.string() + " is not a folder";
+  if (::access(existing.c_str(), W_OK | X_OK) != 0)
+    return "cannot write into " + folder.string() + ": the folder " + existing.string() + " is not writable";
+  return std::nullopt;
+}
+
+// The catalogue's rows among the report's, for the series their parts lists live in.
+std::vector<const CatalogueRow*> catalogueRowsOf(const std::vector<ReportRow>& rows) {
+  std::vector<const CatalogueRow*> found;
+  for (const ReportRow& row : rows)
+    if (const CatalogueRow* entry = Catalogue::instance().find(row.supportNumber)) found.push_back(entry);
+  return found;
+}
+
+}  // namespace
+
+int runReport(const QStringList& arguments) {
+  SubcommandParser command("report", kUsage, kDescription);
+  QCommandLineParser& parser = command.parser();
+  parser.addPositionalArgument("REPORT.csv", "The project report: SUPPORT NUMBER, L=, H=, L1=, L2=, CUSTOM NOTE.");
+  parser.addOption({{"o", "out"}, "The folder to write the three lists into (required).", "DIR"});
+  command.addTreeOptions();
+  if (std::optional<int> done = command.parse(arguments)) return *done;
+
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() != 1 || positional.front().isEmpty()) return command.usageError("expected one report file");
+  const std::string out = bytesOf(parser.value("out"));
+  if (out.empty()) return command.usageError("--out DIR is required");
+  TreeOptions treeOptions;
+  if (std::optional<std::string> problem = command.readTreeOptions(treeOptions)) return command.usageError(*problem);
+  const fs::path folder = out;
+  if (std::optional<std::string> problem = unwritableFolder(folder)) return fail(kNotWritten, *problem);
+
+  BatchSession batch;
+  Session& session = batch.session();
+  const fs::path reportFile = bytesOf(positional.front());
+  // Read first: a file that is no report needs no tree, and the rows name the series to copy.
+  ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
+  const std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
+  if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
+
+  if (std::optional<int> failed = batch.start(treeOptions, catalogueRowsOf(*rows))) return *failed;
+  context.baseFolder = batch.base();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return fail(kNotWritten, "cannot make the folder " + folder.string() + ": " + error.message());
+
+  if (!WriteReportLists(reportFile, folder, context)) return fail(kNotWritten, "the lists were not all written");
+  for (GensetsFile list : {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList, GensetsFile::ReportDrawingList}) {
+    const fs::path file = folder / std::string(gensetsFileName(list));
+    const fs::path written = fs::absolute(file, error);
+    std::cout << (error ? file : written).string() << "\n";
+  }
+  return batch.ui().shown() > 0 ? kReportedErrors : kSuccess;
+}
+
+}  // namespace korvath::batch

@@ -1,0 +1,44 @@
+#pragma once
+// korvath-batch as people run it: a real process on real files, its output
+// and error streams caught in a scratch folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace korvath::testing {
+
+inline const std::filesystem::path kTool = std::filesystem::path(KORVATH_BINARY_DIR) / "bin" / "korvath-batch";
+inline const std::filesystem::path kBundledData = std::filesystem::path(KORVATH_BINARY_DIR) / "bin" / "DATA";
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string output;
+  std::string errors;
+};
+
+// The text quoted for the shell.
+std::string quoted(const std::string& text);
+
+// Runs a program with the arguments, without a display; its streams pass
+// through files in the scratch folder.
+ToolRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const ScratchFolder& scratch);
+inline ToolRun runTool(const std::vector<std::string>& arguments, const ScratchFolder& scratch) {
+  return runProgram(kTool.string(), arguments, scratch);
+}
+
+class BatchToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(std::filesystem::exists(kTool)) << kTool; }
+  std::filesystem::path out(const std::string& name) const { return scratch.path() / name; }
+  // A DATA tree of its own that shares the bundled files: every write
+  // replaces a file, so the bundled ones stay as they are.
+  std::filesystem::path linkedCopy(const std::string& name) const;
+
+  ScratchFolder scratch;
+};
+
+}  // namespace korvath::testing

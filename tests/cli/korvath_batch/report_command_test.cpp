@@ -1,0 +1,135 @@
+// korvath-batch report: the three lists of a report written by the tool are
+// byte for byte what the core's writer gives for the same report; a file that
+// is no report, and a folder that cannot be written, write nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "batch_tool.h"
+#include "ground/data_tree.h"
+#include "recording_user_interface.h"
+#include "reports/reports_window_model.h"
+
+namespace korvath {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BatchToolTest;
+using testing::kBundledData;
+using testing::readFileBytes;
+using testing::runTool;
+using testing::ToolRun;
+
+constexpr GensetsFile kLists[] = {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList,
+                                  GensetsFile::ReportDrawingList};
+
+fs::path listFile(const fs::path& folder, GensetsFile list) { return folder / std::string(gensetsFileName(list)); }
+
+// The core's writer on the bundled tree, which it only reads.
+void writeWithTheCore(const fs::path& report, const fs::path& folder, UnitSystem units, SteelStandard steel) {
+  RecordingUserInterface ui;
+  CurrentSupport support;
+  support.baseFolder = kBundledData.parent_path();
+  support.unitSystem = units;
+  support.steelStandard = steel;
+  ReferenceLists references;
+  ReportContext context{support.baseFolder, support, references, ui, kDefaultSupportEmail, {}};
+  fs::create_directories(folder);
+  ASSERT_TRUE(WriteReportLists(report, folder, context));
+  ASSERT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
+class KorvathBatchReport : public BatchToolTest {};
+
+TEST_F(KorvathBatchReport, TheListsAreTheCoreWritersByteForByte) {
+  const fs::path sample = gensetsFile(kBundledData.parent_path(), GensetsFile::SampleReport);
+  // A report whose notes hold inch marks and commas, quoted in the lists.
+  const fs::path marks = scratch.write("marks.csv",
+                                       "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                       "PS-01-03-A,0,0,0,0,6\" LINE\r\n"
+                                       "PS-01-03-A,0,0,0,0,\"LINE 4, GRID C2\"\r\n");
+  struct Case {
+    fs::path report;
+    UnitSystem units;
+    SteelStandard steel;
+    std::size_t minimumSummaryBytes;  // the lists are not empty on both sides
+  } cases[] = {
+      {sample, UnitSystem::Metric, SteelStandard::UK, 1000},
+      {sample, UnitSystem::Inches, SteelStandard::US, 1000},
+      {sample, UnitSystem::Metric, SteelStandard::EU, 1000},
+      {marks, UnitSystem::Metric, SteelStandard::UK, 100},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string run = c.report.filename().string() + " " + std::string(unitSystemText(c.units)) + " " +
+                            std::string(steelStandardText(c.steel));
+    SCOPED_TRACE(run);
+    const fs::path tool = out("tool-" + std::to_string(++n)) / "new folder";  // made by the tool
+    const fs::path core = out("core-" + std::to_string(n));
+    const ToolRun written =
+        runTool({"report", c.report.string(), "--out", tool.string(), "--units", std::string(unitSystemText(c.units)),
+                 "--steel", std::string(steelStandardText(c.steel))},
+                scratch);
+    ASSERT_EQ(written.exitCode, 0) << written.errors;
+    EXPECT_EQ(written.errors, "");
+    writeWithTheCore(c.report, core, c.units, c.steel);
+    std::string paths;
+    for (GensetsFile list : kLists) {
+      paths += listFile(tool, list).string() + "\n";
+      const std::string bytes = readFileBytes(listFile(tool, list));
+      EXPECT_EQ(bytes, readFileBytes(listFile(core, list))) << gensetsFileName(list);
+      EXPECT_FALSE(bytes.empty()) << gensetsFileName(list);
+    }
+    EXPECT_EQ(written.output, paths);
+    EXPECT_GE(readFileBytes(listFile(tool, GensetsFile::ReportSummary)).size(), c.minimumSummaryBytes);
+  }
+  // The material lists follow the units.
+  EXPECT_NE(readFileBytes(listFile(out("tool-1") / "new folder", GensetsFile::ReportMaterialList)),
+            readFileBytes(listFile(out("tool-2") / "new folder", GensetsFile::ReportMaterialList)));
+}
+
+TEST_F(KorvathBatchReport, FailuresSayWhyAndWriteNothing) {
+  const fs::path sample = gensetsFile(kBundledData.parent_path(), GensetsFile::SampleReport);
+  const fs::path wrongHeader = scratch.write("wrong-header.csv",
+                                             "SUPPORT NO,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                             "PS-01-03-A,0,0,0,0,\r\n");
+  const fs::path aFile = scratch.write("a-file.txt", "not a folder");
+  const fs::path lists = out("lists");
+  const std::string loadFailure = "An error has occurred at Load Report. The file Korvath is attempting to load is ";
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::vector<std::string> says;
+  } cases[] = {
+      {{sample.string()}, 2, {"--out DIR is required"}},
+      {{"--out", lists.string()}, 2, {"expected one report file"}},
+      {{sample.string(), "--out", lists.string(), "--units", "Feet"}, 2, {"--units takes Metric or Inches"}},
+      {{wrongHeader.string(), "--out", lists.string()},
+       4,
+       {loadFailure + wrongHeader.string() + ". Report Files have to be in the format:",
+        wrongHeader.string() + " is not a valid report; nothing written"}},
+      {{(scratch.path() / "missing.csv").string(), "--out", lists.string()},
+       4,
+       {loadFailure + (scratch.path() / "missing.csv").string()}},
+      {{sample.string(), "--out", aFile.string()}, 6, {"cannot write into " + aFile.string()}},
+      {{sample.string(), "--out", (aFile / "lists").string()}, 6, {aFile.string() + " is not a folder"}},
+      {{sample.string(), "--out", "/proc/korvath-batch-test"}, 6, {"/proc/korvath-batch-test"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says.front());
+    std::vector<std::string> arguments = {"report"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ToolRun run = runTool(arguments, scratch);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+    for (const std::string& text : c.says) EXPECT_NE(run.errors.find(text), std::string::npos) << run.errors;
+    EXPECT_EQ(run.output, "");
+    EXPECT_FALSE(fs::exists(lists));
+  }
+  EXPECT_FALSE(fs::exists("/proc/korvath-batch-test"));
+  EXPECT_EQ(readFileBytes(aFile), "not a folder");
+}
+
+}  // namespace
+}  // namespace korvath
