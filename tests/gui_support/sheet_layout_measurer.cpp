@@ -5,7 +5,8 @@ namespace korvath::testing {
 TextMeasurer sheetMeasurer(QPainterSurface& surface) {
   return [&surface](const RecordedText& call, std::string_view text) {
     surface.setMeasurerFont(call.font, call.size, call.bold);
-    return surface.measureText(text);
+    const TextExtent extent = surface.measureText(text);
+    return TextMeasure{extent.width, extent.height, surface.measurerAscent()};
   };
 }
 

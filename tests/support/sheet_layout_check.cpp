@@ -105,8 +105,9 @@ TextBox textBox(const RecordedText& call, const TextMeasurer& measure) {
   const std::size_t last = t.find_last_not_of(' ');
   const std::string_view inked = std::string_view(t).substr(first, last - first + 1);
   const double lead = first > 0 ? measure(call, std::string_view(t).substr(0, first)).width : 0;
-  const TextExtent extent = measure(call, inked);
-  return {call.x + lead, call.y, call.x + lead + extent.width, call.y - extent.height};
+  const TextMeasure m = measure(call, inked);
+  const bool descends = inked.find_first_of(kDescendingCharacters) != std::string_view::npos;
+  return {call.x + lead, call.y, call.x + lead + m.width, call.y - (descends ? m.height : m.ascent)};
 }
 
 std::vector<LayoutCollision> findLayoutCollisions(const std::vector<RecordedCall>& calls, const TextMeasurer& measure,

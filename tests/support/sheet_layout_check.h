@@ -5,10 +5,12 @@
 // the edge of the pick-list column or leaves the sheet.
 //
 // Texts wholly off the visible sheet (the export's placeholders) are left out.
-// A text's box is its measured extent at its own font, hanging from its
-// current position (the top left corner); leading and trailing blanks are
-// left out, as they draw nothing. Only overlaps deeper than kLayoutTolerance
-// count, so texts and lines that merely touch pass.
+// A text's box is its measured width at its own font, hanging from its
+// current position (the top left corner) down to its baseline, or down to its
+// full measured height where one of its characters reaches below the baseline
+// (kDescendingCharacters); leading and trailing blanks are left out, as they
+// draw nothing. Only overlaps deeper than kLayoutTolerance count, so texts and
+// lines that merely touch pass.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,8 +25,16 @@ inline constexpr double kLayoutTolerance = 0.5;  // drawing units
 // How far inside its text a leader's shelf may end.
 inline constexpr double kLeaderReach = 12;
 
-// The extent of `text` at the font `call` was printed with, in drawing units.
-using TextMeasurer = std::function<TextExtent(const RecordedText& call, std::string_view text)>;
+// Characters of the sheet's fonts that reach below the baseline.
+inline constexpr std::string_view kDescendingCharacters = "gjpqy,;()[]{}/\\|_Q@$";
+
+struct TextMeasure {
+  double width = 0, height = 0;  // the measurer's extent
+  double ascent = 0;             // from the top down to the baseline
+};
+
+// The measure of `text` at the font `call` was printed with, in drawing units.
+using TextMeasurer = std::function<TextMeasure(const RecordedText& call, std::string_view text)>;
 
 struct SheetLimits {
   SurfaceFrame sheet;              // the visible sheet

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "annotation_layout.h"
 #include "dxf_writer.h"
 
 namespace korvath::datagen {
@@ -96,16 +97,22 @@ class Canvas {
   // Column number of a title in the database of the drawing's series; throws when missing.
   int column(std::string_view title) const;
   int markerCount() const { return markers_; }
+  // Every dimension, leader and note drawn, as groups the layout may move.
+  const std::vector<AnnotationGroup>& annotations() const { return annotations_; }
 
  private:
   void line(Pt a, Pt b, DxfLineType type, int colour, std::string_view layer);
   void arrow(Pt tip, Pt from);
   void marker(double x, double y, std::string_view title);
+  void text(double x, double y, std::string_view text, double height);
+  std::size_t nextLine() const { return doc_.lines().size(); }
+  std::size_t nextText() const { return doc_.texts().size(); }
 
   DxfDocument& doc_;
   DrawingRequest request_;
   bool sketch_;
   int markers_ = 0;
+  std::vector<AnnotationGroup> annotations_;
 };
 
 // Half the width a database value takes on the sheet, by its column title.

@@ -1,5 +1,5 @@
 // The layout check's rules on hand-made recordings, measured with fixed
-// metrics: 10 units a character, 20 units high.
+// metrics: 10 units a character, 20 units high, the baseline 16 below the top.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,8 +11,8 @@
 namespace korvath::testing {
 namespace {
 
-TextExtent fixedMeasure(const RecordedText&, std::string_view text) {
-  return {10.0 * static_cast<double>(text.size()), 20};
+TextMeasure fixedMeasure(const RecordedText&, std::string_view text) {
+  return {10.0 * static_cast<double>(text.size()), 20, 16};
 }
 
 RecordedText text(double x, double y, std::string value) {
@@ -24,12 +24,27 @@ RecordedLine line(double x1, double y1, double x2, double y2) {
 
 const SheetLimits kLimits{{0, 1400, 2240, -200}, 1911, 1};
 
-TEST(SheetLayoutCheck, TextBoxesHangFromTheirPositionAndLeaveOutBlanks) {
-  const TextBox box = textBox(text(100, 500, "  AB   "), fixedMeasure);
-  EXPECT_DOUBLE_EQ(box.left, 120);
-  EXPECT_DOUBLE_EQ(box.right, 140);
-  EXPECT_DOUBLE_EQ(box.top, 500);
-  EXPECT_DOUBLE_EQ(box.bottom, 480);
+TEST(SheetLayoutCheck, TextBoxesHangFromTheirPositionToTheBaselineOrBelowDescendersAndLeaveOutBlanks) {
+  struct Case {
+    const char* value;
+    double left, right, bottom;
+  };
+  const Case cases[] = {
+      {"  AB   ", 120, 140, 484},  // capitals end at the baseline
+      {"10-5/8\"", 100, 170, 480},  // the slash reaches below it
+      {"(TYP)", 100, 150, 480},
+      {"Kg", 100, 120, 480},
+      {"2204.6 lb", 100, 190, 484},
+  };
+  for (const Case& c : cases) {
+    const TextBox box = textBox(text(100, 500, c.value), fixedMeasure);
+    EXPECT_DOUBLE_EQ(box.left, c.left) << c.value;
+    EXPECT_DOUBLE_EQ(box.right, c.right) << c.value;
+    EXPECT_DOUBLE_EQ(box.top, 500) << c.value;
+    EXPECT_DOUBLE_EQ(box.bottom, c.bottom) << c.value;
+  }
+  const TextBox blank = textBox(text(100, 500, "   "), fixedMeasure);
+  EXPECT_EQ(blank.left, blank.right);
 }
 
 TEST(SheetLayoutCheck, FindsEachKindOfCollisionAndPassesClearLayouts) {
@@ -44,6 +59,9 @@ TEST(SheetLayoutCheck, FindsEachKindOfCollisionAndPassesClearLayouts) {
       {"overlapping texts", {text(100, 500, "ABC"), text(125, 490, "DEF")}, {"text"}},
       {"line through", {text(100, 500, "ABC"), line(115, 400, 115, 600)}, {"line"}},
       {"line along the top edge", {text(100, 500, "ABC"), line(90, 500, 140, 500)}, {}},
+      {"line under the baseline of capitals", {text(100, 500, "ABC"), line(90, 482, 140, 482)}, {}},
+      {"line under a descender", {text(100, 500, "ABy"), line(90, 482, 140, 482)}, {"line"}},
+      {"line just above the baseline", {text(100, 500, "ABC"), line(90, 486, 140, 486)}, {"line"}},
       {"extension line ending inside", {text(100, 500, "ABC"), line(115, 450, 115, 490)}, {"line"}},
       {"leader shelf ending at the text", {text(100, 500, "ABC"), line(40, 490, 100, 490)}, {}},
       {"leader shelf reaching a little in", {text(100, 500, "ABC"), line(180, 490, 125, 490)}, {}},

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,17 @@ struct SheetRun {
   std::vector<LayoutCollision> collisions;
 };
 
-class SampleSheetsLayout : public ::testing::Test {
+// One unit system with one steel standard: the sweep runs as four tests, so
+// that they share the cores.
+struct SheetSet {
+  UnitSystem units;
+  SteelStandard steel;
+  const char* name;
+};
+
+void PrintTo(const SheetSet& set, std::ostream* out) { *out << set.name; }
+
+class SampleSheetsLayout : public ::testing::TestWithParam<SheetSet> {
  protected:
   void SetUp() override {
     std::filesystem::copy(sampleDataFolder(), scratch.path() / "DATA", std::filesystem::copy_options::recursive);
@@ -102,32 +113,29 @@ class SampleSheetsLayout : public ::testing::Test {
     const SheetWindowSize size{pixels.width() * twipsPerPixel, pixels.height() * twipsPerPixel + 300, false};
     const std::string sizeText = std::to_string(pixels.width()) + "x" + std::to_string(pixels.height());
     const TextMeasurer measure = sheetMeasurer(painter);
-    for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches})
-      for (SteelStandard steel : {SteelStandard::UK, SteelStandard::US}) {
-        session.support.unitSystem = units;
-        session.support.steelStandard = steel;
-        bool framed = false;
-        for (const CatalogueRow& row : Catalogue::instance().rows()) {
-          session.support.drawingNumber = row.drawingNumber;
-          recorder.clearCalls();
-          if (!framed) {
-            ASSERT_TRUE(window.resize(size));
-            framed = true;
-          } else {
-            DispatchStandard(session, window);
-          }
-          ++sheets;
-          const std::string where = row.drawingNumber + " " + (units == UnitSystem::Metric ? "Metric" : "Inches") +
-                                    " " + (steel == SteelStandard::UK ? "UK" : "US") + " " + sizeText;
-          ASSERT_EQ(session.support.drawingNumber, row.drawingNumber) << where;
-          ASSERT_TRUE(ui.messages.empty()) << where << ": " << ui.texts().front();
-          ASSERT_FALSE(recorder.recorded<RecordedText>().empty()) << where;
-          const SheetLimits limits{recorder.frame(), 1911, 1};
-          std::vector<LayoutCollision> found = findLayoutCollisions(recorder.calls(), measure, limits);
-          restoreSheetMeasurer(painter);
-          if (!found.empty()) runs.push_back({where, std::move(found)});
-        }
+    const SheetSet set = GetParam();
+    session.support.unitSystem = set.units;
+    session.support.steelStandard = set.steel;
+    bool framed = false;
+    for (const CatalogueRow& row : Catalogue::instance().rows()) {
+      session.support.drawingNumber = row.drawingNumber;
+      recorder.clearCalls();
+      if (!framed) {
+        ASSERT_TRUE(window.resize(size));
+        framed = true;
+      } else {
+        DispatchStandard(session, window);
       }
+      ++sheets;
+      const std::string where = row.drawingNumber + " " + set.name + " " + sizeText;
+      ASSERT_EQ(session.support.drawingNumber, row.drawingNumber) << where;
+      ASSERT_TRUE(ui.messages.empty()) << where << ": " << ui.texts().front();
+      ASSERT_FALSE(recorder.recorded<RecordedText>().empty()) << where;
+      const SheetLimits limits{recorder.frame(), 1911, 1};
+      std::vector<LayoutCollision> found = findLayoutCollisions(recorder.calls(), measure, limits);
+      restoreSheetMeasurer(painter);
+      if (!found.empty()) runs.push_back({where, std::move(found)});
+    }
   }
 
   ScratchFolder scratch;
@@ -135,9 +143,8 @@ class SampleSheetsLayout : public ::testing::Test {
   Session session{ui};
 };
 
-// Drawings, values and captions clear of one another on every sheet. Disabled
-// until the sample drawings are laid out clear of one another.
-TEST_F(SampleSheetsLayout, DISABLED_NoTextRunsIntoAnotherOrIntoTheDrawing) {
+// Drawings, values and captions clear of one another on every sheet.
+TEST_P(SampleSheetsLayout, NoTextRunsIntoAnotherOrIntoTheDrawing) {
   const QSize defaultSize = defaultSheetSize(session);
   ASSERT_GT(defaultSize.width(), 800);
   ASSERT_GT(defaultSize.height(), 500);
@@ -145,7 +152,7 @@ TEST_F(SampleSheetsLayout, DISABLED_NoTextRunsIntoAnotherOrIntoTheDrawing) {
   std::vector<SheetRun> runs;
   int sheets = 0;
   for (QSize pixels : {defaultSize, QSize(1600, 1000)}) checkEverySheet(pixels, runs, sheets);
-  EXPECT_EQ(sheets, 8 * static_cast<int>(Catalogue::instance().rows().size()));
+  EXPECT_EQ(sheets, 2 * static_cast<int>(Catalogue::instance().rows().size()));
 
   std::size_t collisions = 0;
   std::map<std::string, std::size_t> byKind;
@@ -156,12 +163,12 @@ TEST_F(SampleSheetsLayout, DISABLED_NoTextRunsIntoAnotherOrIntoTheDrawing) {
     }
   std::string summary;
   for (const auto& [kind, count] : byKind) summary += " " + kind + ": " + std::to_string(count) + ";";
-  // Every collision goes to a report file when asked for; the failure shows the first ones.
+  // Every collision goes to a report file when asked for (one file per set); the failure shows the first ones.
   if (const char* report = std::getenv("KORVATH_LAYOUT_REPORT")) {
     std::string all;
     for (const SheetRun& run : runs)
       for (const LayoutCollision& c : run.collisions) all += run.where + "\t" + describe(c) + "\n";
-    FILE* out = std::fopen(report, "w");
+    FILE* out = std::fopen((std::string(report) + "." + GetParam().name).c_str(), "w");
     if (out) {
       std::fputs(all.c_str(), out);
       std::fclose(out);
@@ -172,6 +179,13 @@ TEST_F(SampleSheetsLayout, DISABLED_NoTextRunsIntoAnotherOrIntoTheDrawing) {
     first += "\n  " + runs[i].where + ": " + describe(runs[i].collisions.front());
   EXPECT_EQ(collisions, 0u) << sheets << " sheets, " << runs.size() << " with collisions;" << summary << first;
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySheet, SampleSheetsLayout,
+                         ::testing::Values(SheetSet{UnitSystem::Metric, SteelStandard::UK, "MetricUK"},
+                                           SheetSet{UnitSystem::Metric, SteelStandard::US, "MetricUS"},
+                                           SheetSet{UnitSystem::Inches, SteelStandard::UK, "InchesUK"},
+                                           SheetSet{UnitSystem::Inches, SteelStandard::US, "InchesUS"}),
+                         [](const ::testing::TestParamInfo<SheetSet>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvath::testing
