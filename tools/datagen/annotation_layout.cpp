@@ -16,12 +16,12 @@ constexpr double kLeft = 290, kRight = 1900, kBottom = -105, kTop = 1178;
 constexpr double kLineLeft = 216;
 
 // A value hangs from its marker: at the default size its top stands 15 above
-// the marker and its baseline 13 below; at 1600 x 1000 its baseline 15 below.
-// Its descenders reach 21 below.
-constexpr double kValueTop = 15, kValueBaseline = 15, kValueDescent = 21;
-// A drawing text's top is 25 above its insertion point; its baseline 3 below
-// it and its descenders 11 below.
-constexpr double kTextTop = 25, kTextBaseline = 3.5, kTextDescent = 11, kTextIndent = 2.3;
+// the marker and the bottom of its line (descenders included) 21 below.
+// A drawing text's top is 25 above its insertion point, the bottom of its
+// line 11 below it. Texts keep clear down to the bottom of their line even
+// where no character descends.
+constexpr double kValueTop = 15, kValueBottom = 21;
+constexpr double kTextTop = 25, kTextBottom = 11, kTextIndent = 2.3;
 // Room kept around every text beyond its estimate.
 constexpr double kMargin = 2.5;
 
@@ -75,17 +75,18 @@ std::string shownText(const std::string& text) {
 Box textBoxAt(const DxfText& t) {
   const std::string shown = shownText(t.text);
   const double left = t.x + kTextIndent;
-  return {left - kMargin, t.y - (descends(shown) ? kTextDescent : kTextBaseline) - kMargin,
+  return {left - kMargin, t.y - kTextBottom - kMargin,
           left + textEms(shown) * kSheetEm + kMargin, t.y + kTextTop + kMargin};
 }
 
 Box valueBoxAt(double x, double y, const ValueExtent& value) {
   const double half = value.ems * kSheetEm / 2;
-  return {x - half - kMargin, y - (value.descends ? kValueDescent : kValueBaseline) - kMargin, x + half + kMargin,
+  return {x - half - kMargin, y - kValueBottom - kMargin, x + half + kMargin,
           y + kValueTop + kMargin};
 }
 
-// A group as it would stand moved by (dx, dy), its value slid by `slide`.
+// A group as it would stand moved by (dx, dy), its value slid by `slide`
+// along the dimension line and, beside an upright line, put `across` to the other side.
 struct Shape {
   std::vector<Seg> lines;
   std::vector<Box> boxes;
@@ -184,7 +185,7 @@ class Layout {
     }
   }
 
-  Shape shape(const AnnotationGroup& g, double dx, double dy, double slide) const {
+  Shape shape(const AnnotationGroup& g, double dx, double dy, double slide, double across = 0) const {
     Shape s;
     auto keepLine = [&](const Seg& seg) {
       s.lines.push_back(seg);
@@ -203,8 +204,9 @@ class Layout {
       const DxfLine& l = lines[i];
       if (l.colour == dxf_colour::kMarker) {
         const double along = i == g.valueMarker ? slide : 0;
+        const double side = i == g.valueMarker ? across : 0;
         const int column = static_cast<int>(std::lround(l.x2 - l.x1));
-        keepBox(valueBoxAt(l.x1 + dx + along * g.alongX, l.y1 + dy + along * g.alongY, values_(column)));
+        keepBox(valueBoxAt(l.x1 + dx + along * g.alongX + side, l.y1 + dy + along * g.alongY, values_(column)));
       } else if (drawn(l)) {
         keepLine({l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy});
       }
@@ -263,7 +265,7 @@ class Layout {
   }
 
   struct Move {
-    double dx, dy, slide, cost;
+    double dx, dy, slide, cost, across = 0;
   };
 
   std::vector<Move> moves(const AnnotationGroup& g) const {
@@ -283,6 +285,14 @@ class Layout {
             for (double sign : {1.0, -1.0}) {
               if (slide == 0 && sign < 0) continue;
               list.push_back({g.outwardX * k * step, g.outwardY * k * step, sign * slide, k * step + slide * 0.6});
+              if (g.alongY != 0 && g.valueMarker != static_cast<std::size_t>(-1)) {
+                // The value may stand on the other side of an upright dimension line.
+                const DxfLine& marker = doc_.lines()[g.valueMarker];
+                const DxfLine& line = doc_.lines()[g.anchorIndex];
+                const double across = 2 * (line.x1 - marker.x1);
+                list.push_back({g.outwardX * k * step, g.outwardY * k * step, sign * slide,
+                                k * step + slide * 0.6 + 40, across});
+              }
             }
         break;
       }
@@ -304,7 +314,7 @@ class Layout {
     Move best{0, 0, 0, 0};
     int fewest = meetings(index, shapes_[index]);
     for (const Move& m : moves(g)) {
-      const int found = meetings(index, shape(g, m.dx, m.dy, m.slide));
+      const int found = meetings(index, shape(g, m.dx, m.dy, m.slide, m.across));
       if (found < fewest) {
         fewest = found;
         best = m;
@@ -321,7 +331,8 @@ class Layout {
     for (std::size_t i : g.moved) {
       DxfLine& l = lines[i];
       const double along = i == g.valueMarker ? m.slide : 0;
-      const double ddx = m.dx + along * g.alongX, ddy = m.dy + along * g.alongY;
+      const double side = i == g.valueMarker ? m.across : 0;
+      const double ddx = m.dx + along * g.alongX + side, ddy = m.dy + along * g.alongY;
       l.x1 = onGrid(l.x1 + ddx);
       l.x2 = onGrid(l.x2 + ddx);
       l.y1 = onGrid(l.y1 + ddy);
@@ -387,8 +398,6 @@ double textEms(std::string_view text) {
   }
   return pixels / kPixels;
 }
-
-bool descends(std::string_view text) { return text.find_first_of("gjpqy,;()[]{}/\\|_Q@$") != std::string_view::npos; }
 
 std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> arrowHead(double tipX, double tipY,
                                                                                       double fromX, double fromY) {

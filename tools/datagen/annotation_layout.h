@@ -24,8 +24,6 @@ namespace korvath::datagen {
 double textEms(std::string_view text);
 // Drawing units to the em of the sheet's font at the default window size.
 inline constexpr double kSheetEm = 30.2;
-// Whether a character of the text reaches below the baseline.
-bool descends(std::string_view text);
 
 struct AnnotationGroup {
   enum class Kind { Dimension, Leader, Text };
@@ -59,11 +57,9 @@ struct AnnotationGroup {
   std::vector<Anchored> anchored;
 };
 
-// The widest value a marker of this column shows on the sheet: its width in
-// ems and whether any of its values reaches below the baseline.
+// The widest value a marker of this column shows on the sheet, in ems.
 struct ValueExtent {
   double ems = 0;
-  bool descends = false;
 };
 using ValueExtents = std::function<ValueExtent(int column)>;
 

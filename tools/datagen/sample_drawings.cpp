@@ -132,7 +132,6 @@ ValueExtents drawingValues(const DrawingRequest& request) {
   auto add = [&](int column, const std::string& text) {
     ValueExtent& e = (*extents)[column];
     e.ems = std::max(e.ems, textEms(text));
-    e.descends = e.descends || descends(text);
   };
   for (const SampleRow& row : databaseRows(request.series)) {
     if (row.empty() || !standards.contains(row[0].render(UnitSystem::Metric))) continue;
@@ -147,7 +146,7 @@ ValueExtents drawingValues(const DrawingRequest& request) {
   }
   return [extents](int column) {
     const auto found = extents->find(column);
-    return found != extents->end() ? found->second : ValueExtent{3, true};
+    return found != extents->end() ? found->second : ValueExtent{3};
   };
 }
 
