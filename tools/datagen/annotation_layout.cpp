@@ -242,8 +242,11 @@ class Layout {
     for (const Box& b : s.boxes) {
       for (const Seg& seg : fixed_)
         if (crosses(seg, b)) ++count;
-      for (const Seg& seg : s.lines)
-        if (crosses(seg, b)) ++count;
+      // A dimension's or leader's own lines may not cross its value; a text's
+      // own underline stands under it by design.
+      if (groups_[index].kind != AnnotationGroup::Kind::Text)
+        for (const Seg& seg : s.lines)
+          if (crosses(seg, b)) ++count;
       for (std::size_t j = 0; j < shapes_.size(); ++j) {
         if (j == index) continue;
         for (const Seg& seg : shapes_[j].lines)
@@ -252,9 +255,6 @@ class Layout {
           if (overlaps(b, other)) ++count;
       }
     }
-    for (std::size_t a = 0; a < s.boxes.size(); ++a)
-      for (std::size_t b = a + 1; b < s.boxes.size(); ++b)
-        if (overlaps(s.boxes[a], s.boxes[b])) ++count;
     for (const Seg& seg : s.lines)
       for (std::size_t j = 0; j < shapes_.size(); ++j) {
         if (j == index) continue;

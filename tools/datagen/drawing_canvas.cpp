@@ -350,13 +350,14 @@ void Canvas::viewLabel(double x, double y, std::string_view text) {
   AnnotationGroup group;
   group.texts.push_back(nextText());
   this->text(x, y, text, 18);
-  // Underlined below the text's descenders at the default window's text size.
+  // Underlined just below the bottom of the text's line at the default window's text size.
+  constexpr double kUnderline = 11.5;
   double width = kSheetEm * textEms(text);
   group.anchor = AnnotationGroup::Anchor::Text;
   group.anchorIndex = group.texts.front();
-  group.anchored.push_back({false, nextLine(), 2, -14, 0, width});
+  group.anchored.push_back({false, nextLine(), 0, -kUnderline, 0, width});
   group.moved.push_back(nextLine());
-  line({x + 2, y - 14}, {x + 2 + width, y - 14}, DxfLineType::Continuous, dxf_colour::kOutline, kNoteLayer);
+  line({x, y - kUnderline}, {x + width, y - kUnderline}, DxfLineType::Continuous, dxf_colour::kOutline, kNoteLayer);
   annotations_.push_back(std::move(group));
 }
 
