@@ -199,7 +199,7 @@ class Layout {
       if (b.left < kLeft || b.right > kRight || b.bottom < kBottom || b.top > kTop) s.inside = false;
     };
     const auto& lines = doc_.lines();
-    double kneeX = 0, kneeY = 0;
+    double kneeX = 0, kneeY = 0, tipX = 0, tipY = 0;
     for (std::size_t i : g.moved) {
       const DxfLine& l = lines[i];
       if (l.colour == dxf_colour::kMarker) {
@@ -221,12 +221,14 @@ class Layout {
         seg.x2 += dx;
         seg.y2 += dy;
       }
+      tipX = seg.x1;
+      tipY = seg.y1;
       kneeX = seg.x2;
       kneeY = seg.y2;
       if (drawn(l)) keepLine(seg);
     }
     if (!g.arrow.empty())
-      for (const auto& [a, b] : arrowHead(g.tipX, g.tipY, kneeX, kneeY)) keepLine({a.first, a.second, b.first, b.second});
+      for (const auto& [a, b] : arrowHead(tipX, tipY, kneeX, kneeY)) keepLine({a.first, a.second, b.first, b.second});
     for (std::size_t i : g.texts) {
       DxfText t = doc_.texts()[i];
       t.x += dx;
@@ -327,7 +329,7 @@ class Layout {
 
   void apply(const AnnotationGroup& g, const Move& m) {
     auto& lines = doc_.editLines();
-    double kneeX = 0, kneeY = 0;
+    double kneeX = 0, kneeY = 0, tipX = 0, tipY = 0;
     for (std::size_t i : g.moved) {
       DxfLine& l = lines[i];
       const double along = i == g.valueMarker ? m.slide : 0;
@@ -347,11 +349,13 @@ class Layout {
         l.x2 = onGrid(l.x2 + m.dx);
         l.y2 = onGrid(l.y2 + m.dy);
       }
+      tipX = l.x1;
+      tipY = l.y1;
       kneeX = l.x2;
       kneeY = l.y2;
     }
     if (g.arrow.size() == 3) {
-      const auto head = arrowHead(g.tipX, g.tipY, kneeX, kneeY);
+      const auto head = arrowHead(tipX, tipY, kneeX, kneeY);
       for (std::size_t k = 0; k < 3; ++k) {
         DxfLine& l = lines[g.arrow[k]];
         l.x1 = onGrid(head[k].first.first);

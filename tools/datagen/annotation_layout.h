@@ -36,9 +36,9 @@ struct AnnotationGroup {
   double outwardX = 0, outwardY = 0;  // a dimension moves this way, away from what it measures
   double alongX = 0, alongY = 0;      // the direction of a dimension line
   double reach = 0;                   // how far a value may slide from the middle of its line
-  // A leader's arrowhead, drawn again towards the moved knee.
+  // A leader's arrowhead, drawn again at the start of its line (the first
+  // stretched line) towards the moved knee.
   std::vector<std::size_t> arrow;  // its three lines
-  double tipX = 0, tipY = 0;
 
   // Texts, markers and lines that keep their distance from an anchor at full
   // size when the drawing is shrunk to fit: values beside their dimension line

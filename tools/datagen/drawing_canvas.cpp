@@ -291,8 +291,6 @@ void Canvas::leader(Pt at, Pt label, std::string_view text) {
   line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   for (int i = 0; i < 3; ++i) group.arrow.push_back(nextLine() + static_cast<std::size_t>(i));
   arrow(at, label);
-  group.tipX = at.x;
-  group.tipY = at.y;
   double shelf = label.x >= at.x ? 30 : -30;
   group.moved.push_back(nextLine());
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
@@ -313,8 +311,6 @@ void Canvas::leaderValue(Pt at, Pt label, std::string_view title) {
   line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   for (int i = 0; i < 3; ++i) group.arrow.push_back(nextLine() + static_cast<std::size_t>(i));
   arrow(at, label);
-  group.tipX = at.x;
-  group.tipY = at.y;
   double shelf = label.x >= at.x ? 60 : -60;
   group.moved.push_back(nextLine());
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);

@@ -70,8 +70,6 @@ struct LeaderDrawing {
       g.arrow.push_back(doc.lines().size());
       doc.addLine(dimension(a.first, a.second, b.first, b.second));
     }
-    g.tipX = 600;
-    g.tipY = 600;
     g.moved.push_back(doc.lines().size());
     doc.addLine(dimension(700, 700, 700 + shelfLength, 700));
     g.anchor = AnnotationGroup::Anchor::LineEnd;
@@ -86,29 +84,37 @@ struct LeaderDrawing {
 
 const ValueExtents kNoValues = [](int) { return ValueExtent{3}; };
 
+// At full size, and shrunk to fit as the generator shrinks a large drawing.
 TEST(AnnotationLayout, ALeaderCrossedByTheDrawingMovesItsKneeAndKeepsItsArrow) {
-  LeaderDrawing d;
-  const double wall = 820;  // an upright outline through the text
-  d.doc.addLine(outline(wall, 300, wall, 1000));
-  ASSERT_TRUE(crossesUpright(spanOf(d.doc.texts()[d.textIndex]), wall, 300, 1000));
+  for (double scale : {1.0, 0.75}) {
+    LeaderDrawing d;
+    d.doc.transform(scale, 150, 100);
+    const double wall = d.doc.texts()[d.textIndex].x + 100;  // an upright outline through the text
+    d.doc.addLine(outline(wall, 300, wall, 1000));
+    ASSERT_TRUE(crossesUpright(spanOf(d.doc.texts()[d.textIndex]), wall, 300, 1000));
+    const DxfLine before = d.doc.lines()[0];
 
-  EXPECT_EQ(layOutAnnotations(d.doc, d.groups, kNoValues), 0);
+    EXPECT_EQ(layOutAnnotations(d.doc, d.groups, kNoValues), 0) << scale;
 
-  const DxfText& text = d.doc.texts()[d.textIndex];
-  EXPECT_FALSE(crossesUpright(spanOf(text), wall, 300, 1000));
-  const DxfLine& leader = d.doc.lines()[0];
-  const DxfLine& shelf = d.doc.lines()[4];
-  EXPECT_EQ(leader.x1, 600);
-  EXPECT_EQ(leader.y1, 600);
-  EXPECT_EQ(leader.x2, shelf.x1);
-  EXPECT_EQ(leader.y2, shelf.y1);
-  EXPECT_EQ(text.x, shelf.x2 + 4);
-  EXPECT_EQ(text.y, shelf.y2 - 8);
-  // The arrowhead now points along the moved leader.
-  const auto head = arrowHead(600, 600, leader.x2, leader.y2);
-  for (std::size_t k = 0; k < 3; ++k) {
-    EXPECT_NEAR(d.doc.lines()[1 + k].x2, head[k].second.first, 0.125);
-    EXPECT_NEAR(d.doc.lines()[1 + k].y2, head[k].second.second, 0.125);
+    const DxfText& text = d.doc.texts()[d.textIndex];
+    EXPECT_FALSE(crossesUpright(spanOf(text), wall, 300, 1000)) << scale;
+    const DxfLine& leader = d.doc.lines()[0];
+    const DxfLine& shelf = d.doc.lines()[4];
+    EXPECT_EQ(leader.x1, before.x1) << scale;
+    EXPECT_EQ(leader.y1, before.y1) << scale;
+    EXPECT_TRUE(leader.x2 != before.x2 || leader.y2 != before.y2) << scale;
+    EXPECT_EQ(leader.x2, shelf.x1) << scale;
+    EXPECT_EQ(leader.y2, shelf.y1) << scale;
+    EXPECT_EQ(text.x, shelf.x2 + 4) << scale;
+    EXPECT_EQ(text.y, shelf.y2 - 8) << scale;
+    // The arrowhead stands at the leader's start, pointing along the moved leader.
+    const auto head = arrowHead(leader.x1, leader.y1, leader.x2, leader.y2);
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_NEAR(d.doc.lines()[1 + k].x1, head[k].first.first, 0.125) << scale;
+      EXPECT_NEAR(d.doc.lines()[1 + k].y1, head[k].first.second, 0.125) << scale;
+      EXPECT_NEAR(d.doc.lines()[1 + k].x2, head[k].second.first, 0.125) << scale;
+      EXPECT_NEAR(d.doc.lines()[1 + k].y2, head[k].second.second, 0.125) << scale;
+    }
   }
 }
 
