@@ -24,6 +24,13 @@ double readTwips(QSettings& store, const char* name, double fallback) {
 double pixelsToTwips(double pixels, double dotsPerInch) { return pixels * kTwipsPerInch / dotsPerInch; }
 double twipsToPixels(double twips, double dotsPerInch) { return twips * dotsPerInch / kTwipsPerInch; }
 
+QSize defaultSupportWindowSize(double dotsPerInch) {
+  constexpr double kHeightTwips = 9169.92;
+  constexpr double kWidthFactor = 1.56;
+  const double height = twipsToPixels(kHeightTwips, dotsPerInch);
+  return {static_cast<int>(std::lround(height * kWidthFactor)), static_cast<int>(std::lround(height))};
+}
+
 std::unique_ptr<QSettings> openSettingsStore() {
   return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Korvath", "Korvath");
 }

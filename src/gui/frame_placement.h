@@ -3,6 +3,7 @@
 // application "Korvath", section "Settings", in twips (1/1440 inch) written
 // as the text of a single-precision number.
 #include <QRect>
+#include <QSize>
 #include <memory>
 
 class QSettings;
@@ -13,6 +14,10 @@ namespace korvath {
 // Window sizes of the design are in twips; the screen counts pixels.
 double pixelsToTwips(double pixels, double dotsPerInch);
 double twipsToPixels(double twips, double dotsPerInch);
+
+// A new support window's outer size: 9169.92 twips high and 1.56 times as
+// wide, in pixels.
+QSize defaultSupportWindowSize(double dotsPerInch);
 
 // The store the program uses: Korvath/Korvath.conf under the user's
 // configuration folder (XDG_CONFIG_HOME, normally ~/.config).

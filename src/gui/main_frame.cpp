@@ -38,8 +38,6 @@
 namespace korvath {
 namespace {
 
-constexpr double kSupportWindowHeightTwips = 9169.92;
-constexpr double kSupportWindowWidthFactor = 1.56;
 constexpr int kRecentPlaces = 10;  // menu places; the list itself keeps nine
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
@@ -245,9 +243,7 @@ void MainFrame::createWindow(int slot) {
   window->setWidget(content);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setObjectName(QString("frmKorvath%1").arg(slot));
-  const double dpi = dotsPerInch();
-  const double height = twipsToPixels(kSupportWindowHeightTwips, dpi);
-  window->resize(static_cast<int>(std::lround(height * kSupportWindowWidthFactor)), static_cast<int>(std::lround(height)));
+  window->resize(defaultSupportWindowSize(dotsPerInch()));
   window->move(0, 0);
   windows_[slot] = window;
   // Adding it activates it; the bookkeeping dispatches the new window itself.
@@ -530,8 +526,8 @@ void MainFrame::tileVertically() {
 void MainFrame::cascade(double stepTwips) {
   normaliseActiveWindow();
   const double dpi = dotsPerInch();
-  const int height = static_cast<int>(std::lround(twipsToPixels(kSupportWindowHeightTwips, dpi)));
-  const int width = static_cast<int>(std::lround(height * kSupportWindowWidthFactor));
+  const QSize size = defaultSupportWindowSize(dpi);
+  const int height = size.height(), width = size.width();
   double offset = 0;
   // Slot order: the newest window ends on top, and active.
   for (const auto& [slot, window] : windows_) {

@@ -166,4 +166,6 @@ TextExtent QPainterSurface::measureText(std::string_view text) const {
   return {width / scaleX_, metrics.height() / scaleY_};
 }
 
+double QPainterSurface::measurerAscent() const { return QFontMetricsF(measurerFont_, &device_).ascent() / scaleY_; }
+
 }  // namespace korvath

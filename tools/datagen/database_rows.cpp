@@ -1,5 +1,6 @@
 #include "database_rows.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -45,20 +46,17 @@ int standardCount(int series) {
   return count;
 }
 
-// Series 58 lists a braced double cantilever (standards 05-06, drawn on the
-// series 55 drawing) and two reinforcing pads (07-08, drawn on the series 53
-// drawing). Those drawings name the columns of their own series, so these rows
-// carry the other series' values in the same column positions; the bracket
-// length stays findable by its title in the last column.
+// A borrowed standard's row: the other series' values under the same titles,
+// N/A in the borrowing series' own columns that the standard lacks.
 SampleRow borrowedRow(int series, int standard, int fromSeries, int fromStandard) {
   SampleRow own = RowBuilder(series, standard).take();
   SampleRow borrowed = rowFunction(fromSeries)(fromSeries, fromStandard);
-  for (std::size_t c = 1; c < borrowed.size() && c < own.size(); ++c) own[c] = borrowed[c];
-  int lengthColumn = columnOf(series, "L MAX");
-  int borrowedLength = columnOf(fromSeries, "L MAX");
-  if (lengthColumn > 0)
-    own[static_cast<std::size_t>(lengthColumn - 1)] =
-        borrowedLength > 0 ? borrowed[static_cast<std::size_t>(borrowedLength - 1)] : SampleValue::notApplicable();
+  const std::vector<std::string>& titles = seriesColumnTitles(fromSeries);
+  for (std::size_t c = 1; c < borrowed.size() && c < titles.size(); ++c) {
+    const int column = columnOf(series, titles[c]);
+    if (column < 1) throw std::logic_error("series " + std::to_string(series) + " lacks column " + titles[c]);
+    own[static_cast<std::size_t>(column - 1)] = borrowed[c];
+  }
   return own;
 }
 
@@ -106,12 +104,12 @@ std::vector<SampleRow> seriesDatabaseRows(int series) {
   std::vector<SampleRow> rows;
   const int count = standardCount(series);
   for (int standard = 1; standard <= count; ++standard) {
-    if (series == 58 && (standard == 5 || standard == 6))
-      rows.push_back(borrowedRow(series, standard, 55, standard));
-    else if (series == 58 && (standard == 7 || standard == 8))
-      rows.push_back(borrowedRow(series, standard, 53, standard));
-    else if (series == 37 && standard == 10)
-      rows.push_back(borrowedRow(series, standard, 35, 9));
+    const auto& borrowings = borrowedStandards();
+    const auto borrowing = std::find_if(borrowings.begin(), borrowings.end(), [&](const BorrowedStandard& b) {
+      return b.series == series && b.standard == standard;
+    });
+    if (borrowing != borrowings.end())
+      rows.push_back(borrowedRow(series, standard, borrowing->fromSeries, borrowing->fromStandard));
     else
       rows.push_back(rowFunction(series)(series, standard));
   }

@@ -1,11 +1,13 @@
 #include "drawing_canvas.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
 
+#include "database_rows.h"
 #include "series_columns.h"
 
 namespace korvath::datagen {
@@ -39,6 +41,24 @@ double valueHalfWidth(std::string_view title) {
   return 40;
 }
 
+
+// Notes lines a text height apart at the default window's size, so that they do not overlap.
+constexpr double kNoteLineSpacing = 40;
+
+double valueHalfWidth(int series, std::string_view title) {
+  static std::map<std::pair<int, std::string>, double> known;
+  const auto key = std::pair{series, std::string(title)};
+  if (auto found = known.find(key); found != known.end()) return found->second;
+  double widest = 0;
+  if (const int column = columnOf(series, title); column > 0)
+    for (const SampleRow& row : seriesDatabaseRows(series))
+      if (static_cast<std::size_t>(column) <= row.size())
+        for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches})
+          widest = std::max(widest, textEms(row[static_cast<std::size_t>(column - 1)].render(units)));
+  const double half = std::max(valueHalfWidth(title), kSheetEm * widest / 2 + 4);
+  known.emplace(key, half);
+  return half;
+}
 
 int DrawingRequest::standard() const {
   return drawingName.size() >= 8 ? (drawingName[6] - '0') * 10 + (drawingName[7] - '0') : 0;
@@ -179,10 +199,10 @@ void Canvas::angleSection(Pt c, double legX, double legY, double t) {
 }
 
 int Canvas::column(std::string_view title) const {
-  int c = columnOf(request_.layoutSeries, title);
+  int c = columnOf(request_.series, title);
   if (c == 0)
     throw std::invalid_argument(request_.drawingName + ": no column " + std::string(title) + " in series " +
-                                std::to_string(request_.layoutSeries));
+                                std::to_string(request_.series));
   return c;
 }
 
@@ -208,52 +228,100 @@ void Canvas::arrow(Pt tip, Pt from) {
 void Canvas::dimH(double xa, double xb, double yFrom, double yDim, std::string_view title, double yFromB) {
   if (sketch_) return;
   if (yFromB == kSame) yFromB = yFrom;
+  AnnotationGroup group;
+  group.kind = AnnotationGroup::Kind::Dimension;
   for (auto [x, from] : {std::pair{xa, yFrom}, std::pair{xb, yFromB}}) {
     double dir = yDim >= from ? 1 : -1;
+    group.stretched.push_back({nextLine(), 2});
     line({x, from + dir * kExtensionGap}, {x, yDim + dir * kExtensionOvershoot}, DxfLineType::Continuous,
          dxf_colour::kDimension, kDimensionLayer);
   }
+  const std::size_t first = nextLine();
   line({xa, yDim}, {xb, yDim}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   arrow({xa, yDim}, {xb, yDim});
   arrow({xb, yDim}, {xa, yDim});
-  marker((xa + xb) / 2, yDim + 24, title);
+  // A value wider than the room between the arrows stands above the extension lines' ends.
+  const bool wide = 2 * valueHalfWidth(request_.series, title) > std::fabs(xb - xa) - 2 * kArrowLength;
+  group.valueMarker = nextLine();
+  marker((xa + xb) / 2, yDim + (wide ? 34 : 24), title);
+  for (std::size_t i = first; i < nextLine(); ++i) group.moved.push_back(i);
+  group.anchor = AnnotationGroup::Anchor::LineMiddle;
+  group.anchorIndex = first;
+  group.anchored.push_back({false, group.valueMarker, 0, wide ? 34.0 : 24.0});
+  group.outwardY = yDim >= yFrom ? 1 : -1;
+  group.alongX = 1;
+  group.reach = std::fabs(xb - xa) / 2 + 40;
+  annotations_.push_back(std::move(group));
 }
 
 void Canvas::dimV(double ya, double yb, double xFrom, double xDim, std::string_view title, bool valueLeft,
                   double xFromB) {
   if (sketch_) return;
   if (xFromB == kSame) xFromB = xFrom;
+  AnnotationGroup group;
+  group.kind = AnnotationGroup::Kind::Dimension;
   for (auto [y, from] : {std::pair{ya, xFrom}, std::pair{yb, xFromB}}) {
     double dir = xDim >= from ? 1 : -1;
+    group.stretched.push_back({nextLine(), 2});
     line({from + dir * kExtensionGap, y}, {xDim + dir * kExtensionOvershoot, y}, DxfLineType::Continuous,
          dxf_colour::kDimension, kDimensionLayer);
   }
+  const std::size_t first = nextLine();
   line({xDim, ya}, {xDim, yb}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   arrow({xDim, ya}, {xDim, yb});
   arrow({xDim, yb}, {xDim, ya});
-  double half = valueHalfWidth(title) + 10;
+  double half = valueHalfWidth(request_.series, title) + 10;
+  group.valueMarker = nextLine();
   marker(valueLeft ? xDim - half : xDim + half, (ya + yb) / 2 + 8, title);
+  for (std::size_t i = first; i < nextLine(); ++i) group.moved.push_back(i);
+  group.anchor = AnnotationGroup::Anchor::LineMiddle;
+  group.anchorIndex = first;
+  group.anchored.push_back({false, group.valueMarker, 0, 8, valueLeft ? -12.0 : 12.0});
+  group.outwardX = xDim >= xFrom ? 1 : -1;
+  group.alongY = 1;
+  group.reach = std::fabs(yb - ya) / 2 + 30;
+  annotations_.push_back(std::move(group));
 }
 
 void Canvas::leader(Pt at, Pt label, std::string_view text) {
   if (sketch_) return;
+  AnnotationGroup group;
+  group.kind = AnnotationGroup::Kind::Leader;
+  group.stretched.push_back({nextLine(), 2});
   line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  for (int i = 0; i < 3; ++i) group.arrow.push_back(nextLine() + static_cast<std::size_t>(i));
   arrow(at, label);
   double shelf = label.x >= at.x ? 30 : -30;
+  group.moved.push_back(nextLine());
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
-  double tx = label.x >= at.x ? label.x + 34 : label.x - 34 - 17.0 * static_cast<double>(text.size());
-  note(tx, label.y - 8, text);
+  const double right = label.x >= at.x ? 4 : -8 - kSheetEm * textEms(text);
+  group.anchor = AnnotationGroup::Anchor::LineEnd;
+  group.anchorIndex = group.moved.back();
+  group.anchored.push_back({true, nextText(), right, -8});
+  group.texts.push_back(nextText());
+  this->text(label.x + shelf + right, label.y - 8, text, 16);
+  annotations_.push_back(std::move(group));
 }
 
 void Canvas::leaderValue(Pt at, Pt label, std::string_view title) {
   if (sketch_) return;
+  AnnotationGroup group;
+  group.kind = AnnotationGroup::Kind::Leader;
+  group.stretched.push_back({nextLine(), 2});
   line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  for (int i = 0; i < 3; ++i) group.arrow.push_back(nextLine() + static_cast<std::size_t>(i));
   arrow(at, label);
   double shelf = label.x >= at.x ? 60 : -60;
+  group.moved.push_back(nextLine());
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
-  double half = valueHalfWidth(title);
+  double half = valueHalfWidth(request_.series, title);
   double cx = label.x >= at.x ? label.x + shelf + half + 10 : label.x + shelf - half - 10;
+  group.anchor = AnnotationGroup::Anchor::LineEnd;
+  group.anchorIndex = group.moved.back();
+  group.anchored.push_back({false, nextLine(), 0, 8, shelf > 0 ? 10.0 : -10.0});
+  group.moved.push_back(nextLine());
   marker(cx, label.y + 8, title);
+  annotations_.push_back(std::move(group));
 }
 
 void Canvas::loadLine(Pt a, Pt b) {
@@ -261,23 +329,47 @@ void Canvas::loadLine(Pt a, Pt b) {
   line(a, b, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
 }
 
+void Canvas::text(double x, double y, std::string_view text, double height) {
+  doc_.addText({x, y, height, std::string(text), DxfTextAlignment::None, dxf_colour::kOutline, kNoteLayer});
+}
+
 void Canvas::note(double x, double y, std::string_view text, double height) {
   if (sketch_) return;
-  doc_.addText({x, y, height, std::string(text), DxfTextAlignment::None, dxf_colour::kOutline, kNoteLayer});
+  AnnotationGroup group;
+  group.texts.push_back(nextText());
+  this->text(x, y, text, height);
+  annotations_.push_back(std::move(group));
 }
 
 void Canvas::viewLabel(double x, double y, std::string_view text) {
   if (sketch_) return;
-  note(x, y, text, 18);
-  double width = 17.0 * static_cast<double>(text.size());
-  line({x, y - 8}, {x + width, y - 8}, DxfLineType::Continuous, dxf_colour::kOutline, kNoteLayer);
+  AnnotationGroup group;
+  group.texts.push_back(nextText());
+  this->text(x, y, text, 18);
+  // Underlined just below the bottom of the text's line at the default window's text size.
+  constexpr double kUnderline = 11.5;
+  double width = kSheetEm * textEms(text);
+  group.anchor = AnnotationGroup::Anchor::Text;
+  group.anchorIndex = group.texts.front();
+  group.anchored.push_back({false, nextLine(), 0, -kUnderline, 0, width});
+  group.moved.push_back(nextLine());
+  line({x, y - kUnderline}, {x + width, y - kUnderline}, DxfLineType::Continuous, dxf_colour::kOutline, kNoteLayer);
+  annotations_.push_back(std::move(group));
 }
 
 void Canvas::notes(double x, double y, const std::vector<std::string>& lines) {
   if (sketch_) return;
-  note(x, y, "NOTES:");
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    note(x, y - 30.0 * static_cast<double>(i + 1), std::to_string(i + 1) + ". " + lines[i]);
+  AnnotationGroup group;
+  group.texts.push_back(nextText());
+  text(x, y, "NOTES:", 16);
+  group.anchor = AnnotationGroup::Anchor::Text;
+  group.anchorIndex = group.texts.front();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    group.anchored.push_back({true, nextText(), 0, -kNoteLineSpacing * static_cast<double>(i + 1)});
+    group.texts.push_back(nextText());
+    text(x, y - kNoteLineSpacing * static_cast<double>(i + 1), std::to_string(i + 1) + ". " + lines[i], 16);
+  }
+  annotations_.push_back(std::move(group));
 }
 
 }  // namespace korvath::datagen

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "annotation_layout.h"
 #include "dxf_writer.h"
 
 namespace korvath::datagen {
@@ -19,8 +20,8 @@ struct Pt {
 // Everything a family's drawing needs to know about the drawing it draws.
 struct DrawingRequest {
   std::string drawingName;  // folder of the drawing, "PS-06-01"
-  int series = 0;           // series whose folder (and database) holds the drawing
-  int layoutSeries = 0;     // series whose column layout the drawing's markers follow
+  int series = 0;           // series whose folder and database hold the drawing: its markers name that database's columns
+  int layoutSeries = 0;     // series whose family and shape the drawing shows
   char letter = 'A';        // variant drawn
   int variantCount = 1;
   bool metric = true;
@@ -93,23 +94,32 @@ class Canvas {
   // The notes block: "NOTES:" then numbered lines.
   void notes(double x, double y, const std::vector<std::string>& lines);
 
-  // Column number of a title in the drawing's database layout; throws when missing.
+  // Column number of a title in the database of the drawing's series; throws when missing.
   int column(std::string_view title) const;
   int markerCount() const { return markers_; }
+  // Every dimension, leader and note drawn, as groups the layout may move.
+  const std::vector<AnnotationGroup>& annotations() const { return annotations_; }
 
  private:
   void line(Pt a, Pt b, DxfLineType type, int colour, std::string_view layer);
   void arrow(Pt tip, Pt from);
   void marker(double x, double y, std::string_view title);
+  void text(double x, double y, std::string_view text, double height);
+  std::size_t nextLine() const { return doc_.lines().size(); }
+  std::size_t nextText() const { return doc_.texts().size(); }
 
   DxfDocument& doc_;
   DrawingRequest request_;
   bool sketch_;
   int markers_ = 0;
+  std::vector<AnnotationGroup> annotations_;
 };
 
 // Half the width a database value takes on the sheet, by its column title.
 double valueHalfWidth(std::string_view title);
+// The same, at least half the widest value the series' column holds in
+// either unit tree at the default window's text size.
+double valueHalfWidth(int series, std::string_view title);
 
 // The families' drawing functions, chosen by the drawing folder's series.
 using FamilyDrawing = std::function<void(Canvas&)>;

@@ -15,8 +15,11 @@ constexpr double kCellBottom[] = {1087, 854, 621, 388, 154, -78};
 
 // Room for the picture inside a cell, above the letter's line.
 constexpr double kPictureInset = 24;
-constexpr double kPictureBottomInset = 46;
+constexpr double kPictureBottomInset = 60;
 constexpr double kPictureTopInset = 16;
+// The letter's baseline: its text hangs clear of the navy frame (10 units
+// wide) that marks the chosen variant, at the tallest font the sheet measures.
+constexpr double kCaptionRise = 24;
 
 void drawVariant(DxfDocument& out, const DrawingRequest& request, char letter) {
   DrawingRequest variant = request;
@@ -70,7 +73,7 @@ void drawVariant(DxfDocument& out, const DrawingRequest& request, char letter) {
       {kCellLeft, kCellBottom[row], kCellLeft, kCellTop[row], DxfLineType::Continuous, dxf_colour::kDimension, "PICKLIST"},
   };
   for (const DxfLine& l : frame) out.addLine(l);
-  out.addText({kCellLeft + 22, kCellBottom[row] + 14, 18, std::string("TYPE ") + letter, DxfTextAlignment::None,
+  out.addText({kCellLeft + 22, kCellBottom[row] + kCaptionRise, 18, std::string("TYPE ") + letter, DxfTextAlignment::None,
                dxf_colour::kOutline, "PICKLIST"});
 }
 

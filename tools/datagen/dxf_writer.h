@@ -80,6 +80,9 @@ class DxfDocument {
   void transform(double scale, double x0, double y0);
   const std::vector<DxfArc>& arcs() const { return arcs_; }
   const std::vector<DxfText>& texts() const { return texts_; }
+  // For moving annotations once the drawing is in place.
+  std::vector<DxfLine>& editLines() { return lines_; }
+  std::vector<DxfText>& editTexts() { return texts_; }
 
   // The complete file, CR LF line ends. Entities come in the order lines,
   // arcs, texts. Fails (throws std::invalid_argument) on a value the

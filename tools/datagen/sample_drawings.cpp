@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,9 @@
 #include "ground/unit_system.h"
 #include "drawing_border.h"
 #include "drawing_canvas.h"
+#include "database_rows.h"
 #include "drawing_pick_list.h"
+#include "engineering_tables.h"
 #include "generator.h"
 #include "series_columns.h"
 #include "tree_paths.h"
@@ -58,12 +61,10 @@ constexpr double kAreaLeft = 216, kAreaRight = 1895, kAreaBottom = -85, kAreaTop
 // The standards list and its filter box cover the sheet left of about x = 260:
 // texts and dimension values start clear of them.
 constexpr double kAnnotationLeft = 300;
-// Width of one character of the sheet's bold text, in drawing units.
-constexpr double kCharWidth = 11;
 
 // Shrinks and moves a drawing that strays out of the drawing area back into
 // it, keeping its proportions (markers keep their lengths, texts their size).
-void fitIntoDrawingArea(DxfDocument& doc, int layoutSeries) {
+void fitIntoDrawingArea(DxfDocument& doc, int series) {
   double lineMinX = 1e9, textMinX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
   auto addY = [&](double y) {
     minY = std::min(minY, y);
@@ -80,13 +81,13 @@ void fitIntoDrawingArea(DxfDocument& doc, int layoutSeries) {
     addY(y1);
     addY(y2);
   };
-  const std::vector<std::string>& titles = seriesColumnTitles(layoutSeries);
+  const std::vector<std::string>& titles = seriesColumnTitles(series);
   for (const DxfLine& l : doc.lines()) {
     if (l.colour == dxf_colour::kMarker) {
       // The value is centred on the marker's first end.
       const auto column = static_cast<std::size_t>(std::lround(l.x2 - l.x1));
-      const double half = column >= 1 && column <= titles.size() ? valueHalfWidth(titles[column - 1]) : 40;
-      addText(l.x1 - half, l.x1 + half, l.y1 - 20, l.y1 + 4);
+      const double half = column >= 1 && column <= titles.size() ? valueHalfWidth(series, titles[column - 1]) : 40;
+      addText(l.x1 - half, l.x1 + half, l.y1 - 22, l.y1 + 17);
     } else {
       addLine(l.x1, l.y1);
       addLine(l.x2, l.y2);
@@ -97,7 +98,7 @@ void fitIntoDrawingArea(DxfDocument& doc, int layoutSeries) {
     addLine(a.cx + a.radius, a.cy + a.radius);
   }
   for (const DxfText& t : doc.texts())
-    addText(t.x, t.x + kCharWidth * static_cast<double>(t.text.size()), t.y, t.y + 20);
+    addText(t.x, t.x + kSheetEm * textEms(t.text), t.y - 10, t.y + 25);
   const bool fits = lineMinX >= kAreaLeft && textMinX >= kAnnotationLeft && maxX <= kAreaRight &&
                     minY >= kAreaBottom && maxY <= kAreaTop;
   if (fits) return;
@@ -112,11 +113,49 @@ void fitIntoDrawingArea(DxfDocument& doc, int layoutSeries) {
   doc.transform(scale, x0, y0);
 }
 
+const std::vector<SampleRow>& databaseRows(int series) {
+  static std::map<int, std::vector<SampleRow>> known;
+  auto found = known.find(series);
+  if (found == known.end()) found = known.emplace(series, seriesDatabaseRows(series)).first;
+  return found->second;
+}
+
+// The widest value each column shows on this drawing: over the standards the
+// drawing serves, in its unit tree, with UK or US section names.
+ValueExtents drawingValues(const DrawingRequest& request) {
+  std::set<std::string> standards;
+  for (const CatalogueRow& row : Catalogue::instance().rows())
+    if (row.series == request.series && row.drawingName == request.drawingName && row.letter == request.letter)
+      standards.insert(row.standardCode());
+  const UnitSystem units = request.metric ? UnitSystem::Metric : UnitSystem::Inches;
+  auto extents = std::make_shared<std::map<int, ValueExtent>>();
+  auto add = [&](int column, const std::string& text) {
+    ValueExtent& e = (*extents)[column];
+    e.ems = std::max(e.ems, textEms(text));
+  };
+  for (const SampleRow& row : databaseRows(request.series)) {
+    if (row.empty() || !standards.contains(row[0].render(UnitSystem::Metric))) continue;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const std::string text = row[c].render(units);
+      const int column = static_cast<int>(c + 1);
+      add(column, text);
+      for (const SteelSection& section : steelSections())
+        if (const std::size_t at = text.find(section.uk); at != std::string::npos)
+          add(column, text.substr(0, at) + section.us + "\"" + text.substr(at + section.uk.size()));
+    }
+  }
+  return [extents](int column) {
+    const auto found = extents->find(column);
+    return found != extents->end() ? found->second : ValueExtent{3};
+  };
+}
+
 std::string mainDrawingDxf(const DrawingRequest& request) {
   DxfDocument doc;
   Canvas canvas(doc, request, false);
   familyDrawingFor(request.layoutSeries)(canvas);
-  fitIntoDrawingArea(doc, request.layoutSeries);
+  fitIntoDrawingArea(doc, request.series);
+  layOutAnnotations(doc, canvas.annotations(), drawingValues(request));
   addExportPlaceholders(doc);
   return doc.toDxf();
 }
@@ -139,7 +178,7 @@ bool writeSampleDrawings(const std::filesystem::path& baseFolder) {
         DrawingRequest request;
         request.drawingName = folder.drawingName;
         request.series = folder.series;
-        // A borrowed folder keeps the column layout of the series it comes from.
+        // A borrowed folder keeps the drawing of the series it comes from.
         request.layoutSeries = std::stoi(folder.drawingName.substr(3, 2));
         request.variantCount = folder.variantCount;
         request.metric = metric;

@@ -1,5 +1,7 @@
 #include "series_columns.h"
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "series_families.h"
@@ -291,8 +293,8 @@ Titles vesselBracedTitles() {
 }
 
 // Vertical line guides on a vessel (series 58, 59). Series 58 also lists a
-// braced double cantilever (columns 2-10 as kVesselCantilever) and two
-// reinforcing pads (columns 2-13 as kReinforcingPad) in the same database.
+// braced double cantilever and two reinforcing pads, whose own columns follow
+// these in its database (borrowedStandards).
 const Titles kVesselGuide = {
     "STANDARD",  //  1
     "NB DWG",    //  2 nominal bore
@@ -368,9 +370,32 @@ const Titles& familyTitles(SupportFamily family) {
 
 }  // namespace
 
+const std::vector<BorrowedStandard>& borrowedStandards() {
+  static const std::vector<BorrowedStandard> list = {
+      {58, 5, 55, 5}, {58, 6, 55, 6},  // braced double cantilevers, drawn on the series 55 drawing
+      {58, 7, 53, 7}, {58, 8, 53, 8},  // reinforcing pads, drawn on the series 53 drawing
+      {37, 10, 35, 9},                 // a braced cantilever among the frames
+  };
+  return list;
+}
+
 const std::vector<std::string>& seriesColumnTitles(int series) {
+  static const std::map<int, Titles> layouts = [] {
+    std::map<int, Titles> out;
+    for (int s = kFirstSeries; s <= kLastSeries; ++s) {
+      Titles titles = familyTitles(familyOf(s));
+      for (const BorrowedStandard& b : borrowedStandards()) {
+        if (b.series != s) continue;
+        for (const std::string& title : familyTitles(familyOf(b.fromSeries)))
+          if (std::find(titles.begin(), titles.end(), title) == titles.end()) titles.push_back(title);
+      }
+      out.emplace(s, std::move(titles));
+    }
+    return out;
+  }();
   static const Titles none;
-  return isSeries(series) ? familyTitles(familyOf(series)) : none;
+  const auto found = layouts.find(series);
+  return found == layouts.end() ? none : found->second;
 }
 
 int columnOf(int series, std::string_view title) {

@@ -9,7 +9,17 @@
 
 namespace korvath::datagen {
 
+// A standard whose row and drawing come from another series' standard, while
+// the catalogue keeps it in its own series' database.
+struct BorrowedStandard {
+  int series, standard;
+  int fromSeries, fromStandard;
+};
+const std::vector<BorrowedStandard>& borrowedStandards();
+
 // Titles of columns 1..N of the series (1..62); empty for any other number.
+// A series that borrows standards from another family has that family's
+// columns too, after its own: every title says what each row holds there.
 const std::vector<std::string>& seriesColumnTitles(int series);
 
 // 1-based number of the first column whose title equals the text, 0 when none.

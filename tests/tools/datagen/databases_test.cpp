@@ -4,6 +4,7 @@
 // per-drawing settings files that point at each standard's row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -207,6 +208,56 @@ TEST(SampleDatabases, SeriesSettingsNameADrawingOfTheirSeries) {
       ASSERT_NE(row, nullptr) << values[0];
       EXPECT_EQ(row->series, series);
     }
+}
+
+}  // namespace
+}  // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Standards listed in one series but drawn on another series' drawing carry
+// that series' values under the same titles: every column says what its rows hold.
+TEST(SampleDatabases, BorrowedStandardsHoldTheLendersValuesUnderTheLendersTitles) {
+  struct Borrowing {
+    int series;
+    std::string standard;
+    int fromSeries;
+    std::string fromStandard;
+  };
+  const Borrowing borrowings[] = {{58, "PS-58-05", 55, "PS-55-05"}, {58, "PS-58-06", 55, "PS-55-06"},
+                                  {58, "PS-58-07", 53, "PS-53-07"}, {58, "PS-58-08", 53, "PS-53-08"},
+                                  {37, "PS-37-10", 35, "PS-35-09"}};
+  auto rowOf = [](const SampleDatabase& db, const std::string& code) -> const std::vector<std::string>* {
+    for (const auto& row : db.rows)
+      if (!row.empty() && row[0] == code) return &row;
+    return nullptr;
+  };
+  for (const char* units : kUnits)
+    for (const Borrowing& b : borrowings) {
+      const SampleDatabase own = readDatabase(unitTree(units), b.series);
+      const SampleDatabase lender = readDatabase(unitTree(units), b.fromSeries);
+      ASSERT_TRUE(own.readable && lender.readable);
+      const auto* row = rowOf(own, b.standard);
+      const auto* lent = rowOf(lender, b.fromStandard);
+      ASSERT_TRUE(row && lent) << b.standard;
+      const std::vector<std::string>& titles = own.rows[0];
+      for (std::size_t c = 1; c < lender.rows[0].size(); ++c) {
+        const auto at = std::find(titles.begin(), titles.end(), lender.rows[0][c]);
+        ASSERT_NE(at, titles.end()) << b.standard << " has no column " << lender.rows[0][c];
+        const auto column = static_cast<std::size_t>(at - titles.begin());
+        EXPECT_EQ(row->at(column), lent->at(c)) << units << " " << b.standard << " " << lender.rows[0][c];
+      }
+    }
+  // The line guides' size columns hold sizes only.
+  for (const char* units : kUnits) {
+    const SampleDatabase guides = readDatabase(unitTree(units), 58);
+    const auto nbDwg = std::find(guides.rows[0].begin(), guides.rows[0].end(), "NB DWG") - guides.rows[0].begin();
+    for (std::size_t r = 1; r < guides.rows.size(); ++r) {
+      const std::string& cell = guides.rows[r].at(static_cast<std::size_t>(nbDwg));
+      EXPECT_TRUE(cell == "N/A" || cell.find("INCH NB") != std::string::npos) << guides.rows[r][0] << ": " << cell;
+    }
+  }
 }
 
 }  // namespace

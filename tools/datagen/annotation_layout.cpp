@@ -1,0 +1,423 @@
+#include "annotation_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace korvath::datagen {
+namespace {
+
+// Where the sheet lets annotations stand: right of the standards list, below
+// the heading and title, left of the variant column, above the lowest edge of
+// a 1600 x 1000 window.
+constexpr double kLeft = 290, kRight = 1900, kBottom = -105, kTop = 1178;
+// Lines are drawn on the sheet only from x 200 to 2000.
+constexpr double kLineLeft = 216;
+
+// A value hangs from its marker: at the default size its top stands 15 above
+// the marker and the bottom of its line (descenders included) 21 below.
+// A drawing text's top is 25 above its insertion point, the bottom of its
+// line 11 below it. Texts keep clear down to the bottom of their line even
+// where no character descends.
+constexpr double kValueTop = 15, kValueBottom = 21;
+constexpr double kTextTop = 25, kTextBottom = 11, kTextIndent = 2.3;
+// Room kept around every text beyond its estimate.
+constexpr double kMargin = 2.5;
+
+constexpr double kArrowLength = 18, kArrowHalfWidth = 4.5;
+
+struct Box {
+  double left, bottom, right, top;
+};
+
+struct Seg {
+  double x1, y1, x2, y2;
+};
+
+bool overlaps(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// Whether the segment passes through the box's inside.
+bool crosses(const Seg& s, const Box& b) {
+  double t0 = 0, t1 = 1;
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {s.x1 - b.left, b.right - s.x1, s.y1 - b.bottom, b.top - s.y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+    } else {
+      const double t = q[i] / p[i];
+      if (p[i] < 0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
+    }
+  }
+  return t0 < t1;
+}
+
+bool drawnColour(int colour) {
+  return colour != dxf_colour::kMarker && colour != dxf_colour::kPlaceholder && colour != dxf_colour::kRed;
+}
+bool drawn(const DxfLine& l) { return drawnColour(l.colour) && l.x1 > 200 && l.x1 < 2000; }
+
+// The sheet shows "*" as a degree sign and a lone "0" as "N/A".
+std::string shownText(const std::string& text) {
+  if (text == "0") return "N/A";
+  std::string shown = text;
+  std::replace(shown.begin(), shown.end(), '*', 'o');
+  return shown;
+}
+
+Box textBoxAt(const DxfText& t) {
+  const std::string shown = shownText(t.text);
+  const double left = t.x + kTextIndent;
+  return {left - kMargin, t.y - kTextBottom - kMargin,
+          left + textEms(shown) * kSheetEm + kMargin, t.y + kTextTop + kMargin};
+}
+
+Box valueBoxAt(double x, double y, const ValueExtent& value) {
+  const double half = value.ems * kSheetEm / 2;
+  return {x - half - kMargin, y - kValueBottom - kMargin, x + half + kMargin,
+          y + kValueTop + kMargin};
+}
+
+// A group as it would stand moved by (dx, dy), its value slid by `slide`
+// along the dimension line and, beside an upright line, put `across` to the other side.
+struct Shape {
+  std::vector<Seg> lines;
+  std::vector<Box> boxes;
+  bool inside = true;
+};
+
+class Layout {
+ public:
+  Layout(DxfDocument& doc, const std::vector<AnnotationGroup>& groups, const ValueExtents& values)
+      : doc_(doc), groups_(groups), values_(values) {
+    std::vector<bool> grouped(doc.lines().size(), false);
+    for (const AnnotationGroup& g : groups) {
+      for (std::size_t i : g.moved) grouped[i] = true;
+      for (auto [i, end] : g.stretched) grouped[i] = true;
+      for (std::size_t i : g.arrow) grouped[i] = true;
+    }
+    for (std::size_t i = 0; i < doc.lines().size(); ++i) {
+      const DxfLine& l = doc.lines()[i];
+      if (!grouped[i] && drawn(l)) fixed_.push_back({l.x1, l.y1, l.x2, l.y2});
+    }
+    for (const DxfArc& a : doc.arcs()) {
+      if (!drawnColour(a.colour) || a.cx <= 0) continue;
+      // The sheet squeezes circles a little upright; both extremes count.
+      for (double squeeze : {0.96, 1.0}) addArc(a, squeeze);
+    }
+    shapes_.reserve(groups.size());
+    for (const AnnotationGroup& g : groups) shapes_.push_back(shape(g, 0, 0, 0));
+  }
+
+  // Puts anchored items back at their full-size distances from their anchors.
+  void restore() {
+    auto& lines = doc_.editLines();
+    auto& texts = doc_.editTexts();
+    for (const AnnotationGroup& g : groups_) {
+      double ax = 0, ay = 0;
+      switch (g.anchor) {
+        case AnnotationGroup::Anchor::None: continue;
+        case AnnotationGroup::Anchor::LineStart: ax = lines[g.anchorIndex].x1, ay = lines[g.anchorIndex].y1; break;
+        case AnnotationGroup::Anchor::LineEnd: ax = lines[g.anchorIndex].x2, ay = lines[g.anchorIndex].y2; break;
+        case AnnotationGroup::Anchor::LineMiddle:
+          ax = (lines[g.anchorIndex].x1 + lines[g.anchorIndex].x2) / 2;
+          ay = (lines[g.anchorIndex].y1 + lines[g.anchorIndex].y2) / 2;
+          break;
+        case AnnotationGroup::Anchor::Text: ax = texts[g.anchorIndex].x, ay = texts[g.anchorIndex].y; break;
+      }
+      for (const AnnotationGroup::Anchored& a : g.anchored) {
+        if (a.text) {
+          texts[a.index].x = onGrid(ax + a.dx);
+          texts[a.index].y = onGrid(ay + a.dy);
+          continue;
+        }
+        DxfLine& l = lines[a.index];
+        double dx = a.dx;
+        if (a.beyondHalf != 0) {
+          const int column = static_cast<int>(std::lround(l.x2 - l.x1));
+          const double half = values_(column).ems * kSheetEm / 2 + std::fabs(a.beyondHalf);
+          dx = a.beyondHalf > 0 ? half : -half;
+        }
+        const double length = a.length != 0 ? a.length : l.x2 - l.x1, rise = l.y2 - l.y1;
+        l.x1 = onGrid(ax + dx);
+        l.y1 = onGrid(ay + a.dy);
+        l.x2 = l.colour == dxf_colour::kMarker ? l.x1 + length : onGrid(l.x1 + length);
+        l.y2 = onGrid(l.y1 + rise);
+      }
+    }
+  }
+
+  int run() {
+    restore();
+    shapes_.clear();
+    for (const AnnotationGroup& g : groups_) shapes_.push_back(shape(g, 0, 0, 0));
+    for (int pass = 0; pass < 2; ++pass)
+      for (std::size_t i = 0; i < groups_.size(); ++i)
+        if (meetings(i, shapes_[i]) > 0) place(i);
+    int left = 0;
+    for (std::size_t i = 0; i < groups_.size(); ++i) left += meetings(i, shapes_[i]) > 0;
+    return left;
+  }
+
+ private:
+  void addArc(const DxfArc& a, double squeeze) {
+    double start = a.startDegrees, end = a.endDegrees;
+    double span = std::fmod(end - start, 360.0);
+    if (span <= 0) span += 360;
+    const int steps = std::max(4, static_cast<int>(std::ceil(span / 360 * 96)));
+    auto point = [&](int i) {
+      const double angle = (start + span * i / steps) * std::numbers::pi / 180;
+      return std::pair{a.cx + a.radius * std::cos(angle), a.cy + a.radius * squeeze * std::sin(angle)};
+    };
+    auto [px, py] = point(0);
+    for (int i = 1; i <= steps; ++i) {
+      auto [x, y] = point(i);
+      fixed_.push_back({px, py, x, y});
+      px = x;
+      py = y;
+    }
+  }
+
+  Shape shape(const AnnotationGroup& g, double dx, double dy, double slide, double across = 0) const {
+    Shape s;
+    auto keepLine = [&](const Seg& seg) {
+      s.lines.push_back(seg);
+      for (double x : {seg.x1, seg.x2})
+        if (x < kLineLeft || x > kRight) s.inside = false;
+      for (double y : {seg.y1, seg.y2})
+        if (y < kBottom || y > kTop) s.inside = false;
+    };
+    auto keepBox = [&](const Box& b) {
+      s.boxes.push_back(b);
+      if (b.left < kLeft || b.right > kRight || b.bottom < kBottom || b.top > kTop) s.inside = false;
+    };
+    const auto& lines = doc_.lines();
+    double kneeX = 0, kneeY = 0, tipX = 0, tipY = 0;
+    for (std::size_t i : g.moved) {
+      const DxfLine& l = lines[i];
+      if (l.colour == dxf_colour::kMarker) {
+        const double along = i == g.valueMarker ? slide : 0;
+        const double side = i == g.valueMarker ? across : 0;
+        const int column = static_cast<int>(std::lround(l.x2 - l.x1));
+        keepBox(valueBoxAt(l.x1 + dx + along * g.alongX + side, l.y1 + dy + along * g.alongY, values_(column)));
+      } else if (drawn(l)) {
+        keepLine({l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy});
+      }
+    }
+    for (auto [i, end] : g.stretched) {
+      const DxfLine& l = lines[i];
+      Seg seg{l.x1, l.y1, l.x2, l.y2};
+      if (end == 1) {
+        seg.x1 += dx;
+        seg.y1 += dy;
+      } else {
+        seg.x2 += dx;
+        seg.y2 += dy;
+      }
+      tipX = seg.x1;
+      tipY = seg.y1;
+      kneeX = seg.x2;
+      kneeY = seg.y2;
+      if (drawn(l)) keepLine(seg);
+    }
+    if (!g.arrow.empty())
+      for (const auto& [a, b] : arrowHead(tipX, tipY, kneeX, kneeY)) keepLine({a.first, a.second, b.first, b.second});
+    for (std::size_t i : g.texts) {
+      DxfText t = doc_.texts()[i];
+      t.x += dx;
+      t.y += dy;
+      keepBox(textBoxAt(t));
+    }
+    return s;
+  }
+
+  // How many things the shape of group `index` meets.
+  int meetings(std::size_t index, const Shape& s) const {
+    int count = s.inside ? 0 : 1;
+    for (const Box& b : s.boxes) {
+      for (const Seg& seg : fixed_)
+        if (crosses(seg, b)) ++count;
+      // A dimension's or leader's own lines may not cross its value; a text's
+      // own underline stands under it by design.
+      if (groups_[index].kind != AnnotationGroup::Kind::Text)
+        for (const Seg& seg : s.lines)
+          if (crosses(seg, b)) ++count;
+      for (std::size_t j = 0; j < shapes_.size(); ++j) {
+        if (j == index) continue;
+        for (const Seg& seg : shapes_[j].lines)
+          if (crosses(seg, b)) ++count;
+        for (const Box& other : shapes_[j].boxes)
+          if (overlaps(b, other)) ++count;
+      }
+    }
+    for (const Seg& seg : s.lines)
+      for (std::size_t j = 0; j < shapes_.size(); ++j) {
+        if (j == index) continue;
+        for (const Box& other : shapes_[j].boxes)
+          if (crosses(seg, other)) ++count;
+      }
+    return count;
+  }
+
+  struct Move {
+    double dx, dy, slide, cost, across = 0;
+  };
+
+  std::vector<Move> moves(const AnnotationGroup& g) const {
+    std::vector<Move> list;
+    switch (g.kind) {
+      case AnnotationGroup::Kind::Dimension: {
+        const double step = 12;
+        double reach = 0;
+        if (g.valueMarker != static_cast<std::size_t>(-1)) {
+          // Along a level line the value may go out past an extension line.
+          const DxfLine& marker = doc_.lines()[g.valueMarker];
+          const int column = static_cast<int>(std::lround(marker.x2 - marker.x1));
+          reach = g.reach + (g.alongX != 0 ? values_(column).ems * kSheetEm / 2 : 0);
+        }
+        for (int k = 0; k <= 16; ++k)
+          for (double slide = 0; slide <= reach; slide += step)
+            for (double sign : {1.0, -1.0}) {
+              if (slide == 0 && sign < 0) continue;
+              list.push_back({g.outwardX * k * step, g.outwardY * k * step, sign * slide, k * step + slide * 0.6});
+              if (g.alongY != 0 && g.valueMarker != static_cast<std::size_t>(-1)) {
+                // The value may stand on the other side of an upright dimension line.
+                const DxfLine& marker = doc_.lines()[g.valueMarker];
+                const DxfLine& line = doc_.lines()[g.anchorIndex];
+                const double across = 2 * (line.x1 - marker.x1);
+                list.push_back({g.outwardX * k * step, g.outwardY * k * step, sign * slide,
+                                k * step + slide * 0.6 + 40, across});
+              }
+            }
+        break;
+      }
+      case AnnotationGroup::Kind::Leader:
+        for (double dx = -330; dx <= 330; dx += 15)
+          for (double dy = -240; dy <= 240; dy += 12) list.push_back({dx, dy, 0, std::hypot(dx, dy)});
+        break;
+      case AnnotationGroup::Kind::Text:
+        for (double dx = -360; dx <= 360; dx += 10)
+          for (double dy = -240; dy <= 240; dy += 8) list.push_back({dx, dy, 0, std::hypot(dx, dy * 1.5)});
+        break;
+    }
+    std::stable_sort(list.begin(), list.end(), [](const Move& a, const Move& b) { return a.cost < b.cost; });
+    return list;
+  }
+
+  void place(std::size_t index) {
+    const AnnotationGroup& g = groups_[index];
+    Move best{0, 0, 0, 0};
+    int fewest = meetings(index, shapes_[index]);
+    for (const Move& m : moves(g)) {
+      const int found = meetings(index, shape(g, m.dx, m.dy, m.slide, m.across));
+      if (found < fewest) {
+        fewest = found;
+        best = m;
+        if (found == 0) break;
+      }
+    }
+    apply(g, best);
+    shapes_[index] = shape(g, 0, 0, 0);
+  }
+
+  void apply(const AnnotationGroup& g, const Move& m) {
+    auto& lines = doc_.editLines();
+    double kneeX = 0, kneeY = 0, tipX = 0, tipY = 0;
+    for (std::size_t i : g.moved) {
+      DxfLine& l = lines[i];
+      const double along = i == g.valueMarker ? m.slide : 0;
+      const double side = i == g.valueMarker ? m.across : 0;
+      const double ddx = m.dx + along * g.alongX + side, ddy = m.dy + along * g.alongY;
+      l.x1 = onGrid(l.x1 + ddx);
+      l.x2 = onGrid(l.x2 + ddx);
+      l.y1 = onGrid(l.y1 + ddy);
+      l.y2 = onGrid(l.y2 + ddy);
+    }
+    for (auto [i, end] : g.stretched) {
+      DxfLine& l = lines[i];
+      if (end == 1) {
+        l.x1 = onGrid(l.x1 + m.dx);
+        l.y1 = onGrid(l.y1 + m.dy);
+      } else {
+        l.x2 = onGrid(l.x2 + m.dx);
+        l.y2 = onGrid(l.y2 + m.dy);
+      }
+      tipX = l.x1;
+      tipY = l.y1;
+      kneeX = l.x2;
+      kneeY = l.y2;
+    }
+    if (g.arrow.size() == 3) {
+      const auto head = arrowHead(tipX, tipY, kneeX, kneeY);
+      for (std::size_t k = 0; k < 3; ++k) {
+        DxfLine& l = lines[g.arrow[k]];
+        l.x1 = onGrid(head[k].first.first);
+        l.y1 = onGrid(head[k].first.second);
+        l.x2 = onGrid(head[k].second.first);
+        l.y2 = onGrid(head[k].second.second);
+      }
+    }
+    for (std::size_t i : g.texts) {
+      DxfText& t = doc_.editTexts()[i];
+      t.x = onGrid(t.x + m.dx);
+      t.y = onGrid(t.y + m.dy);
+    }
+  }
+
+  DxfDocument& doc_;
+  const std::vector<AnnotationGroup>& groups_;
+  const ValueExtents& values_;
+  std::vector<Seg> fixed_;
+  std::vector<Shape> shapes_;
+};
+
+// Advances of DejaVu Sans Bold in ems, from the space (32) to the tilde (126).
+constexpr double kAdvance[] = {
+    0.348, 0.456, 0.521, 0.838, 0.696, 1.002, 0.872, 0.306, 0.457, 0.457, 0.523, 0.838, 0.380, 0.415, 0.380, 0.365,
+    0.696, 0.696, 0.696, 0.696, 0.696, 0.696, 0.696, 0.696, 0.696, 0.696, 0.400, 0.400, 0.838, 0.838, 0.838, 0.580,
+    1.000, 0.774, 0.762, 0.734, 0.830, 0.683, 0.683, 0.821, 0.837, 0.372, 0.372, 0.775, 0.637, 0.995, 0.837, 0.850,
+    0.733, 0.850, 0.770, 0.720, 0.682, 0.812, 0.774, 1.103, 0.771, 0.724, 0.725, 0.457, 0.365, 0.457, 0.838, 0.500,
+    0.500, 0.675, 0.716, 0.593, 0.716, 0.678, 0.435, 0.716, 0.712, 0.343, 0.343, 0.665, 0.343, 1.042, 0.712, 0.687,
+    0.716, 0.716, 0.493, 0.595, 0.478, 0.712, 0.652, 0.924, 0.645, 0.652, 0.582, 0.712, 0.365, 0.712, 0.838};
+
+}  // namespace
+
+double textEms(std::string_view text) {
+  // The sheet's measurer font is 11 pixels to the em; each advance may be
+  // rounded up to whole pixels.
+  constexpr double kPixels = 11;
+  double pixels = 0;
+  for (unsigned char c : text) {
+    if (c >= 32 && c <= 126)
+      pixels += std::ceil(kAdvance[c - 32] * kPixels);
+    else if (c >= 0xC0)
+      pixels += std::ceil(0.6 * kPixels);  // the first byte of a wider character; its other bytes add nothing
+  }
+  return pixels / kPixels;
+}
+
+std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> arrowHead(double tipX, double tipY,
+                                                                                      double fromX, double fromY) {
+  double dx = fromX - tipX, dy = fromY - tipY;
+  const double length = std::hypot(dx, dy);
+  if (length < 1e-9) return {};
+  dx /= length;
+  dy /= length;
+  const double baseX = tipX + dx * kArrowLength, baseY = tipY + dy * kArrowLength;
+  const std::pair<double, double> tip{tipX, tipY}, b1{baseX - dy * kArrowHalfWidth, baseY + dx * kArrowHalfWidth},
+      b2{baseX + dy * kArrowHalfWidth, baseY - dx * kArrowHalfWidth};
+  return {{tip, b1}, {b1, b2}, {b2, tip}};
+}
+
+int layOutAnnotations(DxfDocument& doc, const std::vector<AnnotationGroup>& groups, const ValueExtents& values) {
+  return Layout(doc, groups, values).run();
+}
+
+}  // namespace korvath::datagen
