@@ -1,4 +1,5 @@
 #include "sample_copies.h"
+#include "qt_environment.h"
 #include "print_fixture.h"
 
 #include <QApplication>
@@ -16,33 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string runtime = (fs::temp_directory_path() / "korvath-runtime-XXXXXX").string();
-    if (::mkdtemp(runtime.data())) {
-      runtime_ = runtime;
-      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-    installFontSubstitutions();
-  }
-  void TearDown() override {
-    application_.reset();
-    std::error_code ignored;
-    if (!runtime_.empty()) fs::remove_all(runtime_, ignored);
-  }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "korvath_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-  fs::path runtime_;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] ::testing::Environment* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment("korvath_test"));
 
 std::optional<std::string> run(const QString& program, const QStringList& arguments) {
   QProcess process;

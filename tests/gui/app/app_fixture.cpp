@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "qt_environment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,47 +21,11 @@
 namespace korvath::testing {
 namespace {
 
-// One application object for the whole test program, with a private runtime folder.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string runtime = (std::filesystem::temp_directory_path() / "korvath-runtime-XXXXXX").string();
-    if (::mkdtemp(runtime.data())) {
-      runtime_ = runtime;
-      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
-    // A desktop-sized screen (the offscreen default is 800 by 600), so the
-    // frame opens at its designed size; tests/gui/screen covers small screens.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (!runtime_.empty() && (!platform || std::string(platform) == "offscreen")) {
-      const std::filesystem::path screens = runtime_ / "screens.json";
-      if (std::FILE* file = std::fopen(screens.c_str(), "w")) {
-        std::fputs(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1600, "height": 1200,)"
-                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})",
-                   file);
-        std::fclose(file);
-        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
-      }
-    }
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-    installFontSubstitutions();
-  }
-  void TearDown() override {
-    application_.reset();
-    std::error_code ignored;
-    if (!runtime_.empty()) std::filesystem::remove_all(runtime_, ignored);
-  }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "test_gui_app";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-  std::filesystem::path runtime_;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+// A desktop-sized screen (the offscreen default is 800 by 600), so the frame
+// opens at its designed size; tests/gui/screen covers small screens.
+[[maybe_unused]] ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment(
+    "test_gui_app", R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1600, "height": 1200,)"
+                    R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"));
 
 void copyTree(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::filesystem::create_directories(to);

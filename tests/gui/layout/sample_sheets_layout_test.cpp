@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/dispatch.h"
+#include "qt_environment.h"
 #include "app/session.h"
 #include "app/startup.h"
 #include "app/support_window_model.h"
@@ -34,32 +35,8 @@
 namespace korvath::testing {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string runtime = (std::filesystem::temp_directory_path() / "korvath-runtime-XXXXXX").string();
-    if (::mkdtemp(runtime.data())) {
-      runtime_ = runtime;
-      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-    installFontSubstitutions();
-  }
-  void TearDown() override {
-    application_.reset();
-    std::error_code ignored;
-    if (!runtime_.empty()) std::filesystem::remove_all(runtime_, ignored);
-  }
-
- private:
-  int argc_ = 1;
-  char name_[24] = "test_gui_layout";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-  std::filesystem::path runtime_;
-};
-[[maybe_unused]] ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] ::testing::Environment* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new testing::QtEnvironment("test_gui_layout"));
 
 // The sheet of a new support window: the window's default outer size less its
 // frame, caption and status bar, as the real widgets lay it out.
