@@ -31,4 +31,10 @@ inline bool sameMaterial(const MaterialLine& a, const MaterialLine& b) {
   return a.materialId == b.materialId && a.size == b.size && a.description == b.description;
 }
 
+// A line without ID, size or description names no material: parts tables
+// and material lists leave it out.
+inline bool namesNoMaterial(const MaterialLine& line) {
+  return line.materialId.empty() && line.size.empty() && line.description.empty();
+}
+
 }  // namespace korvath

@@ -35,10 +35,6 @@ std::string variableQuantity(const CurrentSupport& support, const MaterialLine& 
   return plainNumber(total / 1000.0);
 }
 
-bool namesNoMaterial(const MaterialLine& line) {
-  return line.materialId.empty() && line.size.empty() && line.description.empty();
-}
-
 // One line per material, in the order of first appearance. Every kept line is
 // compared against, however long the list: comparing only the first entries
 // would list a later material twice and then total it twice.

@@ -49,10 +49,6 @@ std::string trimmedMaterialKey(const MaterialLine& line) {
   return keyOf({trimBlanks(line.materialId), trimBlanks(line.size), trimBlanks(line.description)});
 }
 
-bool namesNoMaterial(const MaterialLine& line) {
-  return line.materialId.empty() && line.size.empty() && line.description.empty();
-}
-
 // A step that fails unexpectedly reports its own name and ends; the next step
 // runs on what it finds.
 template <typename Step>
