@@ -13,7 +13,7 @@ namespace korvath {
 
 struct MasterIndexRow {
   std::string materialId;
-  std::string specification;
+  std::string materialGrade;
   bool operator==(const MasterIndexRow&) const = default;
 };
 

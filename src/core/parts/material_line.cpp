@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::array<std::string MaterialLine::*, MaterialLine::kFieldCount> kFields = {
     &MaterialLine::item,          &MaterialLine::materialId, &MaterialLine::size,  &MaterialLine::description,
-    &MaterialLine::specification, &MaterialLine::quantity,   &MaterialLine::units, &MaterialLine::lengthAllowance};
+    &MaterialLine::materialGrade, &MaterialLine::quantity,   &MaterialLine::units, &MaterialLine::lengthAllowance};
 
 }  // namespace
 

@@ -11,7 +11,7 @@ struct MaterialLine {
   std::string materialId;       // key into the master materials index
   std::string size;             // "SELECTED SIZE" stands for the standard's own size
   std::string description;
-  std::string specification;    // replaced from the master index
+  std::string materialGrade;    // replaced from the master index
   std::string quantity;         // a number, or "VAR" for a member cut to the chosen lengths
   std::string units;            // "NUMBER", "MTRS", "SQ MTRS", "FT", "SQ FT"
   std::string lengthAllowance;  // added to the length total of a "VAR" line

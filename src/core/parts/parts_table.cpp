@@ -147,7 +147,7 @@ void LoadPartsList4(const CurrentSupport& support, ReferenceLists& references, P
     for (const MaterialLine& line : reading.uniqueParts) {
       if (trimBlanks(line.materialId) != row.materialId) continue;
       MaterialLine sorted = line;
-      sorted.specification = row.specification;
+      sorted.materialGrade = row.materialGrade;
       reading.sortedParts.push_back(std::move(sorted));
     }
   }

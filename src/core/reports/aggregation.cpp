@@ -223,7 +223,7 @@ std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialL
     if (found == byId.end()) continue;
     for (std::size_t i : found->second) {
       sorted.push_back(unique[i]);
-      sorted.back().specification = row.specification;
+      sorted.back().materialGrade = row.materialGrade;
     }
   }
   return sorted;

@@ -128,7 +128,7 @@ PageTable materialsPageTable(const std::vector<MaterialLine>& lines) {
   PageTable table;
   std::size_t number = 0;
   for (const MaterialLine& l : lines)
-    table.addRow(tableRow(materialsLayout(), ++number, l.materialId, l.size, l.description, l.specification,
+    table.addRow(tableRow(materialsLayout(), ++number, l.materialId, l.size, l.description, l.materialGrade,
                           l.quantity, l.units));
   return table;
 }

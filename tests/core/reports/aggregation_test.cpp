@@ -123,7 +123,7 @@ TEST_F(AggregationTest, MaterialsOfRepeatedSupportsAreTotalledInIndexOrder) {
   ASSERT_EQ(list.size(), 3u);  // ZZ99 is in no index row
   EXPECT_EQ(list[0].materialId, "ST01");
   EXPECT_EQ(list[0].quantity, "4.5");
-  EXPECT_EQ(list[0].specification, "S275JR");
+  EXPECT_EQ(list[0].materialGrade, "S275JR");
   EXPECT_EQ(list[1].materialId, "BT01");
   EXPECT_EQ(list[1].quantity, "12");
   EXPECT_EQ(list[1].units, "NUMBER");
@@ -204,7 +204,7 @@ TEST_F(AggregationTest, MoreThanTenThousandDistinctMaterialsAllReachTheList) {
   EXPECT_EQ(list[0].quantity, "3");
   EXPECT_EQ(list[3999].materialId, "ST01");
   EXPECT_EQ(list[4000].materialId, "PL01");
-  EXPECT_EQ(list[4000].specification, "S355J2");
+  EXPECT_EQ(list[4000].materialGrade, "S355J2");
 }
 
 }  // namespace

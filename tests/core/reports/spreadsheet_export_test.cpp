@@ -61,7 +61,7 @@ TEST_F(SpreadsheetExportTest, EveryValueIsQuotedEveryRowEndsInCrLfAndInnerQuotes
   line.materialId = "ST01";
   line.size = "S";
   line.description = "D";
-  line.specification = "X";
+  line.materialGrade = "X";
   line.quantity = " 6.55";
   line.units = "FT";
   ReportView materials;

@@ -83,7 +83,7 @@ TEST(SamplePartsLists, SelectedSizeOnlyWhereColumn13HoldsTheNominalSize) {
   EXPECT_GT(selected, 100);
 }
 
-TEST(SamplePartsLists, MasterIndexIdsAreUniqueWithASpecification) {
+TEST(SamplePartsLists, MasterIndexIdsAreUniqueWithAMaterialGrade) {
   std::vector<std::string> values = sample::readValues(sample::gensetsFile("MasterMaterialsIndex.csv"));
   std::set<std::string> ids;
   for (std::size_t i = 0; i < values.size(); i += 4) {
