@@ -45,11 +45,6 @@ void checkCalls(const RecordingSurface& surface) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::FuzzTree::instance();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input = fuzz::inputText(data, size);
   checkReading(readDrawingFile(std::string(input)));

@@ -9,11 +9,6 @@
 
 using namespace korvath;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::FuzzTree::instance();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::GensetsInput input(GensetsFile::ExportPath, data, size);
   std::string exportFolder = "/previous/";

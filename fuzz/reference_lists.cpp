@@ -21,11 +21,6 @@ void checkCount(int count, std::size_t held, std::string_view list) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::FuzzTree::instance();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input = fuzz::inputText(data, size);
   const std::filesystem::path base = fuzz::FuzzTree::instance().base();

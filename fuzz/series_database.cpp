@@ -53,11 +53,6 @@ std::filesystem::path databaseFile(std::string_view database) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::FuzzTree::instance();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input = fuzz::inputText(data, size);
   const ReferenceLists references = sectionEquivalents();
