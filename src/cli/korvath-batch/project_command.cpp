@@ -140,13 +140,21 @@ void confirmOutputOptions(const Drawing& drawing, OutputAction action, CurrentSu
   options.Continue(support, ui);
 }
 
+// What every drawing starts from: the record and the section equivalents
+// the run loaded (US and EU sizes are looked up in them).
+struct RunStart {
+  const CurrentSupport& support;
+  const ReferenceLists& references;
+};
+
 // One drawing, in a session of its own that starts from the same record
 // whichever worker runs it, so the files do not depend on the order of work.
-void produce(Drawing& drawing, const CurrentSupport& start, const fs::path& folder, const RunStamp& stamp) {
+void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
   CollectingUserInterface ui;
   Session session(ui);
   CurrentSupport& support = session.support;
-  support = start;
+  support = start.support;
+  session.references = start.references;
   const std::string& number = drawing.row.supportNumber;
   const auto failed = [&](std::string reason) {
     drawing.skipped = std::move(reason);
@@ -176,7 +184,7 @@ void produce(Drawing& drawing, const CurrentSupport& start, const fs::path& fold
 }
 
 // The workers take the drawings in turn; the calling thread shows progress.
-void produceAll(std::vector<Drawing*>& work, const CurrentSupport& start, const fs::path& folder,
+void produceAll(std::vector<Drawing*>& work, const RunStart& start, const fs::path& folder,
                 const RunStamp& stamp, unsigned jobs, ProjectProgress& progress) {
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
@@ -357,7 +365,7 @@ int runProject(const QStringList& arguments) {
   };
 
   ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
-  produceAll(work, start, folder, stamp, jobs, progress);
+  produceAll(work, {start, session.references}, folder, stamp, jobs, progress);
 
   // The counter moves once for every drawing that was given a number, as an export does.
   if (counterNumbers)

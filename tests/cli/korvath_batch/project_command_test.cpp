@@ -248,6 +248,29 @@ TEST_F(KorvathBatchProject, SupportNumberingNamesTheDrawingsByTheirSupportsAndLe
   EXPECT_EQ(filesIn(folder).size(), 9u);
 }
 
+TEST_F(KorvathBatchProject, SectionsFollowTheSteelStandardAsInAnExport) {
+  const fs::path report = scratch.write("goal post.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-36-03-A,1000,1200,0,0,\r\n");
+  const struct {
+    std::string steel, section, otherSection;
+  } cases[] = {{"UK", "203x203x46 UC", "W8x31"}, {"US", "W8x31", "203x203x46 UC"}, {"EU", "HEA 200", "203x203x46 UC"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steel);
+    const fs::path folder = out("steel " + c.steel);
+    const ToolRun run = project({report.string(), "--out", folder.string(), "--numbering", "support", "--steel", c.steel});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string dxf = readFileBytes(folder / "001-PS-36-03-A.dxf");
+    EXPECT_NE(dxf.find("\n" + c.section + "\r\n"), std::string::npos);
+    EXPECT_EQ(dxf.find("\n" + c.otherSection + "\r\n"), std::string::npos);
+    // The export command's drawing of the same standard names the same section.
+    const ToolRun exported = runTool({"export", "PS-36-03-A", "--out", (folder / "alone.dxf").string(), "--steel",
+                                      c.steel, "--L", "1000", "--H", "1200"}, scratch);
+    ASSERT_EQ(exported.exitCode, 0) << exported.errors;
+    EXPECT_NE(readFileBytes(folder / "alone.dxf").find("\n" + c.section + "\r\n"), std::string::npos);
+  }
+}
+
 TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
   const fs::path report = scratch.write("unknown.csv",
                                         "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
