@@ -69,6 +69,13 @@ std::optional<TreeProblem> WorkingTree::useDataFolder(const fs::path& given) {
   return std::nullopt;
 }
 
+std::optional<TreeProblem> WorkingTree::useBase(const fs::path& base) {
+  std::error_code error;
+  if (!fs::is_directory(dataFolder(base), error)) return TreeProblem{false, base.string() + " holds no DATA folder"};
+  base_ = base;
+  return std::nullopt;
+}
+
 std::optional<TreeProblem> WorkingTree::useBundledCopy(const fs::path& bundledBase,
                                                        const std::vector<const CatalogueRow*>& rows,
                                                        UnitSystem units) {

@@ -20,7 +20,9 @@
 #include "paint/fonts.h"
 #include "page_command.h"
 #include "project_command.h"
+#include "project_worker.h"
 #include "report_command.h"
+#include "worker_pool.h"
 
 using namespace korvath::batch;
 
@@ -32,6 +34,7 @@ constexpr Subcommand kSubcommands[] = {
     {"report", "write a project report's three lists as Load to Excel does", runReport},
     {"project", "produce every drawing of a project report: DXF files, print pages, lists, one PDF", runProject, true},
     {"check", "check a DATA tree against the catalogue, one line per problem", runCheck},
+    {kWorkerCommand, "a worker process of a project run", runProjectWorker, true, true},
 };
 
 // Whether the command line runs a subcommand that paints text.
@@ -60,6 +63,7 @@ void printHelp(std::ostream& out) {
       << "Korvath's commands without a window, on the bundled DATA tree or the one given with --data.\n\n"
       << "Commands:\n";
   for (const Subcommand& command : kSubcommands) {
+    if (command.hidden) continue;
     std::string name = command.name;
     name.resize(std::max<std::size_t>(name.size() + 2, 12), ' ');
     out << "  " << name << command.summary << "\n";

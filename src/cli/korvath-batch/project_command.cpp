@@ -5,30 +5,26 @@
 #include <QHashFunctions>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
-#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <map>
-#include <mutex>
 #include <system_error>
 #include <thread>
 
-#include "app/dispatch.h"
 #include "batch_command.h"
 #include "drawing/title_block.h"
 #include "export/drawing_number_counter.h"
-#include "export/export_writer.h"
-#include "export/output_options.h"
 #include "ground/data_tree.h"
 #include "ground/value_reader.h"
-#include "parts/parts_table.h"
 #include "project_pdf.h"
+#include "project_pdf_assembly.h"
+#include "project_production.h"
 #include "project_progress.h"
 #include "project_workbook.h"
 #include "reports/reports_window_model.h"
+#include "run_interruption.h"
+#include "staging_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -60,20 +56,9 @@ struct Drawing {
   bool known = false;         // a drawing of the catalogue
 
   // What became of it.
+  bool produced = false;  // its files are in the folder
   std::optional<std::string> skipped;
   std::vector<std::string> messages;
-  CurrentSupport page;  // the record as its print page needs it
-};
-
-// Collects a worker's messages instead of writing them while others write:
-// they are shown afterwards, in summary order.
-class CollectingUserInterface : public UserInterface {
- public:
-  MessageAnswer showMessage(const Message& message) override {
-    texts.push_back(message.text);
-    return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-  }
-  std::vector<std::string> texts;
 };
 
 // A name part of only letters, digits, '-', '_' and '.': a counter file may hold anything.
@@ -111,108 +96,6 @@ std::time_t runMoment() {
     if (*end == '\0' && value > 0) return static_cast<std::time_t>(value);
   }
   return std::time(nullptr);
-}
-
-// The lengths of a summary row and the boxes they fill.
-struct LengthField {
-  std::string SummaryRow::*text;
-  LengthBox OutputOptionsModel::*box;
-};
-constexpr std::array<LengthField, 4> kLengthFields = {{{&SummaryRow::lengthL, &OutputOptionsModel::l},
-                                                       {&SummaryRow::lengthH, &OutputOptionsModel::h},
-                                                       {&SummaryRow::lengthL1, &OutputOptionsModel::l1},
-                                                       {&SummaryRow::lengthL2, &OutputOptionsModel::l2}}};
-
-// The output options dialog as it opens for the drawing, its boxes filled
-// from the summary row, then Continue: as a person would fill it in. A
-// length the standard does not leave open has no box, so the row's value
-// for it is not used (reports hold 0 there).
-void confirmOutputOptions(const Drawing& drawing, OutputAction action, CurrentSupport& support, UserInterface& ui) {
-  OutputOptionsModel options(support, action);
-  for (const LengthField& field : kLengthFields) {
-    LengthBox& box = options.*field.box;
-    const std::string& text = drawing.row.*field.text;
-    if (box.visible && !text.empty()) box.text = text;
-  }
-  options.numberOff = drawing.row.quantity;
-  options.customNote = drawing.row.customNote;
-  options.drawingNumber = drawing.drawingNumber;
-  options.Continue(support, ui);
-}
-
-// What every drawing starts from: the record and the section equivalents
-// the run loaded (US and EU sizes are looked up in them).
-struct RunStart {
-  const CurrentSupport& support;
-  const ReferenceLists& references;
-};
-
-// One drawing, in a session of its own that starts from the same record
-// whichever worker runs it, so the files do not depend on the order of work.
-void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
-  CollectingUserInterface ui;
-  Session session(ui);
-  CurrentSupport& support = session.support;
-  support = start.support;
-  session.references = start.references;
-  const std::string& number = drawing.row.supportNumber;
-  const auto failed = [&](std::string reason) {
-    drawing.skipped = std::move(reason);
-    drawing.messages = std::move(ui.texts);
-  };
-
-  support.drawingNumber = number;
-  DispatchStandard(session);
-  if (support.drawingNumber != number || !ui.texts.empty()) return failed("it could not be set up");
-  const std::optional<fs::path> partsList = currentPartsListPath(support);
-  std::error_code error;
-  if (!partsList || !fs::is_regular_file(*partsList, error)) return failed("it has no parts list");
-
-  confirmOutputOptions(drawing, OutputAction::ExportToCad, support, ui);
-  if (!ui.texts.empty()) return failed("its output options failed");
-  const fs::path dxf = folder / (drawing.stem + ".dxf");
-  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty())
-    return failed("its export failed");
-
-  confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, support, ui);
-  drawing.page = support;
-  if (!ui.texts.empty() || !writePagePdf(folder / (drawing.stem + ".pdf"), support, ui, stamp) || !ui.texts.empty()) {
-    // A drawing is produced whole or not at all.
-    fs::remove(dxf, error);
-    return failed("its print page failed");
-  }
-}
-
-// The workers take the drawings in turn; the calling thread shows progress.
-void produceAll(std::vector<Drawing*>& work, const RunStart& start, const fs::path& folder,
-                const RunStamp& stamp, unsigned jobs, ProjectProgress& progress) {
-  std::atomic<std::size_t> next{0};
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<const Drawing*> finished;
-  const auto worker = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < work.size();) {
-      produce(*work[i], start, folder, stamp);
-      const std::lock_guard lock(mutex);
-      finished.push_back(work[i]);
-      changed.notify_one();
-    }
-  };
-  std::vector<std::thread> threads;
-  for (unsigned j = 0; j < std::min<std::size_t>(jobs, work.size()); ++j) threads.emplace_back(worker);
-  for (std::size_t shown = 0; shown < work.size();) {
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return finished.size() > shown; });
-    const std::vector<const Drawing*> news(finished.begin() + static_cast<std::ptrdiff_t>(shown), finished.end());
-    shown = finished.size();
-    lock.unlock();
-    std::size_t count = shown - news.size();
-    for (const Drawing* drawing : news)
-      progress.done(++count, itemText(drawing->item) + " " + drawing->row.supportNumber +
-                                 (drawing->skipped ? " skipped: " + *drawing->skipped : std::string()));
-  }
-  for (std::thread& thread : threads) thread.join();
-  progress.finish();
 }
 
 std::vector<std::string> tableRow(const PageTable& table, int row, int columns) {
@@ -364,8 +247,31 @@ int runProject(const QStringList& arguments) {
     written.push_back(error ? file : full);
   };
 
+  // Drawings are made in a folder of the run's own and moved into place
+  // only when whole; a signal stops the run at the next drawing.
+  RunInterruption interruption;
+  const StagingFolder staging(folder);
+  if (staging.path().empty()) return fail(kNotWritten, staging.problem());
+
   ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
-  produceAll(work, {start, session.references}, folder, stamp, jobs, progress);
+  std::size_t finished = 0;
+  const auto done = [&](const DrawingReply& reply) {
+    Drawing& drawing = *work[reply.index];
+    drawing.skipped = reply.result.skipped;
+    drawing.messages = reply.result.messages;
+    if (!drawing.skipped)
+      if (std::optional<std::string> problem = staging.moveIntoPlace({drawing.stem + ".dxf", drawing.stem + ".pdf"}))
+        drawing.skipped = "its files could not be put in place: " + *problem;
+    drawing.produced = !drawing.skipped;
+    progress.done(++finished, itemText(drawing.item) + " " + drawing.row.supportNumber +
+                                  (drawing.skipped ? " skipped: " + *drawing.skipped : std::string()));
+  };
+  std::vector<DrawingRequest> requests;
+  for (std::size_t i = 0; i < work.size(); ++i)
+    requests.push_back({i, {work[i]->row, work[i]->drawingNumber, work[i]->stem}});
+  const WorkerSetup setup{base, start.unitSystem, start.steelStandard, staging.path(), stamp};
+  produceDrawings(requests, jobs, setup, {start, session.references}, done, interruption);
+  progress.finish();
 
   // The counter moves once for every drawing that was given a number, as an export does.
   if (counterNumbers)
@@ -376,15 +282,25 @@ int runProject(const QStringList& arguments) {
 
   bool problems = false;
   std::vector<CoverLine> cover;
-  std::vector<CurrentSupport> pages;
+  std::vector<fs::path> pages;
+  std::size_t produced = 0;
   for (const Drawing& drawing : drawings) {
-    if (drawing.skipped) continue;
+    if (!drawing.produced) continue;
+    ++produced;
     wrote(folder / (drawing.stem + ".dxf"));
     wrote(folder / (drawing.stem + ".pdf"));
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
                      drawing.row.quantity});
-    pages.push_back(drawing.page);
+    pages.push_back(folder / (drawing.stem + ".pdf"));
   }
+  const auto stopped = [&](int signal) {
+    for (const fs::path& file : written) std::cout << file.string() << "\n";
+    std::cerr << kProgram << ": stopped by " << RunInterruption::nameOf(signal) << ": " << produced << " of "
+              << drawings.size() << " drawings produced into " << folder.string()
+              << "; the lists, project.xlsx and project.pdf not written\n";
+    return RunInterruption::exitCodeFor(signal);
+  };
+  if (std::optional<int> signal = interruption.caught()) return stopped(*signal);
 
   // The lists as Load to Excel writes them, from the lists built above.
   for (const SpreadsheetWrite& write : WriteReportSpreadsheets(built, folder)) {
@@ -402,12 +318,17 @@ int runProject(const QStringList& arguments) {
   } else {
     wrote(workbook);
   }
+  // The cover is painted; the pages are the drawings' own files, put behind it.
   const fs::path combined = folder / "project.pdf";
-  if (writeProjectPdf(combined, "PROJECT DRAWINGS: " + reportFile.filename().string(), cover, pages, session.ui,
-                      stamp))
-    wrote(combined);
-  else
+  const fs::path coverFile = staging.path() / combined.filename();
+  if (!writeCoverPdf(coverFile, "PROJECT DRAWINGS: " + reportFile.filename().string(), cover, session.ui, stamp)) {
     problems = true;
+  } else if (std::optional<std::string> problem = assembleProjectPdf(combined, coverFile, pages)) {
+    std::cerr << kProgram << ": " << combined.string() << " not written: " << *problem << "\n";
+    problems = true;
+  } else {
+    wrote(combined);
+  }
 
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 

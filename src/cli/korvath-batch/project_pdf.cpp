@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdio>
 #include <functional>
-#include <mutex>
 #include <system_error>
 
 #include "data/printer_settings.h"
@@ -28,11 +27,6 @@ namespace {
 
 // The resolution of the printer's high-resolution PDFs, so the pages match the page command's.
 constexpr int kResolution = 1200;
-
-std::mutex& paintingLock() {
-  static std::mutex lock;
-  return lock;
-}
 
 // A temporary file beside the target for Qt to write into; empty when none could be made.
 fs::path temporaryBeside(const fs::path& file) {
@@ -70,11 +64,6 @@ bool writeThroughQt(const fs::path& file, const RunStamp& stamp, UserInterface& 
   if (temporary.empty()) return false;
   bool painted = false;
   {
-    // Qt documents painting into a PDF from several threads as supported, but
-    // the font libraries under it (fontconfig, HarfBuzz) and the C library's
-    // time zone set-up behind Qt's date race under ThreadSanitizer: one page
-    // is painted at a time, while the drawings' set-up and DXF export run in parallel.
-    const std::lock_guard painting(paintingLock());
     QPdfWriter writer(QString::fromStdString(temporary.string()));
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -182,8 +171,8 @@ bool writePagePdf(const fs::path& file, const CurrentSupport& support, UserInter
   });
 }
 
-bool writeProjectPdf(const fs::path& file, const std::string& heading, const std::vector<CoverLine>& cover,
-                     const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp) {
+bool writeCoverPdf(const fs::path& file, const std::string& heading, const std::vector<CoverLine>& cover,
+                   UserInterface& ui, const RunStamp& stamp) {
   return writeThroughQt(file, stamp, ui, [&](QPdfWriter& writer) {
     QPainter painter(&writer);
     if (!painter.isActive()) return false;
@@ -192,10 +181,6 @@ bool writeProjectPdf(const fs::path& file, const std::string& heading, const std
     for (std::size_t p = 0; p < coverPages; ++p) {
       if (p > 0) newPage = newPage && writer.newPage();
       paintCover(painter, writer, heading, cover, p * kCoverLinesPerPage, p + 1, coverPages);
-    }
-    for (const CurrentSupport& page : pages) {
-      newPage = newPage && writer.newPage();
-      paintPage(painter, writer, page, ui, stamp);
     }
     return painter.end() && newPage;
   });

@@ -1,9 +1,10 @@
 #pragma once
-// The PDF files of a project run: one print page per drawing, and the whole
-// project in one file opened by a cover that lists its drawings. Both are
-// written under a temporary name beside the target and renamed when
-// complete, and both carry the run's moment as their creation date, so that
-// a run gives the same bytes however its work was spread.
+// The PDF files a project run paints: one print page per drawing, and the
+// cover that lists its drawings and opens the project's one PDF (put
+// together in project_pdf_assembly.h). Both are written under a temporary
+// name beside the target and renamed when complete, and both carry the run's
+// moment as their creation date, so that a run gives the same bytes however
+// its work was spread.
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -35,11 +36,9 @@ struct CoverLine {
   std::string quantity;
 };
 
-// The cover page(s) listing the drawings, then every drawing's print page in
-// order. False when the file could not be written.
-bool writeProjectPdf(const std::filesystem::path& file, const std::string& heading,
-                     const std::vector<CoverLine>& cover, const std::vector<CurrentSupport>& pages,
-                     UserInterface& ui, const RunStamp& stamp);
+// The cover page(s) listing the drawings. False when the file could not be written.
+bool writeCoverPdf(const std::filesystem::path& file, const std::string& heading, const std::vector<CoverLine>& cover,
+                   UserInterface& ui, const RunStamp& stamp);
 
 // The lines one cover page holds.
 inline constexpr std::size_t kCoverLinesPerPage = 48;

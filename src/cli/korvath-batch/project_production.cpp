@@ -1,0 +1,37 @@
+#include "project_production.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "batch_command.h"
+#include "worker_pool.h"
+
+namespace korvath::batch {
+namespace {
+
+bool produceHere(const std::vector<DrawingRequest>& requests, const WorkerSetup& setup, const RunStart& start,
+                 const std::function<void(const DrawingReply&)>& done, RunInterruption& interruption) {
+  for (const DrawingRequest& request : requests) {
+    if (interruption.caught()) return false;
+    done({request.index, produceDrawing(request.job, start, setup.folder, setup.stamp)});
+  }
+  return true;
+}
+
+}  // namespace
+
+bool produceDrawings(const std::vector<DrawingRequest>& requests, unsigned jobs, const WorkerSetup& setup,
+                     const RunStart& start, const std::function<void(const DrawingReply&)>& done,
+                     RunInterruption& interruption) {
+  const unsigned workers = static_cast<unsigned>(std::min<std::size_t>(jobs, requests.size()));
+  if (workers <= 1) return produceHere(requests, setup, start, done, interruption);
+  WorkerPool pool(workers, setup);
+  if (pool.started() == 0) {
+    std::cerr << kProgram << ": no worker process could be started (" << pool.startProblem()
+              << "); the drawings are produced one at a time\n";
+    return produceHere(requests, setup, start, done, interruption);
+  }
+  return pool.run(requests, done, interruption);
+}
+
+}  // namespace korvath::batch

@@ -1,0 +1,39 @@
+#pragma once
+// A hidden folder of the run inside its output folder. The drawings are
+// written there and moved into place only once whole, so a drawing that
+// fails, a worker that stops or a run that is interrupted leaves nothing
+// under a final name, and a drawing that fails to be made again leaves the
+// one made before where it was. The folder and whatever is left in it go
+// when the object does.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvath::batch {
+
+class StagingFolder {
+ public:
+  // Makes .korvath-batch-XXXXXX in `folder`, which must exist.
+  explicit StagingFolder(const std::filesystem::path& folder);
+  ~StagingFolder();
+  StagingFolder(const StagingFolder&) = delete;
+  StagingFolder& operator=(const StagingFolder&) = delete;
+
+  // Empty when it could not be made; problem() says why.
+  const std::filesystem::path& path() const noexcept { return path_; }
+  const std::string& problem() const noexcept { return problem_; }
+
+  // Moves the files of these names from here into the output folder, each
+  // replacing a file of its name there as a written file does (it keeps its
+  // permissions; one marked read-only is left alone). All of them move or,
+  // when one cannot take its place, none: the problem then.
+  std::optional<std::string> moveIntoPlace(const std::vector<std::string>& names) const;
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path path_;
+  std::string problem_;
+};
+
+}  // namespace korvath::batch
