@@ -6,14 +6,14 @@ set -euo pipefail
 packages=(
   build-essential cmake g++ make pkg-config
   qt6-base-dev libgl-dev libqt6svg6
-  libxlsxwriter-dev libqpdf-dev
+  libxlsxwriter-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core
   python3-ezdxf librecad
   xvfb xauth
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(poppler-utils libreoffice-calc-nogui python3-openpyxl cups printer-driver-cups-pdf)
+  packages+=(poppler-utils qpdf libreoffice-calc-nogui python3-openpyxl cups printer-driver-cups-pdf)
   # make fuzz: clang 14 with libFuzzer and the sanitizer runtimes (a
   # recommendation of clang only, so named here).
   packages+=(clang libfuzzer-14-dev libclang-rt-14-dev)

@@ -138,6 +138,7 @@ int runProject(const QStringList& arguments) {
   // Qt's PDF writer lists its fonts in hash order, which a random seed would
   // change from run to run.
   QHashSeed::setDeterministicGlobalSeed();
+  keepFreedMemoryForReuse();
   SubcommandParser command("project", kUsage, kDescription);
   QCommandLineParser& parser = command.parser();
   parser.addPositionalArgument("REPORT.csv", "The project report: SUPPORT NUMBER, L=, H=, L1=, L2=, CUSTOM NOTE.");

@@ -1,5 +1,7 @@
 #include "project_production.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <iostream>
 
@@ -19,6 +21,11 @@ bool produceHere(const std::vector<DrawingRequest>& requests, const WorkerSetup&
 }
 
 }  // namespace
+
+void keepFreedMemoryForReuse() {
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
 
 bool produceDrawings(const std::vector<DrawingRequest>& requests, unsigned jobs, const WorkerSetup& setup,
                      const RunStart& start, const std::function<void(const DrawingReply&)>& done,

@@ -12,6 +12,12 @@
 
 namespace korvath::batch {
 
+// Making a drawing allocates and frees buffers of a few megabytes (the
+// drawing files, Qt's PDF streams): the C library's allocator would give each
+// back to the system and fault it in again for the next drawing, a third of
+// the time spent. A process that makes many drawings keeps them instead.
+void keepFreedMemoryForReuse();
+
 // Produces the requests into setup.folder and gives each outcome to `done`
 // as it comes (not in order). This process starts from `start`; workers
 // start on setup's tree as this process did. False when the run was

@@ -8,6 +8,7 @@
 
 #include "batch_command.h"
 #include "drawing_production.h"
+#include "project_production.h"
 #include "worker_protocol.h"
 
 namespace korvath::batch {
@@ -36,6 +37,7 @@ int runProjectWorker(const QStringList& arguments) {
   ::prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (::getppid() != parent) return kSuccess;
 
+  keepFreedMemoryForReuse();
   // The same hash seed as the run's, so the PDF files are the same bytes.
   QHashSeed::setDeterministicGlobalSeed();
   // Replies go to the run through a descriptor of their own; anything a
