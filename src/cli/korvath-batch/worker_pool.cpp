@@ -22,9 +22,9 @@ constexpr std::size_t kHeldPerWorker = 2;
 std::string stopReason(int status) {
   if (WIFSIGNALED(status)) {
     const int signal = WTERMSIG(status);
-    return "its worker process stopped (killed by signal " + std::to_string(signal) + ", " + ::strsignal(signal) + ")";
+    return "its worker process stopped: " + std::string(::strsignal(signal)) + " (signal " + std::to_string(signal) + ")";
   }
-  if (WIFEXITED(status)) return "its worker process stopped (exit code " + std::to_string(WEXITSTATUS(status)) + ")";
+  if (WIFEXITED(status)) return "its worker process stopped with exit code " + std::to_string(WEXITSTATUS(status));
   return "its worker process stopped";
 }
 

@@ -1,8 +1,12 @@
 // korvath-batch project: every drawing of a report's summary produced as the
 // export and page commands produce one, read back with outside programs
-// (ezdxf, poppler, openpyxl); the same files whatever the number of workers;
-// unknown drawings skipped and listed; runs that cannot go on write nothing.
+// (ezdxf, poppler, qpdf, openpyxl); the same files whatever the number of
+// worker processes; unknown drawings skipped and listed; a worker that stops
+// costs only its own drawings; an interrupted run leaves whole drawings and
+// nothing else; runs that cannot go on write nothing.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,9 +15,11 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "background_run.h"
 #include "batch_tool.h"
 #include "ground/data_tree.h"
 #include "recording_user_interface.h"
@@ -69,6 +75,26 @@ std::map<std::string, std::string> filesIn(const fs::path& folder) {
   return files;
 }
 
+// The names of a folder's files.
+std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Only whole drawings in the folder: each DXF with its page, each page with
+// its DXF, and nothing hidden (no temporary, no working folder).
+void expectWholeDrawingsOnly(const std::set<std::string>& names) {
+  for (const std::string& name : names) {
+    EXPECT_NE(name.front(), '.') << name;
+    const fs::path file = name;
+    if (file.extension() == ".dxf" || (file.extension() == ".pdf" && name != "project.pdf")) {
+      const std::string other = file.stem().string() + (file.extension() == ".dxf" ? ".pdf" : ".dxf");
+      EXPECT_TRUE(names.count(other)) << name << " without " << other;
+    }
+  }
+}
+
 bool emptyOrMissing(const fs::path& folder) { return !fs::exists(folder) || fs::is_empty(folder); }
 
 // Reads every DXF named on the command line with ezdxf: it must audit clean
@@ -112,6 +138,15 @@ for sheet in book.worksheets:
 
 class KorvathBatchProject : public BatchToolTest {
  protected:
+  // A temporary folder of the run's own (TMPDIR) to show what it leaves
+  // behind, and Qt's run-time folder elsewhere, so that it is not counted.
+  std::vector<std::string> watchedTemporaries(const fs::path& temporary) {
+    fs::create_directories(temporary);
+    const fs::path runtime = out("runtime");
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    return {"TMPDIR=" + temporary.string(), "XDG_RUNTIME_DIR=" + runtime.string()};
+  }
   // The tool with the runs' fixed moment.
   ToolRun project(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {std::string("SOURCE_DATE_EPOCH=") + kEpoch, kTool.string(), "project"});
@@ -140,18 +175,18 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   const fs::path data = linkedCopy("DATA");
   setCounter(data, "41");
 
-  const fs::path one = out("one worker"), four = out("four workers");
+  const fs::path one = out("one worker"), three = out("three workers");
   const ToolRun first = project({sampleReport().string(), "--out", one.string(), "--jobs", "1", "--data", data.string()});
   ASSERT_EQ(first.exitCode, 0) << first.errors;
   // The counter moved once a drawing; the second run starts from the same number.
   EXPECT_EQ(counterOf(data), "\"" + std::to_string(41 + summary.size()) + "\"");
   setCounter(data, "41");
-  const ToolRun second = project({sampleReport().string(), "--out", four.string(), "--jobs", "4", "--data", data.string()});
+  const ToolRun second = project({sampleReport().string(), "--out", three.string(), "--jobs", "3", "--data", data.string()});
   ASSERT_EQ(second.exitCode, 0) << second.errors;
 
   // Byte for byte the same files.
   const std::map<std::string, std::string> files = filesIn(one);
-  EXPECT_EQ(files, filesIn(four));
+  EXPECT_EQ(files, filesIn(three));
 
   // One DXF and one PDF per summary row, numbered from the counter, then the lists.
   std::set<std::string> expected = {"ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
@@ -200,6 +235,20 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   }
   const ToolRun page = runProgram("pdftotext", {"-f", "2", "-l", "2", (one / "project.pdf").string(), "-"}, scratch);
   EXPECT_NE(page.output.find("00041"), std::string::npos) << page.output;
+  // The project's pages are the drawings' own page files, put together whole.
+  const ToolRun check = runProgram("qpdf", {"--check", (one / "project.pdf").string()}, scratch);
+  EXPECT_EQ(check.exitCode, 0) << check.output << check.errors;
+  const std::string lastPage = std::to_string(1 + summary.size());
+  for (const auto& [pdfPage, file] : {std::pair{std::string("2"), one / (itemText(1) + "-00041.pdf")},
+                                      std::pair{lastPage, one / (itemText(summary.size()) + "-" +
+                                                                 fiveDigits(40 + static_cast<int>(summary.size())) + ".pdf")}}) {
+    runProgram("pdftoppm", {"-r", "30", "-png", "-singlefile", "-f", pdfPage, "-l", pdfPage,
+                            (one / "project.pdf").string(), (scratch.path() / "in-project").string()}, scratch);
+    runProgram("pdftoppm", {"-r", "30", "-png", "-singlefile", file.string(), (scratch.path() / "alone").string()}, scratch);
+    const std::string inProject = readFileBytes(scratch.path() / "in-project.png");
+    EXPECT_FALSE(inProject.empty());
+    EXPECT_EQ(inProject, readFileBytes(scratch.path() / "alone.png")) << "page " << pdfPage << " and " << file;
+  }
 
   // The lists are the report command's, byte for byte.
   const fs::path lists = out("lists");
@@ -329,6 +378,79 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
     EXPECT_EQ(counterOf(data), "\"3\"");
   }
   EXPECT_TRUE(fs::exists(kBundledData / "DATA_Metric" / "PS-01" / "PS-01-03" / "PS-01-03-A.dxf"));
+}
+
+TEST_F(KorvathBatchProject, AWorkerThatStopsCostsOnlyTheDrawingsItHeldAndTheyAreReported) {
+  const std::vector<SummaryRow> summary = summaryOf(sampleReport());
+  const fs::path folder = out("project"), temporary = out("tmp");
+  testing::BackgroundRun run(watchedTemporaries(temporary),
+                             {"project", sampleReport().string(), "--out", folder.string(), "--jobs", "2", "--numbering",
+                              "support"},
+                             scratch);
+  ASSERT_TRUE(run.waitForErrors("[1/"));
+  const std::vector<pid_t> workers = run.children();
+  ASSERT_EQ(workers.size(), 2u);
+  ASSERT_EQ(::kill(workers.front(), SIGKILL), 0);
+  const ToolRun ended = run.wait();
+  EXPECT_EQ(ended.exitCode, 4) << ended.errors;
+
+  std::set<std::size_t> lost;
+  const std::regex reported(R"(skipped item (\d+) PS-\S+: its worker process stopped: Killed \(signal 9\))");
+  for (auto match = std::sregex_iterator(ended.errors.begin(), ended.errors.end(), reported);
+       match != std::sregex_iterator(); ++match)
+    lost.insert(std::stoul((*match)[1]));
+  // It held the drawing it worked on and the next one.
+  ASSERT_FALSE(lost.empty()) << ended.errors;
+  EXPECT_LE(lost.size(), 2u) << ended.errors;
+
+  const std::set<std::string> names = namesIn(folder);
+  expectWholeDrawingsOnly(names);
+  std::size_t produced = 0;
+  for (std::size_t item = 1; item <= summary.size(); ++item) {
+    SCOPED_TRACE(item);
+    const std::string stem = itemText(item) + "-" + summary[item - 1].supportNumber;
+    const bool present = names.count(stem + ".dxf") > 0;
+    EXPECT_EQ(present, lost.count(item) == 0);
+    EXPECT_EQ(ended.output.find(stem) != std::string::npos, present);
+    produced += present;
+  }
+  EXPECT_NE(ended.errors.find(std::to_string(produced) + " of " + std::to_string(summary.size()) + " drawings produced"),
+            std::string::npos)
+      << ended.errors;
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(1 + produced));
+  for (pid_t worker : workers) EXPECT_FALSE(testing::processExists(worker)) << worker;
+  EXPECT_TRUE(fs::is_empty(temporary));
+}
+
+TEST_F(KorvathBatchProject, AnInterruptedRunLeavesWholeDrawingsAndNoProcessOrTemporary) {
+  const struct {
+    int signal;
+    std::string name;
+    std::string jobs;
+    std::size_t workers;
+  } cases[] = {{SIGTERM, "SIGTERM", "3", 3}, {SIGINT, "SIGINT", "1", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = out("stopped by " + c.name), temporary = out("tmp " + c.name);
+    testing::BackgroundRun run(watchedTemporaries(temporary),
+                               {"project", sampleReport().string(), "--out", folder.string(), "--jobs", c.jobs}, scratch);
+    ASSERT_TRUE(run.waitForErrors("[1/"));
+    const std::vector<pid_t> workers = run.children();
+    EXPECT_EQ(workers.size(), c.workers);
+    ASSERT_EQ(::kill(run.pid(), c.signal), 0);
+    const ToolRun ended = run.wait();
+    EXPECT_EQ(ended.exitCode, 128 + c.signal) << ended.errors;
+    EXPECT_NE(ended.errors.find("stopped by " + c.name), std::string::npos) << ended.errors;
+
+    const std::set<std::string> names = namesIn(folder);
+    expectWholeDrawingsOnly(names);
+    EXPECT_EQ(names.count("project.pdf"), 0u);
+    // What it says it wrote is there.
+    std::istringstream written(ended.output);
+    for (std::string line; std::getline(written, line);) EXPECT_TRUE(fs::exists(line)) << line;
+    for (pid_t worker : workers) EXPECT_FALSE(testing::processExists(worker)) << worker;
+    EXPECT_TRUE(fs::is_empty(temporary));
+  }
 }
 
 TEST_F(KorvathBatchProject, ProgressIsABarOnATerminalAndOneLineADrawingOtherwise) {
