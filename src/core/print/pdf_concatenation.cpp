@@ -135,8 +135,10 @@ class PdfFile {
   std::size_t objectCount() const noexcept { return offsets_.size(); }
   std::string_view text(std::size_t begin, std::size_t end) const { return bytes_.substr(begin, end - begin); }
 
-  // The object of that number; the problem when it cannot be read.
-  std::optional<PdfObject> object(int number, std::string& problem) const;
+  // The object of that number; the problem when it cannot be read. A
+  // stream's length is read from the object its dictionary names, which must
+  // be no stream itself (`plainOnly`), so that no object's length leads back to it.
+  std::optional<PdfObject> object(int number, std::string& problem, bool plainOnly = false) const;
   // The value a dictionary's key has among an object's tokens (top level only).
   static std::optional<std::size_t> keyValue(const PdfFile& file, const PdfObject& object, std::string_view key);
   // The reference whose first token is the token at `index`, if one starts there.
@@ -233,7 +235,7 @@ std::optional<std::string> PdfFile::readCrossReferences(std::size_t at) {
   return std::nullopt;
 }
 
-std::optional<PdfObject> PdfFile::object(int number, std::string& problem) const {
+std::optional<PdfObject> PdfFile::object(int number, std::string& problem, bool plainOnly) const {
   const std::string name = "object " + std::to_string(number);
   if (number <= 0 || static_cast<std::size_t>(number) >= offsets_.size() || offsets_[static_cast<std::size_t>(number)] == 0) {
     problem = name + " is not in the file";
@@ -258,6 +260,10 @@ std::optional<PdfObject> PdfFile::object(int number, std::string& problem) const
     if (token->kind == TokenKind::Word && (word == "endobj" || word == "stream")) {
       object.valueEnd = token->begin;
       if (word == "endobj") break;
+      if (plainOnly) {
+        problem = name + " is a stream where a number is wanted";
+        return std::nullopt;
+      }
       // The data starts after the end of the line that "stream" ends.
       std::size_t data = token->end;
       if (bytes_.substr(data, 2) == "\r\n")
@@ -310,7 +316,7 @@ std::optional<PdfObject> PdfFile::object(int number, std::string& problem) const
 
 std::optional<long long> PdfFile::integerObject(int number) const {
   std::string problem;
-  const std::optional<PdfObject> length = object(number, problem);
+  const std::optional<PdfObject> length = object(number, problem, true);
   if (!length || length->tokens.size() != 1 || length->tokens[0].kind != TokenKind::Integer) return std::nullopt;
   return integerOf(text(length->tokens[0].begin, length->tokens[0].end));
 }
