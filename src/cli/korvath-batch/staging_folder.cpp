@@ -1,10 +1,14 @@
 #include "staging_folder.h"
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -26,10 +30,27 @@ std::optional<std::string> prepareReplacing(const fs::path& staged, const fs::pa
   return std::nullopt;
 }
 
+constexpr std::string_view kPrefix = ".korvath-batch-";
+
+// Removes the working folders that runs no longer running left in `folder`.
+void removeAbandoned(const fs::path& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kPrefix, 0) != 0) continue;
+    const std::string_view rest = std::string_view(name).substr(kPrefix.size());
+    pid_t owner = 0;
+    const auto [end, problem] = std::from_chars(rest.data(), rest.data() + rest.size(), owner);
+    if (problem != std::errc() || owner <= 0 || end == rest.data() + rest.size() || *end != '-') continue;
+    if (::kill(owner, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), error);
+  }
+}
+
 }  // namespace
 
 StagingFolder::StagingFolder(const fs::path& folder) : folder_(folder) {
-  std::string pattern = (folder / ".korvath-batch-XXXXXX").string();
+  removeAbandoned(folder);
+  std::string pattern = (folder / (std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data()))
     path_ = pattern;
   else

@@ -4,7 +4,8 @@
 // fails, a worker that stops or a run that is interrupted leaves nothing
 // under a final name, and a drawing that fails to be made again leaves the
 // one made before where it was. The folder and whatever is left in it go
-// when the object does.
+// when the object does; the folder of a run that was killed outright (and
+// so could not remove its own) goes with the next run into the same folder.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ namespace korvath::batch {
 
 class StagingFolder {
  public:
-  // Makes .korvath-batch-XXXXXX in `folder`, which must exist.
+  // Makes .korvath-batch-<process>-XXXXXX in `folder`, which must exist.
   explicit StagingFolder(const std::filesystem::path& folder);
   ~StagingFolder();
   StagingFolder(const StagingFolder&) = delete;

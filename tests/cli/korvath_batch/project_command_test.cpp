@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -451,6 +453,24 @@ TEST_F(KorvathBatchProject, AnInterruptedRunLeavesWholeDrawingsAndNoProcessOrTem
     for (pid_t worker : workers) EXPECT_FALSE(testing::processExists(worker)) << worker;
     EXPECT_TRUE(fs::is_empty(temporary));
   }
+}
+
+TEST_F(KorvathBatchProject, TheWorkingFolderOfAKilledRunGoesWithTheNextRunIntoTheFolder) {
+  // A process number that no process has now: one that ran and ended.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const fs::path folder = out("project");
+  const fs::path abandoned = folder / (".korvath-batch-" + std::to_string(ended) + "-a1b2c3");
+  const fs::path running = folder / (".korvath-batch-" + std::to_string(::getpid()) + "-a1b2c3");
+  fs::create_directories(abandoned);
+  fs::create_directories(running);
+  scratch.write("project/" + abandoned.filename().string() + "/001-00001.dxf", "half a drawing");
+  const fs::path report = scratch.write("one.csv", "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\nPS-01-03-A,0,0,0,0,A\r\n");
+  const ToolRun run = project({report.string(), "--out", folder.string(), "--jobs", "1"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_FALSE(fs::exists(abandoned));
+  EXPECT_TRUE(fs::exists(running));  // another run's, still at work
 }
 
 TEST_F(KorvathBatchProject, ProgressIsABarOnATerminalAndOneLineADrawingOtherwise) {
