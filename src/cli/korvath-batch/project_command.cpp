@@ -146,7 +146,7 @@ int runProject(const QStringList& arguments) {
   parser.addOption({"numbering",
                     "Drawing numbers from the project counter (counter, the default) or the support numbers (support).",
                     "counter|support"});
-  parser.addOption({"jobs", "Drawings produced at once (default: the number of processors).", "N"});
+  parser.addOption({"jobs", "Drawings produced at once, each in a worker process of its own (default: the number of processors; 1: in this process).", "N"});
   command.addTreeOptions();
   if (std::optional<int> done = command.parse(arguments)) return *done;
 
@@ -294,14 +294,14 @@ int runProject(const QStringList& arguments) {
                      drawing.row.quantity});
     pages.push_back(folder / (drawing.stem + ".pdf"));
   }
-  const auto stopped = [&](int signal) {
+  // A stopped run keeps the drawings it finished; the rest waits for a run that is not stopped.
+  if (std::optional<int> signal = interruption.caught()) {
     for (const fs::path& file : written) std::cout << file.string() << "\n";
-    std::cerr << kProgram << ": stopped by " << RunInterruption::nameOf(signal) << ": " << produced << " of "
+    std::cerr << kProgram << ": stopped by " << RunInterruption::nameOf(*signal) << ": " << produced << " of "
               << drawings.size() << " drawings produced into " << folder.string()
               << "; the lists, project.xlsx and project.pdf not written\n";
-    return RunInterruption::exitCodeFor(signal);
-  };
-  if (std::optional<int> signal = interruption.caught()) return stopped(*signal);
+    return RunInterruption::exitCodeFor(*signal);
+  }
 
   // The lists as Load to Excel writes them, from the lists built above.
   for (const SpreadsheetWrite& write : WriteReportSpreadsheets(built, folder)) {
