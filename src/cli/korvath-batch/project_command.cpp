@@ -146,7 +146,10 @@ int runProject(const QStringList& arguments) {
   parser.addOption({"numbering",
                     "Drawing numbers from the project counter (counter, the default) or the support numbers (support).",
                     "counter|support"});
-  parser.addOption({"jobs", "Drawings produced at once, each in a worker process of its own (default: the number of processors; 1: in this process).", "N"});
+  parser.addOption({"jobs",
+                    "Drawings produced at once, each in a worker process of its own (default: the number of "
+                    "processors; 1: one after the other in this process).",
+                    "N"});
   command.addTreeOptions();
   if (std::optional<int> done = command.parse(arguments)) return *done;
 
