@@ -30,7 +30,10 @@ void keepFreedMemoryForReuse() {
 bool produceDrawings(const std::vector<DrawingRequest>& requests, unsigned jobs, const WorkerSetup& setup,
                      const RunStart& start, const std::function<void(const DrawingReply&)>& done,
                      RunInterruption& interruption) {
-  const unsigned workers = static_cast<unsigned>(std::min<std::size_t>(jobs, requests.size()));
+  // Starting a worker (Qt, fonts, the session) costs about what ten
+  // drawings take to make: a worker is started only for a good many of them.
+  constexpr std::size_t kLeastDrawingsPerWorker = 8;
+  const auto workers = static_cast<unsigned>(std::min<std::size_t>(jobs, requests.size() / kLeastDrawingsPerWorker));
   if (workers <= 1) return produceHere(requests, setup, start, done, interruption);
   WorkerPool pool(workers, setup);
   if (pool.started() == 0) {

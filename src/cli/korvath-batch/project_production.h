@@ -1,7 +1,7 @@
 #pragma once
 // The drawings of a project run produced one after the other in this
-// process for one job, or side by side in worker processes for more (see
-// worker_pool.h). Either way every drawing is made by produceDrawing from
+// process for one job (or a few drawings), or side by side in worker
+// processes for more (see worker_pool.h). Either way every drawing is made by produceDrawing from
 // the same start, so the files are the same whatever the number of jobs.
 #include <functional>
 #include <vector>
