@@ -382,6 +382,31 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
   EXPECT_TRUE(fs::exists(kBundledData / "DATA_Metric" / "PS-01" / "PS-01-03" / "PS-01-03-A.dxf"));
 }
 
+TEST_F(KorvathBatchProject, ADrawingAWorkerCannotProduceComesBackWithItsReasonAndMessages) {
+  // Enough drawings for worker processes; one of them has lost its main drawing.
+  const std::vector<SummaryRow> summary = summaryOf(sampleReport());
+  const auto lost = std::find_if(summary.begin(), summary.end(), [](const SummaryRow& row) { return row.supportNumber == "PS-20-01-A"; });
+  ASSERT_NE(lost, summary.end());
+  const std::size_t item = static_cast<std::size_t>(lost - summary.begin()) + 1;
+  const fs::path data = linkedCopy("DATA");
+  ASSERT_TRUE(fs::remove(data / "DATA_Metric" / "PS-20" / "PS-20-01" / "PS-20-01-A.dxf"));
+  const fs::path folder = out("project");
+  const ToolRun run = project({sampleReport().string(), "--out", folder.string(), "--data", data.string(), "--jobs",
+                               "2", "--numbering", "support"});
+  EXPECT_EQ(run.exitCode, 4) << run.errors;
+  EXPECT_NE(run.errors.find("skipped item " + std::to_string(item) +
+                            " PS-20-01-A: its export failed\n    An error has occured at LoadDxfForExport"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_NE(run.errors.find(std::to_string(summary.size() - 1) + " of " + std::to_string(summary.size()) +
+                            " drawings produced"),
+            std::string::npos)
+      << run.errors;
+  const std::set<std::string> names = namesIn(folder);
+  expectWholeDrawingsOnly(names);
+  EXPECT_EQ(names.count(itemText(item) + "-PS-20-01-A.dxf"), 0u);
+}
+
 TEST_F(KorvathBatchProject, AWorkerThatStopsCostsOnlyTheDrawingsItHeldAndTheyAreReported) {
   const std::vector<SummaryRow> summary = summaryOf(sampleReport());
   const fs::path folder = out("project"), temporary = out("tmp");
