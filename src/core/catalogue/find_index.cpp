@@ -22,6 +22,8 @@ constexpr int kNameInitial = 10;
 constexpr int kCaptionInitial = 5;
 constexpr int kSize = 30;
 constexpr int kRating = 20;
+// A standard rated above what a rating asks for ("l 1000" and "L 1050 MAX") will do, after the exact ones.
+constexpr int kRatedAbove = 15;
 
 // The short title's words that count: the first 32, filler words left out.
 constexpr int kTypeWordRoom = 32;
@@ -153,8 +155,15 @@ int FindIndex::scoreTerm(const FindTerm& term, const FindEntry& entry) const {
           rated(*term.value, [](RatingKind kind) { return kind != RatingKind::Load; }))
         return kRating;
       return 0;
-    case FindTermKind::Rating:
-      return term.value && rated(*term.value, [&term](RatingKind kind) { return kind == term.rating; }) ? kRating : 0;
+    case FindTermKind::Rating: {
+      if (!term.value) return 0;
+      int worth = 0;
+      for (const StandardRating& rating : entry.ratings) {
+        if (rating.kind != term.rating || rating.value < *term.value - 1e-6) continue;
+        worth = std::max(worth, sameValue(rating.value, *term.value) ? kRating : kRatedAbove);
+      }
+      return worth;
+    }
     case FindTermKind::Word:
       return 0;
   }

@@ -38,7 +38,7 @@ std::vector<std::string> splitTokens(std::string_view text, bool lowerCase) {
 
 constexpr std::array kFillerWords = {"A",  "AN",   "THE",  "FOR",    "OF", "ON",  "TO",   "IN",  "AT",  "WITH",
                                      "AND", "OR",  "PIPE", "PIPES", "INCH", "INCHES", "NB", "DN", "NPS", "MAX",
-                                     "SIZE", "MM"};
+                                     "SIZE", "MM", "X"};
 
 enum class Unit { None, Inches, Millimetres, NominalBore, Load };
 

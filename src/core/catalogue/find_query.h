@@ -19,7 +19,7 @@ enum class FindTermKind {
   DrawingNumber,  // a whole or partial drawing number: "PS-36", "36-03", "ps-06-14-a"
   Number,         // a bare number: a title word, a rating, or a bore in inches or DN
   Size,           // a nominal bore given with its unit
-  Rating,         // a rating given with its kind: "L 1500", "2500kg"
+  Rating,         // a rating given with its kind: "L 1500", "2500kg"; a standard rated higher matches too
 };
 
 struct FindTerm {
@@ -37,7 +37,7 @@ struct FindTerm {
   std::optional<double> value;
   // Rating: its kind.
   RatingKind rating = RatingKind::Length;
-  // A filler word ("a", "with", "for", "pipe"): it adds to a drawing's rank
+  // A filler word ("a", "with", "for", "pipe", the "x" of "1.5 x 2.5"): it adds to a drawing's rank
   // where it matches but is not needed, unless the search is nothing else.
   bool optional = false;
 

@@ -87,6 +87,11 @@ TEST_F(SmallIndex, WholeNumbersFirstThenNamesThenSizesAndRatings) {
   EXPECT_EQ(found(index, "l 1500"), (std::vector<std::string>{"PS-35-07-A", "PS-36-03-A", "PS-36-03-B"}));
   EXPECT_EQ(found(index, "h 1500"), std::vector<std::string>{"PS-37-03-A"});
   EXPECT_EQ(found(index, "2500"), (std::vector<std::string>{"PS-36-03-A", "PS-36-03-B"}));
+  // A named rating is met by a higher one too, after the exact ones; a bare number only exactly.
+  EXPECT_EQ(found(index, "h 1200"), std::vector<std::string>{"PS-37-03-A"});
+  EXPECT_EQ(found(index, "h 1600"), std::vector<std::string>{});
+  EXPECT_EQ(found(index, "2000kg"), (std::vector<std::string>{"PS-36-03-A", "PS-36-03-B"}));
+  EXPECT_EQ(found(index, "1200"), std::vector<std::string>{});
 }
 
 TEST_F(SmallIndex, SizesInEverySpellingFindTheSameDrawings) {

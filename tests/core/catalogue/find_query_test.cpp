@@ -109,6 +109,7 @@ TEST(FindQuery, TermsOfTypedSearches) {
       // A search of filler words alone must match them.
       {"pipe", {"word PIPE"}},
       {"hanger lug m12", {"word HANGER", "word LUG", "word M12"}},
+      {"1.5 x 2.5", {"bare 1.5 bores 1.5", "filler X", "bare 2.5 bores 2.5"}},
       {"(gripped)", {"word GRIPPED"}},
       {"\"", {}},
       {"", {}},
