@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <algorithm>
 
@@ -10,7 +11,6 @@ namespace korvath {
 namespace {
 
 constexpr int kFieldWidth = 260;
-constexpr int kListWidth = 520;
 constexpr int kVisibleRows = 12;
 
 }  // namespace
@@ -38,7 +38,10 @@ FindBox::FindBox(const Session& session, QWidget* parent) : QLineEdit(parent), m
   list_->setObjectName("FindResults");
   list_->setFocusPolicy(Qt::NoFocus);
   list_->setMouseTracking(true);
+  list_->viewport()->setMouseTracking(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // As wide as its longest row where the window has room; never scrolled sideways.
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->hide();
   connect(list_, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) {
     model_.highlight(list_->row(item));
@@ -117,17 +120,22 @@ void FindBox::mirror() {
 }
 
 void FindBox::placeList() {
-  // Over the frame's window, below the field, right edges aligned where the
-  // window has no room to the right.
+  // Over the frame's window, below the field, moved left where the window
+  // has no room to the right.
   QWidget* host = window();
   if (list_->parentWidget() != host) list_->setParent(host);
+  int widest = 0;
+  for (int row = 0; row < list_->count(); ++row)
+    widest = std::max(widest, list_->fontMetrics().horizontalAdvance(list_->item(row)->text()));
   const int rows = std::min(list_->count(), kVisibleRows);
-  const int rowHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : fontMetrics().height() + 4;
-  const int height = rows * rowHeight + 2 * list_->frameWidth();
-  QPoint at = mapTo(host, QPoint(0, this->height()));
-  const int width = std::min(kListWidth, host->width());
-  at.setX(std::clamp(at.x(), 0, std::max(0, host->width() - width)));
-  list_->setGeometry(at.x(), at.y(), width, height);
+  const int rowHeight = std::max(list_->sizeHintForRow(0), fontMetrics().height());
+  const int scrollBar = list_->count() > kVisibleRows ? list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  const int frame = 2 * list_->frameWidth();
+  const int margins = 2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+  const int listWidth = std::min(std::max(width(), widest + margins + scrollBar + frame), host->width());
+  QPoint at = mapTo(host, QPoint(0, height()));
+  at.setX(std::clamp(at.x(), 0, std::max(0, host->width() - listWidth)));
+  list_->setGeometry(at.x(), at.y(), listWidth, rows * rowHeight + frame);
 }
 
 QToolBar* createFindToolbar(FindBox& box, QWidget* parent) {
