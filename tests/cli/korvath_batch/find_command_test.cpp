@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,15 +14,9 @@ namespace korvath {
 namespace {
 
 using testing::BatchToolTest;
+using testing::linesOf;
 using testing::runTool;
 using testing::ToolRun;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 using KorvathBatchFind = BatchToolTest;
 

@@ -139,6 +139,13 @@ TEST_F(SupportCatalogue, AFoundDrawingOpensAsAListChoiceWithItsTitle) {
   session.frame = &frame;
   session.support.filterActive = true;
   session.support.filterListBuilt = true;
+  // A number outside the catalogue changes nothing, not even the filter.
+  for (const char* number : {"PS-06-03-B", "ps-06-03-a", "PS-06", ""}) OpenFoundDrawing(session, steps, number);
+  EXPECT_TRUE(frame.opened.empty());
+  EXPECT_TRUE(steps.calls.empty());
+  EXPECT_TRUE(session.support.filterActive);
+  EXPECT_EQ(session.support.drawingNumber, "PS-06-14-A");
+
   tree.writeDrawingSettings("PS-03-05-A", 1);
   OpenFoundDrawing(session, steps, "PS-03-05-A");
   EXPECT_EQ(frame.opened, std::vector<std::string>{"PS-03-05-A"});
@@ -151,18 +158,6 @@ TEST_F(SupportCatalogue, AFoundDrawingOpensAsAListChoiceWithItsTitle) {
   EXPECT_EQ(steps.calls, std::vector<std::string>{"resetFilterBox"});
   EXPECT_FALSE(tree.folder.read("DATA/DATA_Metric/PS-03/PS-03-05/PS-03-05-A.set").empty());
   EXPECT_TRUE(ui.messages.empty());
-}
-
-TEST_F(SupportCatalogue, AFoundNumberOutsideTheCatalogueChangesNothing) {
-  showFirst("PS-06-14-A");
-  RecordingFrame frame(session, tree);
-  session.frame = &frame;
-  session.support.filterActive = true;
-  for (const char* number : {"PS-06-03-B", "ps-06-03-a", "PS-06", ""}) OpenFoundDrawing(session, steps, number);
-  EXPECT_TRUE(frame.opened.empty());
-  EXPECT_TRUE(steps.calls.empty());
-  EXPECT_TRUE(session.support.filterActive);
-  EXPECT_EQ(session.support.drawingNumber, "PS-06-14-A");
 }
 
 }  // namespace
