@@ -1,9 +1,8 @@
 #include "units/nominal_bore.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 namespace korvath {
 namespace {
@@ -45,7 +44,10 @@ std::optional<double> decimal(std::string_view text) {
   const std::optional<int> whole = point == 0 ? std::optional<int>(0) : wholeNumber(text.substr(0, point));
   const std::string_view decimals = text.substr(point + 1);
   if (!whole || decimals.empty() || !wholeNumber(decimals)) return std::nullopt;
-  return std::strtod(std::string(text).c_str(), nullptr);
+  // Read without the C locale's decimal comma, which the desktop program may have set.
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 // Where the number that ends at `end` (exclusive) starts: digits with at most
