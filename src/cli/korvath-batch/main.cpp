@@ -18,8 +18,8 @@
 #include "check_command.h"
 #include "export_command.h"
 #include "find_command.h"
-#include "fonts.h"
 #include "page_command.h"
+#include "paint/fonts.h"
 #include "project_command.h"
 #include "report_command.h"
 
