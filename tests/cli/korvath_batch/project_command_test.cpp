@@ -566,6 +566,17 @@ TEST_F(KorvathBatchProject, RunsThatCannotGoOnStopBeforeWritingAnything) {
   EXPECT_FALSE(fs::exists(out("new")));
 }
 
+TEST_F(KorvathBatchProject, TheWorkerCommandIsNotOfferedToPeopleAndDoesNothingOutsideARun) {
+  const ToolRun help = runTool({"--help"}, scratch);
+  EXPECT_EQ(help.output.find("project-worker"), std::string::npos) << help.output;
+  const ToolRun alone = runTool({"project-worker"}, scratch);
+  EXPECT_EQ(alone.exitCode, 2);
+  EXPECT_NE(alone.errors.find("started by a project run"), std::string::npos) << alone.errors;
+  // Named a run that is not its parent, it leaves at once, reading nothing.
+  const ToolRun orphan = runTool({"project-worker", std::to_string(::getpid())}, scratch);
+  EXPECT_EQ(orphan.exitCode, 0) << orphan.errors;
+}
+
 TEST_F(KorvathBatchProject, HelpNamesTheOptionsAndTheFiles) {
   const ToolRun help = runTool({"project", "--help"}, scratch);
   ASSERT_EQ(help.exitCode, 0) << help.errors;
