@@ -1,6 +1,7 @@
 // The PDF concatenation on the input as a file of its own between two good
-// ones: a file it refuses leaves the document as it was, and every document
-// it makes reads back with the same pages.
+// ones, and as the file that opens the document: a file it refuses leaves
+// the document as it was, and every document it makes reads back with the
+// same pages.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,5 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   PdfConcatenation reread;
   if (reread.addPages(concatenation.document()) || reread.pageCount() != concatenation.pageCount()) std::abort();
+
+  // The input as the opening file, its properties the document's.
+  PdfConcatenation opened;
+  if (opened.addPages(good)) std::abort();
+  if (!opened.addOpeningPages(input)) {
+    PdfConcatenation again;
+    if (again.addPages(opened.document()) || again.pageCount() != opened.pageCount()) std::abort();
+  }
   return 0;
 }

@@ -258,6 +258,7 @@ int runProject(const QStringList& arguments) {
   if (staging.path().empty()) return fail(kNotWritten, staging.problem());
 
   ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
+  ProjectPdfAssembly combinedPages(work.size());
   std::size_t finished = 0;
   const auto done = [&](const DrawingReply& reply) {
     Drawing& drawing = *work[reply.index];
@@ -267,6 +268,7 @@ int runProject(const QStringList& arguments) {
       if (std::optional<std::string> problem = staging.moveIntoPlace({drawing.stem + ".dxf", drawing.stem + ".pdf"}))
         drawing.skipped = "its files could not be put in place: " + *problem;
     drawing.produced = !drawing.skipped;
+    combinedPages.settle(reply.index, drawing.produced ? std::optional(folder / (drawing.stem + ".pdf")) : std::nullopt);
     progress.done(++finished, itemText(drawing.item) + " " + drawing.row.supportNumber +
                                   (drawing.skipped ? " skipped: " + *drawing.skipped : std::string()));
   };
@@ -286,7 +288,6 @@ int runProject(const QStringList& arguments) {
 
   bool problems = false;
   std::vector<CoverLine> cover;
-  std::vector<fs::path> pages;
   std::size_t produced = 0;
   for (const Drawing& drawing : drawings) {
     if (!drawing.produced) continue;
@@ -295,7 +296,6 @@ int runProject(const QStringList& arguments) {
     wrote(folder / (drawing.stem + ".pdf"));
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
                      drawing.row.quantity});
-    pages.push_back(folder / (drawing.stem + ".pdf"));
   }
   // A stopped run keeps the drawings it finished; the rest waits for a run that is not stopped.
   if (std::optional<int> signal = interruption.caught()) {
@@ -322,12 +322,12 @@ int runProject(const QStringList& arguments) {
   } else {
     wrote(workbook);
   }
-  // The cover is painted; the pages are the drawings' own files, put behind it.
+  // The cover is painted; the pages are the drawings' own files, put behind it as they were made.
   const fs::path combined = folder / "project.pdf";
   const fs::path coverFile = staging.path() / combined.filename();
   if (!writeCoverPdf(coverFile, "PROJECT DRAWINGS: " + reportFile.filename().string(), cover, session.ui, stamp)) {
     problems = true;
-  } else if (std::optional<std::string> problem = assembleProjectPdf(combined, coverFile, pages)) {
+  } else if (std::optional<std::string> problem = combinedPages.write(combined, coverFile)) {
     std::cerr << kProgram << ": " << combined.string() << " not written: " << *problem << "\n";
     problems = true;
   } else {

@@ -1,26 +1,38 @@
 #include "project_pdf_assembly.h"
 
 #include "ground/file_io.h"
-#include "print/pdf_concatenation.h"
 
 namespace fs = std::filesystem;
 
 namespace korvath::batch {
 
-std::optional<std::string> assembleProjectPdf(const fs::path& file, const fs::path& cover,
-                                              const std::vector<fs::path>& pages) {
-  PdfConcatenation document;
-  const auto add = [&](const fs::path& part) -> std::optional<std::string> {
-    // A single page's file: the size limit of a drawing is far above it.
-    const std::optional<std::string> bytes = readWholeFile(part, FileKind::Drawing);
-    if (!bytes) return part.string() + " cannot be read";
-    if (std::optional<std::string> problem = document.addPages(*bytes)) return part.string() + ": " + *problem;
-    return std::nullopt;
-  };
-  if (std::optional<std::string> problem = add(cover)) return problem;
-  for (const fs::path& page : pages)
-    if (std::optional<std::string> problem = add(page)) return problem;
-  if (const std::error_code error = writeFileReplacing(file, document.document()))
+ProjectPdfAssembly::ProjectPdfAssembly(std::size_t drawings) : settled_(drawings) {}
+
+void ProjectPdfAssembly::settle(std::size_t index, std::optional<fs::path> page) {
+  if (index >= settled_.size()) return;
+  settled_[index] = std::move(page);
+  addSettled();
+}
+
+void ProjectPdfAssembly::addSettled() {
+  for (; added_ < settled_.size() && settled_[added_] && !problem_; ++added_)
+    if (const std::optional<fs::path>& page = *settled_[added_]) problem_ = add(*page, false);
+}
+
+std::optional<std::string> ProjectPdfAssembly::add(const fs::path& pdf, bool opening) {
+  // A single page's file: the size limit of a drawing is far above it.
+  const std::optional<std::string> bytes = readWholeFile(pdf, FileKind::Drawing);
+  if (!bytes) return pdf.string() + " cannot be read";
+  const std::optional<std::string> problem = opening ? document_.addOpeningPages(*bytes) : document_.addPages(*bytes);
+  if (problem) return pdf.string() + ": " + *problem;
+  return std::nullopt;
+}
+
+std::optional<std::string> ProjectPdfAssembly::write(const fs::path& file, const fs::path& cover) {
+  if (problem_) return problem_;
+  if (added_ < settled_.size()) return "not every drawing has been made";
+  if (std::optional<std::string> problem = add(cover, true)) return problem;
+  if (const std::error_code error = writeFileReplacing(file, document_.document()))
     return file.string() + ": " + error.message();
   return std::nullopt;
 }

@@ -51,7 +51,14 @@ void appendObjectStart(std::string& out, int number) {
 
 }  // namespace
 
-std::optional<std::string> PdfConcatenation::addPages(std::string_view pdf) {
+std::optional<std::string> PdfConcatenation::addPages(std::string_view pdf) { return add(pdf, false); }
+
+std::optional<std::string> PdfConcatenation::addOpeningPages(std::string_view pdf) {
+  if (opened_) return "the document has its opening pages already";
+  return add(pdf, true);
+}
+
+std::optional<std::string> PdfConcatenation::add(std::string_view pdf, bool opening) {
   PdfFile file(pdf);
   if (std::optional<std::string> problem = file.open()) return problem;
   std::string problem;
@@ -80,7 +87,7 @@ std::optional<std::string> PdfConcatenation::addPages(std::string_view pdf) {
   };
   std::vector<int> newPages;
   for (int page : pages) newPages.push_back(numberOf(page));
-  const bool takesInfo = !hasInfo_ && pages_.empty() && file.info();
+  const bool takesInfo = opening && file.info();
   if (takesInfo) {
     renumbered[static_cast<std::size_t>(*file.info())] = kInfo;
     waiting.push_front(*file.info());
@@ -122,7 +129,9 @@ std::optional<std::string> PdfConcatenation::addPages(std::string_view pdf) {
     if (offsets_.size() < static_cast<std::size_t>(number)) offsets_.resize(static_cast<std::size_t>(number), 0);
     offsets_[static_cast<std::size_t>(number - 1)] = base + offset;
   }
-  pages_.insert(pages_.end(), newPages.begin(), newPages.end());
+  std::vector<int>& place = opening ? openingPages_ : pages_;
+  place.insert(place.end(), newPages.begin(), newPages.end());
+  opened_ = opened_ || opening;
   hasInfo_ = hasInfo_ || takesInfo;
   return std::nullopt;
 }
@@ -142,8 +151,9 @@ std::string PdfConcatenation::document() const {
   };
   own(kCatalog, "<<\n/Type /Catalog\n/Pages 2 0 R\n>>");
   std::string kids;
-  for (int page : pages_) kids += std::to_string(page) + " 0 R\n";
-  own(kPageTree, "<<\n/Type /Pages\n/Kids\n[\n" + kids + "]\n/Count " + std::to_string(pages_.size()) + "\n>>");
+  for (const std::vector<int>* pages : {&openingPages_, &pages_})
+    for (int page : *pages) kids += std::to_string(page) + " 0 R\n";
+  own(kPageTree, "<<\n/Type /Pages\n/Kids\n[\n" + kids + "]\n/Count " + std::to_string(pageCount()) + "\n>>");
   if (!hasInfo_) own(kInfo, "<<\n>>");
 
   out.reserve(header + objects_.size() + tail.size() + 20 * (offsets.size() + 1) + 128);

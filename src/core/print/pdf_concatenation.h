@@ -16,23 +16,30 @@ namespace korvath {
 
 class PdfConcatenation {
  public:
-  // Adds every page of the PDF file whose bytes are given. The first file's
-  // document properties (title, creator, dates) become the result's.
-  // Nothing when the pages were added; otherwise why not, and nothing of
-  // the file is added.
+  // Adds every page of the PDF file whose bytes are given, after those
+  // added so far. Nothing when the pages were added; otherwise why not, and
+  // nothing of the file is added.
   std::optional<std::string> addPages(std::string_view pdf);
+  // The same for the file that opens the document (a cover, say): its pages
+  // come before all others, added before or after it, and its document
+  // properties (title, creator, dates) become the document's. One file opens it.
+  std::optional<std::string> addOpeningPages(std::string_view pdf);
 
-  std::size_t pageCount() const noexcept { return pages_.size(); }
+  std::size_t pageCount() const noexcept { return openingPages_.size() + pages_.size(); }
 
-  // The document of the pages added so far. The same files in the same
-  // order give the same bytes.
+  // The document of the pages added so far. The same files added in the
+  // same order give the same bytes.
   std::string document() const;
 
  private:
+  std::optional<std::string> add(std::string_view pdf, bool opening);
+
   std::string version_ = "1.4";
-  std::string objects_;                // the copied objects, numbered from 4
-  std::vector<std::size_t> offsets_;   // where each object starts in objects_, by number - 1
-  std::vector<int> pages_;             // the page objects' numbers, in order
+  std::string objects_;               // the copied objects, numbered from 4
+  std::vector<std::size_t> offsets_;  // where each object starts in objects_, by number - 1
+  std::vector<int> openingPages_;     // the page objects' numbers, in order
+  std::vector<int> pages_;
+  bool opened_ = false;
   bool hasInfo_ = false;
 };
 

@@ -90,28 +90,28 @@ class PdfConcatenationTest : public ::testing::Test {
   ScratchFolder scratch;
 };
 
-TEST_F(PdfConcatenationTest, PagesFollowInTheOrderGivenEachWithItsOwnObjects) {
-  PdfConcatenation concatenation;
-  ASSERT_EQ(concatenation.addPages(onePage("COVER", "PROJECT")), std::nullopt);
-  ASSERT_EQ(concatenation.addPages(twoPagesInATree("FIRST", "SECOND")), std::nullopt);
-  ASSERT_EQ(concatenation.addPages(onePage("THIRD", "NOT THE TITLE")), std::nullopt);
-  EXPECT_EQ(concatenation.pageCount(), 4u);
-  const std::string document = concatenation.document();
+TEST_F(PdfConcatenationTest, PagesFollowInTheOrderGivenEachWithItsOwnObjectsAfterTheOpening) {
+  // The opening file comes last, as a cover painted once the pages are known does.
+  const auto concatenate = [] {
+    PdfConcatenation concatenation;
+    EXPECT_EQ(concatenation.addPages(twoPagesInATree("FIRST", "SECOND")), std::nullopt);
+    EXPECT_EQ(concatenation.addPages(onePage("THIRD", "NOT THE TITLE")), std::nullopt);
+    EXPECT_EQ(concatenation.addOpeningPages(onePage("COVER", "PROJECT")), std::nullopt);
+    EXPECT_EQ(concatenation.pageCount(), 4u);
+    return concatenation.document();
+  };
+  const std::string document = concatenate();
 
   const ToolRun check = run("qpdf", {"--check"}, document);
   EXPECT_EQ(check.exitCode, 0) << check.output << check.errors;
   EXPECT_EQ(pageTexts(document, 4), (std::vector<std::string>{"COVER", "FIRST", "SECOND", "THIRD"}));
-  // The first file's properties are the document's.
+  // The opening file's properties are the document's.
   const ToolRun info = run("pdfinfo", {}, document);
   EXPECT_NE(info.output.find("Title:           PROJECT\n"), std::string::npos) << info.output;
   EXPECT_NE(info.output.find("Pages:           4\n"), std::string::npos) << info.output;
   EXPECT_EQ(info.errors, "");
   // The same files give the same bytes.
-  PdfConcatenation again;
-  again.addPages(onePage("COVER", "PROJECT"));
-  again.addPages(twoPagesInATree("FIRST", "SECOND"));
-  again.addPages(onePage("THIRD", "NOT THE TITLE"));
-  EXPECT_EQ(again.document(), document);
+  EXPECT_EQ(concatenate(), document);
 }
 
 TEST_F(PdfConcatenationTest, TextsThatLookLikeReferencesOrEndsAreCopiedAsTheyAre) {
@@ -119,7 +119,7 @@ TEST_F(PdfConcatenationTest, TextsThatLookLikeReferencesOrEndsAreCopiedAsTheyAre
   // text, and "endstream" inside the data would cut the stream short.
   const std::string tricky = onePage("endstream 3 0 R endobj", "A \\) 3 0 R (NESTED) TITLE");
   PdfConcatenation concatenation;
-  ASSERT_EQ(concatenation.addPages(tricky), std::nullopt);
+  ASSERT_EQ(concatenation.addOpeningPages(tricky), std::nullopt);
   ASSERT_EQ(concatenation.addPages(onePage("PLAIN", "SECOND")), std::nullopt);
   ASSERT_EQ(concatenation.addPages(tricky), std::nullopt);
   const std::string document = concatenation.document();
@@ -135,6 +135,7 @@ TEST_F(PdfConcatenationTest, AFileItCannotReadIsRefusedWithTheReasonAndAddsNothi
     std::string name;
     std::string pdf;
     std::string reason;
+    bool opening = false;
   } cases[] = {
       {"not a PDF", "GIF89a", "does not start as a PDF file"},
       {"cut short", good.substr(0, good.size() / 2), "no cross-reference table at its end"},
@@ -165,6 +166,7 @@ TEST_F(PdfConcatenationTest, AFileItCannotReadIsRefusedWithTheReasonAndAddsNothi
       {"a reference to nothing",
        pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", pageOf(2, 4, 9), kFont}),
        "refers to an object that is not in the file"},
+      {"a damaged opening file", "%PDF-1.4\n", "no cross-reference table", true},
   };
   // What a document of the good file and the one after it is, read once by the outside programs.
   PdfConcatenation withoutRefused;
@@ -178,13 +180,18 @@ TEST_F(PdfConcatenationTest, AFileItCannotReadIsRefusedWithTheReasonAndAddsNothi
     SCOPED_TRACE(c.name);
     PdfConcatenation concatenation;
     ASSERT_EQ(concatenation.addPages(good), std::nullopt);
-    const std::optional<std::string> problem = concatenation.addPages(c.pdf);
+    const std::optional<std::string> problem = c.opening ? concatenation.addOpeningPages(c.pdf) : concatenation.addPages(c.pdf);
     ASSERT_TRUE(problem.has_value());
     EXPECT_NE(problem->find(c.reason), std::string::npos) << *problem;
     // Nothing of the refused file is in the document, and it goes on.
     ASSERT_EQ(concatenation.addPages(onePage("AFTER", "T")), std::nullopt);
     EXPECT_EQ(concatenation.document(), expected);
   }
+  // One file opens the document.
+  PdfConcatenation opened;
+  ASSERT_EQ(opened.addOpeningPages(good), std::nullopt);
+  EXPECT_EQ(opened.addOpeningPages(good), "the document has its opening pages already");
+  EXPECT_EQ(opened.pageCount(), 1u);
 }
 
 }  // namespace
