@@ -284,6 +284,16 @@ void ReportsWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs as in any tabbed window.
+  const bool nextTab = event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier;
+  const bool previousTab =
+      event->key() == Qt::Key_Backtab && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+  if (nextTab || previousTab) {
+    const int count = tabs_->count();
+    tabs_->setCurrentIndex((tabs_->currentIndex() + (nextTab ? 1 : count - 1)) % count);
+    event->accept();
+    return;
+  }
   QMainWindow::keyPressEvent(event);
 }
 

@@ -40,18 +40,24 @@ class WindowBox {
       takePoint(x1 + to * dx, y1 + to * dy);
     }
   }
-  // The box cut to the window, or the whole window when nothing is in it.
+  // A line's ink reaches half its width beyond the line.
+  void takePen(int pixels) { halfPen_ = std::max(halfPen_, pixels * kTwipsPerPenPixel / 2); }
+  // The box with its lines' ink, cut to the window; the whole window when nothing is in it.
   TwipsRect area() const {
-    if (!(left_ <= right_ && top_ <= bottom_) || left_ == right_ || top_ == bottom_)
-      return {0, 0, kPrintWindowWidth, kPrintWindowHeight};
-    return {left_, top_, right_ - left_, bottom_ - top_};
+    if (left_ > right_) return {0, 0, kPrintWindowWidth, kPrintWindowHeight};
+    const double left = std::max(0.0, left_ - halfPen_), right = std::min(kPrintWindowWidth, right_ + halfPen_);
+    const double top = std::max(0.0, top_ - halfPen_), bottom = std::min(kPrintWindowHeight, bottom_ + halfPen_);
+    return {left, top, right - left, bottom - top};
   }
 
  private:
   static bool inWindow(double x, double y) {
     return x >= 0 && x <= kPrintWindowWidth && y >= 0 && y <= kPrintWindowHeight;
   }
+  // Pen widths count pixels of a 96-dpi screen: 15 twips.
+  static constexpr double kTwipsPerPenPixel = 1440.0 / 96;
   double left_ = kNowhere, top_ = kNowhere, right_ = -kNowhere, bottom_ = -kNowhere;
+  double halfPen_ = 0;
 };
 
 }  // namespace
@@ -65,7 +71,9 @@ TwipsRect drawnArea(const std::vector<RecordedCall>& calls, const SurfaceFrame& 
   WindowBox box;
   for (const RecordedCall& call : calls) {
     if (const auto* line = std::get_if<RecordedLine>(&call)) {
-      if (line->colour != kWhite) box.takeSegment(across(line->x1), down(line->y1), across(line->x2), down(line->y2));
+      if (line->colour == kWhite) continue;
+      box.takeSegment(across(line->x1), down(line->y1), across(line->x2), down(line->y2));
+      box.takePen(line->width);
     } else if (const auto* arc = std::get_if<RecordedArc>(&call)) {
       if (arc->colour == kWhite) continue;
       // The whole circle's box, its sides taken as lines: an arc's sweep never
@@ -74,6 +82,7 @@ TwipsRect drawnArea(const std::vector<RecordedCall>& calls, const SurfaceFrame& 
       const double radiusDown = radiusAcross * std::fabs(arc->aspect);
       const double x = across(arc->centreX), y = down(arc->centreY);
       const double left = x - radiusAcross, right = x + radiusAcross, top = y - radiusDown, bottom = y + radiusDown;
+      box.takePen(1);  // the pages draw their arcs with the one-pixel pen
       box.takeSegment(left, top, right, top);
       box.takeSegment(left, bottom, right, bottom);
       box.takeSegment(left, top, left, bottom);

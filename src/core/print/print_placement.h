@@ -32,8 +32,8 @@ struct PrintPlacement {
 
 // The box within the print window (twips from its top left corner) that holds
 // the window's part of every line and arc the page drew in a colour other
-// than white and the corner of every text in the window; the whole window
-// when nothing was drawn there.
+// than white, with the ink of their pens, and the corner of every text in the
+// window; the whole window when nothing was drawn there.
 TwipsRect drawnArea(const std::vector<RecordedCall>& calls, const SurfaceFrame& frame);
 
 // The window placed so that its drawn area stands centred in the printable

@@ -305,10 +305,11 @@ TEST(PrintPlacement, TheDrawnAreaHoldsWhatThePageDrewInColour) {
   page.setCurrentPosition(60, -800);
   page.printText("NOTES:");
   const TwipsRect drawn = drawnArea(page.calls(), page.frame());
-  EXPECT_NEAR(drawn.left, (60 - 39.756) * across, 1e-6);
-  EXPECT_NEAR(drawn.top, (2139.756 - 2000) * down, 1e-6);
-  EXPECT_NEAR(drawn.left + drawn.width, (1550 - 39.756) * across, 1e-6);
-  EXPECT_NEAR(drawn.top + drawn.height, (2139.756 + 800) * down, 1e-6);
+  const double halfPen = 7.5;  // half a one-pixel pen: 1/192 inch
+  EXPECT_NEAR(drawn.left, (60 - 39.756) * across - halfPen, 1e-6);
+  EXPECT_NEAR(drawn.top, (2139.756 - 2000) * down - halfPen, 1e-6);
+  EXPECT_NEAR(drawn.left + drawn.width, (1550 - 39.756) * across + halfPen, 1e-6);
+  EXPECT_NEAR(drawn.top + drawn.height, (2139.756 + 800) * down + halfPen, 1e-6);
 
   // What lies beyond the window's edges does not print: data texts kept off
   // to the left count for nothing, a line counts up to the edge.

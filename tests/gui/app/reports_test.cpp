@@ -2,11 +2,15 @@
 // tabs, paging, Load Report and Load to Excel with the spreadsheet start
 // recorded.
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <functional>
 #include <cstdlib>
 
 #include "app_fixture.h"
@@ -47,6 +51,15 @@ class ReportsWindowTest : public AppTest {
     click(window->tabStrip(), window->tabStrip()->tabRect(index).center());
   }
   QString cellText(ReportsWindow* window, int row, int column) { return window->cell(row, column)->text(); }
+  // A key pressed and released on the window's focus widget, as a display delivers it.
+  void typeKey(ReportsWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(focused, &release);
+    settle();
+  }
 
   RecordingStarter starter;
 };
@@ -130,6 +143,66 @@ TEST_F(ReportsWindowTest, TabsRebuildTheirListsAndLoadToExcelStartsCalcOnTheFile
   clickTab(window, 0);
   EXPECT_FALSE(window->loadToExcelButton()->isEnabled());
   EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
+// Whatever moves the tab bar's current tab, the grid and Load to Excel show that tab's list.
+TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  frame().setProgramStarter(&starter);
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  QTabBar* tabs = window->tabStrip();
+  const auto wheel = [tabs](int delta) {
+    const QPointF at = tabs->tabRect(0).center();
+    QWheelEvent turn(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tabs, &turn);
+    settle();
+  };
+  struct Step {
+    const char* how;
+    std::function<void()> move;
+    int tab;
+    std::string kind;
+  } steps[] = {
+      {"wheel down", [&] { wheel(-120); }, 1, "Pipe Support Summary"},
+      {"wheel down", [&] { wheel(-120); }, 2, "Pipe Support Material List"},
+      {"Ctrl+Tab", [&] { typeKey(window, Qt::Key_Tab, Qt::ControlModifier); }, 3, "Pipe Support Drawing List"},
+      {"Ctrl+Shift+Tab", [&] { typeKey(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 2,
+       "Pipe Support Material List"},
+      {"wheel up", [&] { wheel(120); }, 1, "Pipe Support Summary"},
+      {"a click", [&] { clickTab(window, 0); }, 0, "Project"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.how);
+    step.move();
+    EXPECT_EQ(tabs->currentIndex(), step.tab);
+    EXPECT_EQ(window->model().view().reportKind(), step.kind);
+    EXPECT_EQ(window->loadToExcelButton()->isEnabled(), step.tab != 0);
+  }
+  EXPECT_EQ(cellText(window, 1, 2), " PS-04-10-A ") << "the Project list on the grid";
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
+TEST_F(ReportsWindowTest, PageDownAndPageUpPageTheGridAsTheScrollBarDoes) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  QScrollBar* bar = window->scrollBar();
+  ASSERT_EQ(bar->pageStep(), 23);  // 45 rows on the Project tab, first rows 1..19
+  struct Step {
+    int key;
+    int value;
+    const char* firstItem;
+  } steps[] = {{Qt::Key_PageDown, 19, " 19 "}, {Qt::Key_PageDown, 19, " 19 "}, {Qt::Key_PageUp, 1, " 1 "},
+               {Qt::Key_PageUp, 1, " 1 "}};
+  for (const Step& step : steps) {
+    typeKey(window, step.key);
+    EXPECT_EQ(bar->value(), step.value);
+    EXPECT_EQ(cellText(window, 1, 1), step.firstItem);
+  }
 }
 
 TEST_F(ReportsWindowTest, LoadReportReopensOnTheNewReportAndAFailedOneChangesNothing) {
