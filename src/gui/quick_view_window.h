@@ -32,7 +32,6 @@ class QuickViewWindow : public QWidget {
   QuickViewModel& model() { return model_; }
   // The page area: what the user clicks, drawn from pageImage(), in a scroll area.
   QWidget* page() const { return page_; }
-  QScrollArea* scrollArea() const { return scrollArea_; }
   const QImage& pageImage() const { return image_; }
   QAction* printAction() const { return printAction_; }
   QAction* closeAction() const { return closeAction_; }

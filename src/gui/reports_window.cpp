@@ -118,7 +118,11 @@ class ReportGrid : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setPen(QColor(192, 192, 192));
-    for (int y = 0; y <= kLastRuleY; y += kRowPitch) painter.drawLine(0, px(y), width(), px(y));
+    // Rows are ruled as far as the last column: ruled on, the room beyond
+    // would read as a column without a heading (the Drawing List's three
+    // columns leave a sixth of the grid).
+    const int right = rules_.empty() ? width() : px(rules_.back());
+    for (int y = 0; y <= kLastRuleY; y += kRowPitch) painter.drawLine(0, px(y), right, px(y));
     for (double x : rules_) painter.drawLine(px(x), 0, px(x), px(kLastRuleY));
   }
 

@@ -5,6 +5,7 @@
 // under Xvfb; on any other platform every test skips.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -72,7 +73,7 @@ TEST_F(RealKeysTest, EnterInAPickerSearchesAsTheSearchButtonDoes) {
     const char* key;
     const char *series, *standard, *variant, *opened;
   } cases[] = {
-      {toolbar->seriesPicker(), "1", "Return", "", "1", "a", "PS-01-01-A"},
+      {toolbar->seriesPicker(), "01", "Return", "", "1", "a", "PS-01-01-A"},
       {toolbar->standardPicker(), "03", "KP_Enter", "06", "", "A", "PS-06-03-A"},
       {toolbar->variantPicker(), "A", "Return", "06", "05", "", "PS-06-05-A"},
   };

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 
 #include "app_fixture.h"
@@ -51,6 +53,22 @@ class ReportsWindowTest : public AppTest {
     click(window->tabStrip(), window->tabStrip()->tabRect(index).center());
   }
   QString cellText(ReportsWindow* window, int row, int column) { return window->cell(row, column)->text(); }
+  // Grey rule pixels along the rule under the heading row, up to the view's
+  // last column's right edge and beyond it.
+  std::pair<int, int> headingRule(ReportsWindow* window) {
+    const std::vector<double> rules = verticalRules(window->model().view().layout());
+    const QImage grid = window->gridArea()->grab().toImage();
+    const int lastRule = static_cast<int>(grid.width() * rules.back() / kGridWidth);
+    const int row = grid.height() * 255 / 7170;
+    int ruled = 0, beyond = 0;
+    for (int x = 2; x < grid.width() - 2; ++x) {
+      bool grey = false;
+      for (int y = row - 2; y <= row + 2; ++y) grey = grey || qGray(grid.pixel(x, y)) < 230;
+      if (x < lastRule - 2) ruled += grey;
+      if (x > lastRule + 2) beyond += grey;
+    }
+    return {ruled, beyond};
+  }
   // A key pressed and released on the window's focus widget, as a display delivers it.
   void typeKey(ReportsWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
@@ -145,7 +163,8 @@ TEST_F(ReportsWindowTest, TabsRebuildTheirListsAndLoadToExcelStartsCalcOnTheFile
   EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
 }
 
-// Whatever moves the tab bar's current tab, the grid and Load to Excel show that tab's list.
+// Whatever moves the tab bar's current tab, the grid and Load to Excel show
+// that tab's list, its rows ruled as far as its columns go.
 TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
   copySample({REPORT_SERIES});
   ASSERT_TRUE(start());
@@ -180,6 +199,11 @@ TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
     EXPECT_EQ(tabs->currentIndex(), step.tab);
     EXPECT_EQ(window->model().view().reportKind(), step.kind);
     EXPECT_EQ(window->loadToExcelButton()->isEnabled(), step.tab != 0);
+    // The grid is ruled as far as the view's last column: beyond it no empty
+    // column without a heading (the Drawing List leaves a sixth of the grid).
+    const auto [ruled, beyond] = headingRule(window);
+    EXPECT_GT(ruled, 100);
+    EXPECT_EQ(beyond, 0) << "rows ruled past the last column";
   }
   EXPECT_EQ(cellText(window, 1, 2), " PS-04-10-A ") << "the Project list on the grid";
   EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();

@@ -113,8 +113,10 @@ TEST_F(QuickViewWindowTest, TheEnlargedPageScrollsOnAScreenTooSmallForIt) {
     SCOPED_TRACE(c.where);
     QuickViewWindow view(session, printer, saveDialog, &mainFrame);
     view.show();
-    EXPECT_FALSE(view.scrollArea()->verticalScrollBar()->isVisible()) << "the reduced page fits";
-    EXPECT_EQ(view.scrollArea()->viewport()->size(), view.page()->size());
+    const QScrollArea* scroll = view.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll) << "the page in a scroll area";
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "the reduced page fits";
+    EXPECT_EQ(scroll->viewport()->size(), view.page()->size());
     clickOn(view.page(), QPoint(view.page()->width() / 2, static_cast<int>(view.page()->height() * c.down)));
     settle();
     ASSERT_EQ(view.model().viewReduced(), "no");
@@ -123,11 +125,11 @@ TEST_F(QuickViewWindowTest, TheEnlargedPageScrollsOnAScreenTooSmallForIt) {
     QMenuBar* menus = view.findChild<QMenuBar*>();
     ASSERT_TRUE(menus);
     EXPECT_TRUE(screen.contains(QRect(menus->mapToGlobal(QPoint(0, 0)), menus->size()))) << "Print and Close in reach";
-    const QScrollBar* bar = view.scrollArea()->verticalScrollBar();
+    const QScrollBar* bar = scroll->verticalScrollBar();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value() == bar->maximum(), c.scrolledToBottom) << bar->value() << " of " << bar->maximum();
-    EXPECT_FALSE(view.scrollArea()->horizontalScrollBar()->isVisible()) << "1600 pixels across hold the page";
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "1600 pixels across hold the page";
   }
 }
 
