@@ -111,6 +111,20 @@ TEST_F(ReportsWindowTest, OpensOnceOnTheProjectTabOfTheRememberedReport) {
   settle();
   EXPECT_EQ(cellText(window, 1, 1), " 19 ");
   EXPECT_EQ(cellText(window, 27, 1), " 45 ");
+  // Page Up and Page Down page the grid as the scroll bar's large change does.
+  const struct {
+    int key;
+    int value;
+    const char* firstItem;
+  } pageKeys[] = {{Qt::Key_PageUp, 1, " 1 "},
+                  {Qt::Key_PageUp, 1, " 1 "},
+                  {Qt::Key_PageDown, 19, " 19 "},
+                  {Qt::Key_PageDown, 19, " 19 "}};
+  for (const auto& key : pageKeys) {
+    typeKey(window, key.key);
+    EXPECT_EQ(window->scrollBar()->value(), key.value);
+    EXPECT_EQ(cellText(window, 1, 1), key.firstItem);
+  }
 
   // REPORTS again only brings the window forward.
   EXPECT_EQ(openReports(), window);
@@ -207,26 +221,6 @@ TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
   }
   EXPECT_EQ(cellText(window, 1, 2), " PS-04-10-A ") << "the Project list on the grid";
   EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
-}
-
-TEST_F(ReportsWindowTest, PageDownAndPageUpPageTheGridAsTheScrollBarDoes) {
-  copySample({REPORT_SERIES});
-  ASSERT_TRUE(start());
-  ReportsWindow* window = openReports();
-  ASSERT_NE(window, nullptr);
-  QScrollBar* bar = window->scrollBar();
-  ASSERT_EQ(bar->pageStep(), 23);  // 45 rows on the Project tab, first rows 1..19
-  struct Step {
-    int key;
-    int value;
-    const char* firstItem;
-  } steps[] = {{Qt::Key_PageDown, 19, " 19 "}, {Qt::Key_PageDown, 19, " 19 "}, {Qt::Key_PageUp, 1, " 1 "},
-               {Qt::Key_PageUp, 1, " 1 "}};
-  for (const Step& step : steps) {
-    typeKey(window, step.key);
-    EXPECT_EQ(bar->value(), step.value);
-    EXPECT_EQ(cellText(window, 1, 1), step.firstItem);
-  }
 }
 
 TEST_F(ReportsWindowTest, LoadReportReopensOnTheNewReportAndAFailedOneChangesNothing) {

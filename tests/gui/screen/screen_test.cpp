@@ -105,7 +105,7 @@ class ScaledStartTest : public ::testing::Test {
   RecordingUserInterface ui;
 };
 
-TEST_F(ScaledStartTest, FrameAndSplashFitTheScaledScreen) {
+TEST_F(ScaledStartTest, FrameSplashAndFirstSupportWindowFitTheScaledScreen) {
   QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
   ASSERT_DOUBLE_EQ(screen->devicePixelRatio(), 2.0);
@@ -134,22 +134,10 @@ TEST_F(ScaledStartTest, FrameAndSplashFitTheScaledScreen) {
   EXPECT_EQ(frame.frameGeometry(), available);  // too small a screen: the frame fills it
   EXPECT_LE(frame.frameGeometry().width() * screen->devicePixelRatio(), device.width());
   EXPECT_LE(frame.frameGeometry().height() * screen->devicePixelRatio(), device.height());
-  EXPECT_NE(frame.supportWindow(frame.bookkeeping().currentWindowIndex()), nullptr);
-}
 
-TEST_F(ScaledStartTest, TheFirstSupportWindowFitsTheFramesArea) {
-  ProgramPlaces places;
-  places.programFolder = scratch.path() / "program";
-  places.developmentFolder = true;
-  auto store = std::make_unique<QSettings>(QString::fromStdString((scratch.path() / "Korvath.ini").string()),
-                                           QSettings::IniFormat);
-  KorvathApplication korvath(places, ui, std::move(store));
-  korvath.showSplash();
-  ASSERT_TRUE(korvath.loadFrame());
-  MainFrame& frame = *korvath.frame();
-  QApplication::processEvents();
-  const int slot = frame.bookkeeping().currentWindowIndex();
-  SupportWindow* support = frame.supportWindow(slot);
+  // The first support window takes the frame's area, smaller than its design,
+  // with the list column's Filter and PS No boxes in sight.
+  SupportWindow* support = frame.supportWindow(frame.bookkeeping().currentWindowIndex());
   ASSERT_NE(support, nullptr);
   const QRect area = frame.mdiArea()->viewport()->rect();
   const QMdiSubWindow* window = frame.mdiArea()->activeSubWindow();
@@ -157,12 +145,11 @@ TEST_F(ScaledStartTest, TheFirstSupportWindowFitsTheFramesArea) {
   ASSERT_LT(area.height(), defaultSupportWindowSize(96).height()) << "the design does not fit here";
   EXPECT_TRUE(area.contains(window->geometry())) << window->width() << "x" << window->height() << " in "
                                                  << area.width() << "x" << area.height();
-  // The list column with its Filter and PS No boxes lies within the window's sheet.
   for (const QWidget* widget : {static_cast<QWidget*>(support->filterCombo()),
                                 static_cast<QWidget*>(support->standardsList())}) {
     ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
-    const QRect onFrame(widget->mapTo(frame.mdiArea()->viewport(), QPoint(0, 0)), widget->size());
-    EXPECT_TRUE(area.contains(onFrame.topLeft())) << widget->objectName().toStdString();
+    EXPECT_TRUE(area.contains(widget->mapTo(frame.mdiArea()->viewport(), QPoint(0, 0))))
+        << widget->objectName().toStdString();
   }
   EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
 }
