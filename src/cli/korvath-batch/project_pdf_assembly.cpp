@@ -1,10 +1,28 @@
 #include "project_pdf_assembly.h"
 
+#include <fstream>
+
 #include "ground/file_io.h"
 
 namespace fs = std::filesystem;
 
 namespace korvath::batch {
+namespace {
+
+// A page file this run wrote, whole: the size limits on reading are for
+// files that come from outside.
+std::optional<std::string> readOwnFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (!in || error) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size)) || in.peek() != std::ifstream::traits_type::eof())
+    return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
 
 ProjectPdfAssembly::ProjectPdfAssembly(std::size_t drawings) : settled_(drawings) {}
 
@@ -20,8 +38,7 @@ void ProjectPdfAssembly::addSettled() {
 }
 
 std::optional<std::string> ProjectPdfAssembly::add(const fs::path& pdf, bool opening) {
-  // A single page's file: the size limit of a drawing is far above it.
-  const std::optional<std::string> bytes = readWholeFile(pdf, FileKind::Drawing);
+  const std::optional<std::string> bytes = readOwnFile(pdf);
   if (!bytes) return pdf.string() + " cannot be read";
   const std::optional<std::string> problem = opening ? document_.addOpeningPages(*bytes) : document_.addPages(*bytes);
   if (problem) return pdf.string() + ": " + *problem;
