@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 #include <system_error>
 
 #include "app/program_folders.h"
-#include "data/database_loader.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
 
@@ -20,15 +20,6 @@ bool namedData(const fs::path& folder) {
   std::string name = folder.filename().string();
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   return name == "data";
-}
-
-// The series a dispatch of the row reads or writes: its own (settings,
-// database, drawings, parts lists), the one its drawings are named after, and
-// the siblings its database load rewrites.
-void addSeriesOf(const CatalogueRow& row, std::vector<std::string>& series) {
-  series.push_back(row.seriesCode());
-  series.push_back(seriesCodeOf(row.drawingName));
-  for (std::string_view sibling : propagationSiblings(row.seriesCode())) series.push_back(seriesCodeOf(sibling));
 }
 
 }  // namespace
@@ -69,33 +60,26 @@ std::optional<TreeProblem> WorkingTree::useDataFolder(const fs::path& given) {
   return std::nullopt;
 }
 
-std::optional<TreeProblem> WorkingTree::useBundledCopy(const fs::path& bundledBase,
-                                                       const std::vector<const CatalogueRow*>& rows,
-                                                       UnitSystem units) {
-  if (!fs::is_directory(dataFolder(bundledBase)))
-    return TreeProblem{true, "no bundled DATA folder beside the program; give one with --data"};
-  const TreeProblem copyFailed{false, "cannot copy the bundled DATA tree to a temporary folder"};
-  if (!makeTemporary()) return copyFailed;
-
+std::optional<TreeProblem> WorkingTree::useWorkingCopy(const fs::path& bundledBase, UserInterface& ui) {
   std::error_code error;
-  const fs::path gensets = gensetsFolder(temporary_);
-  fs::create_directories(gensets, error);
-  fs::copy(gensetsFolder(bundledBase), gensets, fs::copy_options::recursive, error);
-  if (error) return copyFailed;
-  fs::create_directories(unitsTreeFolder(temporary_, units), error);
-  if (error) return copyFailed;
-
-  std::vector<std::string> series;
-  for (const CatalogueRow* row : rows) addSeriesOf(*row, series);
-  for (const std::string& code : series) {
-    const std::optional<fs::path> from = seriesFolder(bundledBase, units, code);
-    const std::optional<fs::path> to = seriesFolder(temporary_, units, code);
-    if (!from || !to || fs::exists(*to) || !fs::exists(*from)) continue;
-    fs::create_directories(*to, error);
-    fs::copy(*from, *to, fs::copy_options::recursive, error);
-    if (error) return copyFailed;
-  }
-  base_ = temporary_;
+  if (!fs::is_directory(dataFolder(bundledBase), error))
+    return TreeProblem{true, "no bundled DATA folder beside the program; give one with --data"};
+  const VersionNumber version = FindVersionNumber();
+  const UserDataEnvironment environment = userDataEnvironmentOfProcess();
+  const std::optional<fs::path> perUser = perUserFolderFor(environment, version.versionCode);
+  // Copying takes a moment the first time: say what is going on.
+  bool told = false;
+  const CopyProgress tell = [&](std::size_t, std::size_t) {
+    if (told || !perUser) return;
+    told = true;
+    std::cerr << program_ << ": copying the bundled DATA tree into " << dataFolder(*perUser).string()
+              << ", the working copy the desktop program shares\n";
+  };
+  const ProgramFolders folders =
+      setUpProgramFolders(bundledBase, environment, version, kDevelopmentFolderBuild, ui, tell);
+  if (folders.copyFailed)
+    return TreeProblem{false, "cannot make the working copy of the DATA tree in " + folders.baseFolder.string()};
+  base_ = folders.baseFolder;
   return std::nullopt;
 }
 

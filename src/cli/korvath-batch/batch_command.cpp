@@ -7,6 +7,7 @@
 
 #include "app/program_folders.h"
 #include "app/startup.h"
+#include "ground/data_tree.h"
 
 namespace korvath::batch {
 
@@ -32,6 +33,12 @@ int fail(int code, std::string_view message) {
   return code;
 }
 
+int counterRefused(const TakenNumbers& taken) {
+  if (taken.failure == CounterFailure::Unwritable)
+    return fail(kNotWritten, "the drawing-number counter cannot be written (" + taken.reason + "); nothing written");
+  return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
+}
+
 std::string bytesOf(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
 SubcommandParser::SubcommandParser(std::string_view name, std::string_view usage, std::string_view description)
@@ -48,7 +55,8 @@ void SubcommandParser::addTreeOptions() {
       {"steel", "Steel section names: UK (the default), US or EU.", "UK|US|EU"},
       {"data",
        "DATA folder to work on in place (settings files are written there, as the desktop program does). "
-       "Without it, a temporary copy of the bundled DATA tree beside the program is used.",
+       "Without it, the working copy the desktop program uses ($XDG_DATA_HOME/Korvath42/DATA, else "
+       "~/.local/share/Korvath42/DATA), made from the bundled tree on first use.",
        "DIR"},
   });
 }
@@ -99,13 +107,13 @@ std::optional<std::string> SubcommandParser::readTreeOptions(TreeOptions& option
 
 BatchSession::BatchSession() : tree_(kProgram), ui_(kProgram), session_(ui_) {}
 
-std::optional<int> BatchSession::start(const TreeOptions& options, const std::vector<const CatalogueRow*>& rows) {
+std::optional<int> BatchSession::start(const TreeOptions& options) {
   const std::optional<cli::TreeProblem> problem =
       options.data ? tree_.useDataFolder(*options.data)
-                   : tree_.useBundledCopy(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())), rows, options.units);
+                   : tree_.useWorkingCopy(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())), ui_);
   if (problem) return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
   if (std::optional<std::string> unreadable = cli::unreadableTree(tree_.base(), options.units)) {
-    const std::string tree = options.data ? options.data->string() : std::string("the bundled DATA tree");
+    const std::string tree = options.data ? options.data->string() : dataFolder(tree_.base()).string();
     return fail(kUnusableData, tree + " is " + *unreadable);
   }
 

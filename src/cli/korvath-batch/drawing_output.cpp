@@ -68,8 +68,8 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
   parser.addOption({"qty", "Number off for the title block (default 1).", "n"});
   parser.addOption({"drawing-no",
                     "Drawing number for the title block (default: the support number). 'next' takes the next "
-                    "number of the project counter (GENSETS/DRAWING_NO.txt) and advances it once the file is "
-                    "written; only with --data does the advance outlast the run.",
+                    "number of the project counter (GENSETS/DRAWING_NO.txt), advancing it; a number that starts with "
+                    "digits moves the counter past it.",
                     "text"});
   parser.addOption({"note", "Custom note for the title block (default: none).", "text"});
   command.addTreeOptions();
@@ -100,7 +100,7 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
   if (std::optional<std::string> problem = unwritableTarget(target)) return fail(kNotWritten, *problem);
 
   BatchSession batch;
-  if (std::optional<int> failed = batch.start(treeOptions, {row})) return *failed;
+  if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   Session& session = batch.session();
   CurrentSupport& support = session.support;
 
@@ -122,18 +122,20 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
   if (parser.isSet("qty")) options.numberOff = bytesOf(parser.value("qty"));
   if (note) options.customNote = *note;
   const bool nextNumber = drawingNumber == kNextNumber;
-  if (nextNumber) {
-    LoadDrawingNo(support.baseFolder, options.drawingNumber, session.ui);
-    if (batch.ui().shown() > 0) return fail(kReportedErrors, "the drawing-number counter cannot be read; nothing written");
-  } else if (drawingNumber) {
-    options.drawingNumber = *drawingNumber;
-  }
+  if (drawingNumber && !nextNumber) options.drawingNumber = *drawingNumber;
   options.Continue(support, session.ui);
   if (batch.ui().shown() > 0) return fail(kReportedErrors, "the output options of " + drawing + " failed; nothing written");
+  if (nextNumber) {
+    // Taken just before the file is written and spent even if it is not, so
+    // that no other taker can get it meanwhile.
+    const TakenNumbers taken = TakeDrawingNumbers(support.baseFolder, 1, session.ui);
+    if (!taken.numbers) return counterRefused(taken);
+    support.outputDrawingNumber = taken.numbers->text(0);
+  }
 
   if (!output.write(session, target)) return fail(kNotWritten, "cannot write " + target.string());
-  // A number is used up only by a drawing that was written.
-  if (nextNumber) SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, session.ui);
+  // A number given, as one typed into the dialog, moves the counter past it.
+  if (!nextNumber) SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, session.ui);
 
   std::error_code error;
   const fs::path written = fs::absolute(target, error);

@@ -45,7 +45,7 @@ constexpr const char* kDescription =
     "project.xlsx with the three lists on three sheets, and project.pdf, a cover listing the drawings followed\n"
     "by every print page in drawing-list order. DIR is made when missing; files of those names are replaced,\n"
     "each only once complete. Drawing numbers come from the project counter (GENSETS/DRAWING_NO.txt, one\n"
-    "number a drawing, in summary order; only with --data does the advance outlast the run) or, with\n"
+    "number a drawing, in summary order, all taken before any drawing is written) or, with\n"
     "--numbering support, are the support numbers. A drawing the catalogue does not know, or one that\n"
     "cannot be produced, is listed and skipped (exit code 4); the rest is still produced. The DXF stamp and\n"
     "the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths written.";
@@ -91,14 +91,6 @@ std::string fileNamePart(const std::string& text) {
 std::string itemText(std::size_t item) {
   std::string text = std::to_string(item);
   if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
-  return text;
-}
-
-// The counter's number after `number`, written as LoadDrawingNo reads it back.
-std::string nextCounterNumber(const std::string& number) {
-  const auto value = static_cast<long long>(LeadingNumber(number)) + 1;
-  std::string text = std::to_string(value);
-  if (text.size() < 5) text = std::string(5 - text.size(), '0') + text;
   return text;
 }
 
@@ -298,21 +290,24 @@ int runProject(const QStringList& arguments) {
 
   // Drawings the catalogue does not know, with the number of report rows naming each.
   std::map<std::string, int> unknown;
-  std::vector<const CatalogueRow*> entries;
   for (const ReportRow& row : *rows) {
     if (row == ReportRow{}) continue;  // an empty line, which the summary drops too
-    if (const CatalogueRow* entry = Catalogue::instance().find(row.supportNumber))
-      entries.push_back(entry);
-    else
-      ++unknown[row.supportNumber];
+    if (!Catalogue::instance().find(row.supportNumber)) ++unknown[row.supportNumber];
   }
-  if (std::optional<int> failed = batch.start(treeOptions, entries)) return *failed;
+  if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   const fs::path base = batch.base();
   const CurrentSupport start = session.support;
 
+  // A counter that gives no numbers stops the run before anything is written.
+  std::string counter = session.support.outputDrawingNumber;
+  if (counterNumbers) {
+    const std::size_t shown = batch.ui().shown();
+    LoadDrawingNo(base, counter, session.ui);
+    if (batch.ui().shown() > shown) return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
+  }
+
   ReportState state;
   state.reportRows = std::move(*rows);
-  std::string counter = session.support.outputDrawingNumber;
   context.baseFolder = base;
   const ReportLists built = BuildReportLists(state, counter, context);
   const std::vector<SummaryRow>& summary = built.summary;
@@ -328,10 +323,8 @@ int runProject(const QStringList& arguments) {
     if (!summarised && row != ReportRow{} && !unknown.count(row.supportNumber)) ++leftOut[row.supportNumber];
   }
 
-  // Numbers are handed out in summary order before any work starts.
   std::vector<Drawing> drawings(summary.size());
   std::vector<Drawing*> work;
-  std::string nextNumber = counter;
   for (std::size_t i = 0; i < summary.size(); ++i) {
     Drawing& drawing = drawings[i];
     drawing.item = i + 1;
@@ -342,14 +335,21 @@ int runProject(const QStringList& arguments) {
       drawing.skipped = "not a drawing of the catalogue";
       continue;
     }
-    if (counterNumbers) {
-      drawing.drawingNumber = nextNumber;
-      nextNumber = nextCounterNumber(nextNumber);
-    } else {
-      drawing.drawingNumber = drawing.row.supportNumber;
-    }
-    drawing.stem = itemText(drawing.item) + "-" + fileNamePart(drawing.drawingNumber);
     work.push_back(&drawing);
+  }
+  // Numbers go out in summary order, all taken, and the counter written past
+  // them, before any drawing is written: a run that stops halfway leaves no
+  // number to be given again.
+  std::optional<DrawingNumbers> numbers;
+  if (counterNumbers) {
+    const TakenNumbers taken = TakeDrawingNumbers(base, work.size(), session.ui);
+    if (!taken.numbers) return counterRefused(taken);
+    numbers = taken.numbers;
+  }
+  for (std::size_t i = 0; i < work.size(); ++i) {
+    Drawing& drawing = *work[i];
+    drawing.drawingNumber = numbers ? numbers->text(i) : drawing.row.supportNumber;
+    drawing.stem = itemText(drawing.item) + "-" + fileNamePart(drawing.drawingNumber);
   }
 
   std::error_code error;
@@ -366,13 +366,6 @@ int runProject(const QStringList& arguments) {
 
   ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
   produceAll(work, {start, session.references}, folder, stamp, jobs, progress);
-
-  // The counter moves once for every drawing that was given a number, as an export does.
-  if (counterNumbers)
-    for (const Drawing* drawing : work) {
-      std::string number = drawing->drawingNumber;
-      SaveDrawingNo(base, number, session.ui);
-    }
 
   bool problems = false;
   std::vector<CoverLine> cover;
@@ -432,8 +425,7 @@ int runProject(const QStringList& arguments) {
   if (counterNumbers) {
     std::string now;
     LoadDrawingNo(base, now, session.ui);
-    std::cerr << kProgram << ": drawing-number counter now " << now
-              << (treeOptions.data ? "" : " (in the run's copy of the DATA tree)") << "\n";
+    std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
   if (!unknown.empty() || !leftOut.empty() || skipped > 0 || problems || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;

@@ -4,10 +4,9 @@
 //   korvath-sheet DRAWING-NUMBER OUT.png [--units Metric|Inches] [--steel UK|US|EU]
 //                 [--size WIDTHxHEIGHT] [--data DIR] [--dump OUT.tsv]
 //
-// DIR is a DATA folder (the one holding DATA_Metric, DATA_Inches and GENSETS).
-// Without it the bundled DATA tree beside the program is used through a
-// temporary copy of the parts a dispatch reads and writes, so the bundled tree
-// is never changed. With it, settings files are written inside DIR.
+// DIR is a DATA folder (the one holding DATA_Metric, DATA_Inches and GENSETS);
+// settings files are written inside it. Without it the sheet is drawn from
+// the working copy the desktop program uses, as the designer sees it there.
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -124,17 +123,16 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   installFontSubstitutions();
 
+  cli::ConsoleUserInterface ui("korvath-sheet");
   cli::WorkingTree tree("korvath-sheet");
   const std::optional<cli::TreeProblem> problem =
-      options.data ? tree.useDataFolder(*options.data)
-                   : tree.useBundledCopy(cli::programFolder(argv[0]), {row}, options.units);
+      options.data ? tree.useDataFolder(*options.data) : tree.useWorkingCopy(cli::programFolder(argv[0]), ui);
   if (problem) {
     std::cerr << "korvath-sheet: " << problem->message << "\n";
     return problem->badUsage ? kBadUsage : kFailed;
   }
   const fs::path& base = tree.base();
 
-  cli::ConsoleUserInterface ui("korvath-sheet");
   Session session(ui);
   session.support.baseFolder = base;
   ProgramSettings settings;

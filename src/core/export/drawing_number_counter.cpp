@@ -122,25 +122,26 @@ void LoadDrawingNo(const fs::path& baseFolder, std::string& drawingNumber, UserI
 
 void SaveDrawingNo(const fs::path& baseFolder, std::string& drawingNumber, UserInterface& ui) {
   const fs::path file = drawingCounterFile(baseFolder);
+  // The number the counter must get past; one it can never reach needs nothing.
+  std::optional<std::int64_t> used = leadingDigitsOf(drawingNumber);
+  if (used && *used >= kLargestCounterValue) used.reset();
+  if (!used) {
+    // Nothing to move: the counter is only read, so a tree that cannot be written serves.
+    const CounterContent counter = readCounter(file);
+    if (!counter.missing && counterValueShown(counter, file, ui)) drawingNumber = counterNumberText(*counter.value);
+    return;
+  }
   const FileLock lock(drawingCounterLockFile(baseFolder));
   if (!lock.held()) {
     reportError(ui, "SaveDrawingNo");
     return;
   }
-  // The number the counter must get past; one it can never reach needs nothing.
-  std::optional<std::int64_t> used = leadingDigitsOf(drawingNumber);
-  if (used && *used >= kLargestCounterValue) used.reset();
   const CounterContent counter = readCounter(file);
-  std::optional<std::int64_t> current;
-  if (!counter.missing) {
-    if (!counterValueShown(counter, file, ui)) return;
-    current = counter.value;
-  } else if (!used) {
-    return;  // no counter, and nothing to start one from
-  }
+  if (!counter.missing && !counterValueShown(counter, file, ui)) return;
   // A counter that is not there yet starts past the number used.
-  const std::int64_t next = std::max(current.value_or(0), used ? *used + 1 : 0);
-  if (next != current && writeCounter(file, next)) {
+  const std::int64_t current = counter.missing ? 0 : *counter.value;
+  const std::int64_t next = std::max(current, *used + 1);
+  if ((counter.missing || next != current) && writeCounter(file, next)) {
     reportError(ui, "SaveDrawingNo");
     return;
   }
@@ -180,6 +181,19 @@ TakenNumbers TakeDrawingNumbers(const fs::path& baseFolder, std::size_t count, U
   }
   taken.numbers = DrawingNumbers{first, count};
   return taken;
+}
+
+std::optional<std::int64_t> drawingCounterValue(const fs::path& baseFolder) {
+  return readCounter(drawingCounterFile(baseFolder)).value;
+}
+
+bool keepDrawingCounterAtLeast(const fs::path& baseFolder, std::int64_t value) {
+  const FileLock lock(drawingCounterLockFile(baseFolder));
+  if (!lock.held()) return false;
+  const fs::path file = drawingCounterFile(baseFolder);
+  const std::optional<std::int64_t> current = readCounter(file).value;
+  if (current && *current >= value) return true;
+  return !writeCounter(file, value);
 }
 
 }  // namespace korvath

@@ -64,6 +64,14 @@ struct TakenNumbers {
 // for SaveDrawingNo) nothing is taken and the counter is as it was.
 TakenNumbers TakeDrawingNumbers(const std::filesystem::path& baseFolder, std::size_t count, UserInterface& ui);
 
+// The counter's value, read without a word; nothing when it has none.
+std::optional<std::int64_t> drawingCounterValue(const std::filesystem::path& baseFolder);
+
+// Moves the counter up to `value` when it stands below it (or holds no
+// value): a fresh copy of the DATA tree must not give an earlier copy's
+// numbers again. False when it could not be written.
+bool keepDrawingCounterAtLeast(const std::filesystem::path& baseFolder, std::int64_t value);
+
 // The counter file and its lock file.
 std::filesystem::path drawingCounterFile(const std::filesystem::path& baseFolder);
 std::filesystem::path drawingCounterLockFile(const std::filesystem::path& baseFolder);

@@ -129,6 +129,27 @@ TEST(DrawingNumberCounter, FailuresKeepTheNumber) {
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"An error has occured at LoadDrawingNo"});
 }
 
+// In a folder that cannot be written, a number without digits still goes
+// out (the counter is only read); one that would move the counter is refused.
+TEST(DrawingNumberCounter, AReadOnlyTreeTakesOnlyNumbersThatLeaveTheCounter) {
+  CounterTree tree("7");
+  const std::filesystem::path gensets = tree.folder.path() / "DATA/GENSETS";
+  ::chmod(tree.folder.path().c_str(), 0755);
+  ::chmod((tree.folder.path() / "DATA").c_str(), 0755);
+  ASSERT_EQ(::chmod(gensets.c_str(), 0555), 0);
+  std::string support = "PS-06-14-A", typed = "41";
+  bool ran = testing::withoutRootRights([&] {
+    SaveDrawingNo(tree.folder.path(), support, tree.ui);
+    SaveDrawingNo(tree.folder.path(), typed, tree.ui);
+  });
+  ::chmod(gensets.c_str(), 0755);
+  ASSERT_TRUE(ran) << "could not take ordinary user rights";
+  EXPECT_EQ(support, "00007");
+  EXPECT_EQ(typed, "41");
+  EXPECT_EQ(tree.ui.texts(), std::vector<std::string>{"An error has occured at SaveDrawingNo"});
+  EXPECT_EQ(tree.counter(), stored("7"));
+}
+
 // With no counter file yet, a number used starts it; anything else leaves it missing.
 TEST(DrawingNumberCounter, AMissingCounterStartsPastANumberUsed) {
   ScratchFolder folder;
