@@ -20,8 +20,11 @@ std::string quoted(const std::string& text) {
   return out;
 }
 
+fs::path userDataFolder(const ScratchFolder& scratch) { return scratch.path() / "user-data"; }
+
 ToolRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const ScratchFolder& scratch) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quoted(program);
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME=" +
+                        quoted(userDataFolder(scratch).string()) + " " + quoted(program);
   for (const std::string& a : arguments) command += ' ' + quoted(a);
   command += " >" + quoted((scratch.path() / "stdout.txt").string());
   command += " 2>" + quoted((scratch.path() / "stderr.txt").string());

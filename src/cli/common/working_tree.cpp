@@ -10,6 +10,7 @@
 #include "app/program_folders.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
+#include "ground/temporary_files.h"
 
 namespace fs = std::filesystem;
 
@@ -34,14 +35,17 @@ fs::path programFolder(const char* argv0) {
 WorkingTree::WorkingTree(std::string program) : program_(std::move(program)) {}
 
 WorkingTree::~WorkingTree() {
+  if (temporary_.empty()) return;
   std::error_code error;
-  if (!temporary_.empty()) fs::remove_all(temporary_, error);
+  fs::remove_all(temporary_, error);
+  forgetFolder(temporary_);
 }
 
 bool WorkingTree::makeTemporary() {
   std::string pattern = (fs::temp_directory_path() / (program_ + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) return false;
   temporary_ = pattern;
+  removeFolderOnInterrupt(temporary_);
   return true;
 }
 

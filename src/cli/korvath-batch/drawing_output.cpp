@@ -10,6 +10,7 @@
 #include "app/dispatch.h"
 #include "batch_command.h"
 #include "export/drawing_number_counter.h"
+#include "ground/file_io.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,9 @@ bool isNumberOff(const std::string& text) {
 std::optional<std::string> unwritableTarget(const fs::path& target) {
   std::error_code error;
   if (fs::is_directory(target, error)) return "cannot write " + target.string() + ": it is a folder";
+  // A pipe or a device would be replaced by a file, or block the program.
+  if (fs::exists(target, error) && !fs::is_regular_file(target, error))
+    return "cannot write " + target.string() + ": " + notARegularFileError().message();
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, error)) return "cannot write " + target.string() + ": no folder " + folder.string();
   if (::access(folder.c_str(), W_OK | X_OK) != 0)
@@ -133,7 +137,8 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
     support.outputDrawingNumber = taken.numbers->text(0);
   }
 
-  if (!output.write(session, target)) return fail(kNotWritten, "cannot write " + target.string());
+  if (const std::optional<std::string> problem = output.write(session, target))
+    return fail(kNotWritten, "cannot write " + target.string() + (problem->empty() ? "" : ": " + *problem));
   // A number given, as one typed into the dialog, moves the counter past it.
   if (!nextNumber) SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, session.ui);
 

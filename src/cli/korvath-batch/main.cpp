@@ -17,6 +17,7 @@
 #include "batch_command.h"
 #include "check_command.h"
 #include "export_command.h"
+#include "ground/temporary_files.h"
 #include "paint/fonts.h"
 #include "page_command.h"
 #include "project_command.h"
@@ -70,6 +71,8 @@ void printHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before Qt starts any thread, so that every thread leaves the signals to it.
+  const korvath::InterruptCleanup interrupts(kProgram);
   const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
   QCoreApplication::setApplicationName(kProgram);
   QStringList arguments = QCoreApplication::arguments();

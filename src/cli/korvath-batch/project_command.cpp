@@ -301,7 +301,7 @@ int runProject(const QStringList& arguments) {
   // A counter that gives no numbers stops the run before anything is written.
   std::string counter = session.support.outputDrawingNumber;
   if (counterNumbers) {
-    const std::size_t shown = batch.ui().shown();
+    const int shown = batch.ui().shown();
     LoadDrawingNo(base, counter, session.ui);
     if (batch.ui().shown() > shown) return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
   }

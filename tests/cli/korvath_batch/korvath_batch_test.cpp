@@ -215,13 +215,16 @@ TEST_F(KorvathBatch, NextDrawingNumberTakesTheCounterAndMovesItOnInTheGivenTree)
   } steps[] = {
       {{"--drawing-no", "next"}, 0, "00041", "\"42\""},
       {{"--drawing-no", "next"}, 0, "00042", "\"43\""},
-      // A number given by hand leaves the counter alone.
+      // A number given by hand moves the counter past it, never back.
       {{"--drawing-no", "7"}, 0, "7", "\"43\""},
+      {{"--drawing-no", "00050"}, 0, "00050", "\"51\""},
+      {{"--drawing-no", "PUMP-7"}, 0, "PUMP-7", "\"51\""},
+      {{}, 0, "PS-36-03-A", "\"51\""},
       // A drawing that is not written uses up no number.
-      {{"--drawing-no", "next", "--out", "/proc/korvath-batch-test.dxf"}, 6, "", "\"43\""},
+      {{"--drawing-no", "next", "--out", "/proc/korvath-batch-test.dxf"}, 6, "", "\"51\""},
   };
   for (const Step& step : steps) {
-    SCOPED_TRACE(step.counterAfter + " " + step.options.back());
+    SCOPED_TRACE(step.counterAfter + " " + (step.options.empty() ? "" : step.options.back()));
     fs::remove(out("next.dxf"));
     std::vector<std::string> arguments = {"export", "PS-36-03-A", "--out", out("next.dxf").string(), "--data",
                                           data.string()};
