@@ -25,6 +25,7 @@
 #include "ground/data_tree.h"
 #include "ground/value_reader.h"
 #include "parts/parts_table.h"
+#include "project_lists.h"
 #include "project_pdf.h"
 #include "project_progress.h"
 #include "project_workbook.h"
@@ -61,6 +62,7 @@ struct Drawing {
 
   // What became of it.
   std::optional<std::string> skipped;
+  bool notWritten = false;  // skipped because a file of it could not be written
   std::vector<std::string> messages;
   CurrentSupport page;  // the record as its print page needs it
 };
@@ -71,9 +73,12 @@ class CollectingUserInterface : public UserInterface {
  public:
   MessageAnswer showMessage(const Message& message) override {
     texts.push_back(message.text);
+    // The export writer says "Save Check" when the file itself could not be written.
+    if (message.title == "Save Check") saveFailed = true;
     return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
   }
   std::vector<std::string> texts;
+  bool saveFailed = false;
 };
 
 // A name part of only letters, digits, '-', '_' and '.': a counter file may hold anything.
@@ -163,14 +168,23 @@ void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, co
   confirmOutputOptions(drawing, OutputAction::ExportToCad, support, ui);
   if (!ui.texts.empty()) return failed("its output options failed");
   const fs::path dxf = folder / (drawing.stem + ".dxf");
-  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty())
+  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty()) {
+    // A drawing is produced whole or not at all: no DXF with a faulty table stays.
+    fs::remove(dxf, error);
+    drawing.notWritten = ui.saveFailed;
     return failed("its export failed");
+  }
 
   confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, support, ui);
   drawing.page = support;
-  if (!ui.texts.empty() || !writePagePdf(folder / (drawing.stem + ".pdf"), support, ui, stamp) || !ui.texts.empty()) {
+  const fs::path pdf = folder / (drawing.stem + ".pdf");
+  const bool confirmed = ui.texts.empty();
+  const bool written = confirmed && writePagePdf(pdf, support, ui, stamp);
+  if (!written || !ui.texts.empty()) {
     // A drawing is produced whole or not at all.
     fs::remove(dxf, error);
+    fs::remove(pdf, error);
+    drawing.notWritten = confirmed && !written;
     return failed("its print page failed");
   }
 }
@@ -235,9 +249,11 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
 
   sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0}};
   sheets[2].headings.push_back("DRAWING NO");
+  // The drawings produced, each with the item and number its files are named by.
   for (const Drawing& drawing : drawings)
-    sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
-                              drawing.skipped ? std::string() : drawing.drawingNumber});
+    if (!drawing.skipped)
+      sheets[2].rows.push_back(
+          {std::to_string(drawing.item), drawing.row.supportNumber, drawing.title, drawing.drawingNumber});
   return sheets;
 }
 
@@ -312,7 +328,6 @@ int runProject(const QStringList& arguments) {
   const ReportLists built = BuildReportLists(state, counter, context);
   const std::vector<SummaryRow>& summary = built.summary;
   const std::vector<DrawingListRow>& drawingList = built.drawings;
-  const std::vector<MaterialLine>& materials = built.materials;
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
 
   // The summary leaves out drawings its sort-order file does not list.
@@ -367,31 +382,46 @@ int runProject(const QStringList& arguments) {
   ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
   produceAll(work, {start, session.references}, folder, stamp, jobs, progress);
 
-  bool problems = false;
+  // A file that could not be written (a full disk) makes the run's exit 6.
+  bool notWritten = false;
   std::vector<CoverLine> cover;
   std::vector<CurrentSupport> pages;
+  std::vector<SummaryRow> produced;
   for (const Drawing& drawing : drawings) {
+    notWritten = notWritten || drawing.notWritten;
     if (drawing.skipped) continue;
     wrote(folder / (drawing.stem + ".dxf"));
     wrote(folder / (drawing.stem + ".pdf"));
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
                      drawing.row.quantity});
     pages.push_back(drawing.page);
+    produced.push_back(drawing.row);
   }
 
-  // The lists as Load to Excel writes them, from the lists built above.
-  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(built, folder)) {
+  // The lists name exactly the drawings produced: when any report row was
+  // left out, they are built again from the rows that were drawn.
+  ReportLists lists = built;
+  ReportState drawnState;
+  drawnState.reportRows = reportRowsOf(state.reportRows, produced);
+  const auto reportRows = std::count_if(state.reportRows.begin(), state.reportRows.end(),
+                                        [](const ReportRow& row) { return row != ReportRow{}; });
+  if (drawnState.reportRows.size() != static_cast<std::size_t>(reportRows))
+    lists = BuildReportLists(drawnState, counter, context);
+
+  // The lists as Load to Excel writes them.
+  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
     if (write.error) {
       std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
-      problems = true;
+      notWritten = true;
     } else {
       wrote(write.file);
     }
   }
   const fs::path workbook = folder / "project.xlsx";
-  if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(summary, materials, drawings), moment)) {
+  if (std::optional<std::string> problem =
+          writeWorkbook(workbook, workbookSheets(lists.summary, lists.materials, drawings), moment)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
-    problems = true;
+    notWritten = true;
   } else {
     wrote(workbook);
   }
@@ -400,7 +430,7 @@ int runProject(const QStringList& arguments) {
                       stamp))
     wrote(combined);
   else
-    problems = true;
+    notWritten = true;
 
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 
@@ -427,7 +457,8 @@ int runProject(const QStringList& arguments) {
     LoadDrawingNo(base, now, session.ui);
     std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
-  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || problems || batch.ui().shown() > 0) return kReportedErrors;
+  if (notWritten) return fail(kNotWritten, "files could not be written (said above); every file listed is whole");
+  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;
 }
 

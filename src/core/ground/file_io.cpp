@@ -9,22 +9,6 @@
 
 namespace korvath {
 
-namespace {
-
-// The umask can only be read by setting it; doing that on every write would
-// let two threads writing at once leave the process with a umask of 0. It is
-// read once, under the guard of a static's first use.
-mode_t processUmask() {
-  static const mode_t mask = [] {
-    const mode_t read = ::umask(0);
-    ::umask(read);
-    return read;
-  }();
-  return mask;
-}
-
-}  // namespace
-
 std::size_t fileSizeLimit(FileKind kind) {
   constexpr std::size_t kMiB = std::size_t{1} << 20;
   switch (kind) {
@@ -121,13 +105,11 @@ std::error_code writeFileReplacing(const std::filesystem::path& path, std::strin
   if (parent.empty()) parent = ".";
   if (!fs::is_directory(parent, error)) return std::make_error_code(std::errc::no_such_file_or_directory);
 
-  // An existing file keeps its permissions; one marked read-only is left alone.
-  mode_t mode = 0;
+  // A file marked read-only is left alone.
   struct stat existing;
   if (::stat(path.c_str(), &existing) == 0) {
     if (!S_ISREG(existing.st_mode)) return notARegularFileError();
     if ((existing.st_mode & S_IWUSR) == 0) return std::make_error_code(std::errc::permission_denied);
-    mode = existing.st_mode & 07777;
   }
 
   TemporaryFile temporary(path);
@@ -143,9 +125,6 @@ std::error_code writeFileReplacing(const std::filesystem::path& path, std::strin
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  // A new file is an ordinary user file: readable by others as the umask allows.
-  if (mode == 0) mode = 0666 & ~processUmask();
-  ::fchmod(temporary.descriptor(), mode);
   return temporary.putInPlace();
 }
 

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,6 +28,26 @@ struct InterruptLeftovers {
 InterruptLeftovers& interruptLeftovers() {
   static InterruptLeftovers leftovers;
   return leftovers;
+}
+
+// The umask can only be read by setting it; doing that on every write would
+// let two threads writing at once leave the process with a umask of 0. It is
+// read once, under the guard of a static's first use.
+mode_t processUmask() {
+  static const mode_t mask = [] {
+    const mode_t read = ::umask(0);
+    ::umask(read);
+    return read;
+  }();
+  return mask;
+}
+
+// A replaced file keeps its permissions; a new one is an ordinary user file,
+// readable by others as the umask allows (the temporary was private).
+mode_t modeForTarget(const fs::path& target) {
+  struct stat existing;
+  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
+  return 0666 & ~processUmask();
 }
 
 std::error_code lastSystemError() { return std::error_code(errno, std::generic_category()); }
@@ -83,6 +104,7 @@ std::error_code TemporaryFile::close() {
 std::error_code TemporaryFile::putInPlace() {
   if (path_.empty()) return error_ ? error_ : std::make_error_code(std::errc::bad_file_descriptor);
   if (const std::error_code error = close()) return error;  // the destructor removes it
+  ::chmod(path_.c_str(), modeForTarget(target_));
   InterruptLeftovers& leftovers = interruptLeftovers();
   const std::lock_guard lock(leftovers.mutex);
   std::error_code error;

@@ -28,7 +28,8 @@ class TemporaryFile {
   int descriptor() const noexcept { return descriptor_; }
   // Closes the file; the error of the close (a late write error) when it fails.
   std::error_code close();
-  // Closes the file and renames it over the target; on failure it is removed.
+  // Closes the file and renames it over the target, which keeps its
+  // permissions (a new file gets the umask's); on failure it is removed.
   std::error_code putInPlace();
 
  private:
