@@ -8,6 +8,7 @@
 #include "app/program_folders.h"
 #include "app/startup.h"
 #include "ground/data_tree.h"
+#include "ground/file_io.h"
 
 namespace korvath::batch {
 
@@ -37,6 +38,12 @@ int counterRefused(const TakenNumbers& taken) {
   if (taken.failure == CounterFailure::Unwritable)
     return fail(kNotWritten, "the drawing-number counter cannot be written (" + taken.reason + "); nothing written");
   return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
+}
+
+std::optional<int> unreadableReport(const std::filesystem::path& file) {
+  const std::string reason = unreadableFileReason(file, FileKind::Report);
+  if (reason.empty()) return std::nullopt;
+  return fail(kReportedErrors, file.string() + " cannot be read: " + reason + "; nothing written");
 }
 
 std::string bytesOf(const QString& text) { return text.toLocal8Bit().toStdString(); }

@@ -51,6 +51,10 @@ int fail(int code, std::string_view message);
 // kNotWritten with the reason when it cannot be written, else kReportedErrors.
 int counterRefused(const TakenNumbers& taken);
 
+// A report file that cannot be read at all (missing, a pipe or a device,
+// too large) says why and gives kReportedErrors; nothing when it can be read.
+std::optional<int> unreadableReport(const std::filesystem::path& file);
+
 // Why nothing can be written into an output folder, found before anything
 // is set up: it must be a writable folder, or be made inside one (a relative
 // name without a folder is made in the current folder).

@@ -301,6 +301,7 @@ int runProject(const QStringList& arguments) {
   Session& session = batch.session();
   const fs::path reportFile = bytesOf(positional.front());
   ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
+  if (std::optional<int> unreadable = unreadableReport(reportFile)) return *unreadable;
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 

@@ -46,6 +46,7 @@ int runReport(const QStringList& arguments) {
   const fs::path reportFile = bytesOf(positional.front());
   // Read first: a file that is no report needs no tree.
   ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
+  if (std::optional<int> unreadable = unreadableReport(reportFile)) return *unreadable;
   const std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 

@@ -71,6 +71,35 @@ TEST(ReadWholeFile, TakesOnlyRegularFilesOfASaneSize) {
   EXPECT_EQ(readWholeFile(fits, FileKind::Settings)->size(), fileSizeLimit(FileKind::Settings));
 }
 
+// Why a file cannot be read, as messages say it.
+TEST(UnreadableFileReason, SaysWhatTheFileIs) {
+  ScratchFolder scratch;
+  const fs::path pipe = scratch.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const fs::path big = scratch.write("big.set", std::string(fileSizeLimit(FileKind::Settings) + 1, 'x'));
+  const fs::path fits = scratch.write("fits.set", "\"1\"\r\n");
+  EXPECT_EQ(unreadableFileReason(pipe, FileKind::Report), "not a regular file");
+  EXPECT_EQ(unreadableFileReason("/dev/null", FileKind::Report), "not a regular file");
+  EXPECT_EQ(unreadableFileReason(scratch.path(), FileKind::Report), "not a regular file");
+  EXPECT_EQ(unreadableFileReason(big, FileKind::Settings),
+            "too large: 1048577 bytes, above the 1 MiB limit for a settings file");
+  EXPECT_EQ(unreadableFileReason(big, FileKind::List), "");
+  EXPECT_EQ(unreadableFileReason(fits, FileKind::Settings), "");
+  EXPECT_EQ(unreadableFileReason(scratch.path() / "none.csv", FileKind::Report), "No such file or directory");
+}
+
+// A pipe or a device standing where a file is written is left alone, and said to be what it is.
+TEST(WriteFileReplacing, LeavesWhatIsNoRegularFile) {
+  ScratchFolder scratch;
+  const fs::path pipe = scratch.path() / "pipe.csv";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::error_code error = writeFileReplacing(pipe, "x");
+  EXPECT_EQ(error, notARegularFileError());
+  EXPECT_EQ(error.message(), "not a regular file");
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(entriesIn(scratch.path()), 1u);
+}
+
 // A write that fails leaves the old file whole: in a folder the user may not
 // write to, on a full disk, and for a file marked read-only.
 TEST(WriteFileReplacing, KeepsTheOldFileOnEveryFailure) {
