@@ -27,4 +27,25 @@ std::string quoted(const std::string& text);
 std::filesystem::path userDataFolder(const ScratchFolder& scratch);
 ToolRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const ScratchFolder& scratch);
 
+// A program started as runProgram starts it, but in the background, with its
+// streams in <name>.out and <name>.err of the scratch folder, and SIGINT at
+// its default, as a program started from a terminal has it.
+class StartedProgram {
+ public:
+  StartedProgram(const std::string& program, const std::vector<std::string>& arguments, const ScratchFolder& scratch,
+                 const std::string& name);
+  ~StartedProgram();  // waits for it, after SIGTERM when it still runs
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  void signal(int number) const;
+  // Waits for the end: the exit code, or 128 + the signal that ended it.
+  ToolRun wait();
+
+ private:
+  const ScratchFolder& scratch_;
+  std::string name_;
+  int pid_ = -1;
+};
+
 }  // namespace korvath::testing

@@ -1,8 +1,41 @@
 #include "batch_tool.h"
 
+#include <algorithm>
+#include <fstream>
+
 namespace korvath::testing {
 
 namespace fs = std::filesystem;
+
+std::vector<std::string> dxfTexts(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> texts;
+  std::string code, value, entity;
+  auto line = [&in](std::string& into) {
+    if (!std::getline(in, into)) return false;
+    if (!into.empty() && into.back() == '\r') into.pop_back();
+    return true;
+  };
+  while (line(code) && line(value)) {
+    const std::string trimmed = code.substr(code.find_first_not_of(' ') == std::string::npos ? 0 : code.find_first_not_of(' '));
+    if (trimmed == "0") entity = value;
+    if (trimmed == "1" && entity == "TEXT") texts.push_back(value);
+  }
+  return texts;
+}
+
+std::string titleBlockDrawingNumber(const fs::path& file) {
+  const std::vector<std::string> texts = dxfTexts(file);
+  const auto label = std::find(texts.begin(), texts.end(), "DRAWING NO.");
+  return label == texts.end() || label + 1 == texts.end() ? std::string() : *(label + 1);
+}
+
+std::string counterOf(const fs::path& data) {
+  const std::string text = readFileBytes(data / "GENSETS" / "DRAWING_NO.txt");
+  return text.substr(0, text.find_first_of("\r\n"));
+}
+
+fs::path workingCopy(const ScratchFolder& scratch) { return userDataFolder(scratch) / "Korvath42" / "DATA"; }
 
 fs::path BatchToolTest::linkedCopy(const std::string& name) const {
   const fs::path data = scratch.path() / name;

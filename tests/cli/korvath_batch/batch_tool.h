@@ -19,6 +19,15 @@ inline ToolRun runTool(const std::vector<std::string>& arguments, const ScratchF
   return runProgram(kTool.string(), arguments, scratch);
 }
 
+// The values of the TEXT entities of a DXF file, in file order.
+std::vector<std::string> dxfTexts(const std::filesystem::path& file);
+// The drawing number in a DXF file's title block: the text after "DRAWING NO.".
+std::string titleBlockDrawingNumber(const std::filesystem::path& file);
+// What the drawing-number counter of a DATA tree holds, without its line end.
+std::string counterOf(const std::filesystem::path& data);
+// The working copy of the DATA tree a program run by runTool without --data uses.
+std::filesystem::path workingCopy(const ScratchFolder& scratch);
+
 class BatchToolTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(std::filesystem::exists(kTool)) << kTool; }

@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::BatchToolTest;
+using testing::counterOf;
 using testing::kBundledData;
 using testing::kTool;
 using testing::readFileBytes;
@@ -121,10 +122,6 @@ class KorvathBatchProject : public BatchToolTest {
     const fs::path file = data / "GENSETS" / "DRAWING_NO.txt";
     fs::remove(file);  // a hard link to the bundled file: replaced, not written through
     std::ofstream(file, std::ios::binary) << "\"" << value << "\"\r\n";
-  }
-  std::string counterOf(const fs::path& data) const {
-    const std::string text = readFileBytes(data / "GENSETS" / "DRAWING_NO.txt");
-    return text.substr(0, text.find_first_of("\r\n"));
   }
   std::string pdfPages(const fs::path& pdf) {
     const ToolRun info = runProgram("pdfinfo", {pdf.string()}, scratch);
