@@ -103,12 +103,13 @@ wait "$desktop_pid" 2>/dev/null || true
 desktop_pid=""
 
 # korvath-batch works on the desktop program's copy: its counter moves there,
-# and the copy is not made again.
+# and the copy is not made again over the designer's edits.
 counter_before=$(cat "$copy/GENSETS/DRAWING_NO.txt")
+echo "EDITED BY THE DESIGNER" >> "$copy/GENSETS/Disclaimer.txt"
 if "$prefix/bin/korvath-batch" export PS-06-01-A --out "$out/shared.dxf" --drawing-no next > /dev/null 2> "$out/shared.err"; then
   counter_after=$(cat "$copy/GENSETS/DRAWING_NO.txt")
   [[ "$counter_before" != "$counter_after" ]] || { echo "korvath-batch left the desktop's counter at $counter_after"; failed=1; }
-  if grep -q "copying" "$out/shared.err"; then echo "korvath-batch copied the tree again: $(cat "$out/shared.err")"; failed=1; fi
+  grep -q "EDITED BY THE DESIGNER" "$copy/GENSETS/Disclaimer.txt" || { echo "korvath-batch copied the tree again"; failed=1; }
 else
   echo "installed korvath-batch export on the desktop's copy failed: $(cat "$out/shared.err")"
   failed=1

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
 #include <system_error>
 
 #include "app/program_folders.h"
@@ -38,14 +37,14 @@ WorkingTree::~WorkingTree() {
   if (temporary_.empty()) return;
   std::error_code error;
   fs::remove_all(temporary_, error);
-  forgetFolder(temporary_);
+  keepOnInterrupt({temporary_});
 }
 
 bool WorkingTree::makeTemporary() {
   std::string pattern = (fs::temp_directory_path() / (program_ + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) return false;
   temporary_ = pattern;
-  removeFolderOnInterrupt(temporary_);
+  removeOnInterrupt(temporary_);
   return true;
 }
 
@@ -68,19 +67,8 @@ std::optional<TreeProblem> WorkingTree::useWorkingCopy(const fs::path& bundledBa
   std::error_code error;
   if (!fs::is_directory(dataFolder(bundledBase), error))
     return TreeProblem{true, "no bundled DATA folder beside the program; give one with --data"};
-  const VersionNumber version = FindVersionNumber();
-  const UserDataEnvironment environment = userDataEnvironmentOfProcess();
-  const std::optional<fs::path> perUser = perUserFolderFor(environment, version.versionCode);
-  // Copying takes a moment the first time: say what is going on.
-  bool told = false;
-  const CopyProgress tell = [&](std::size_t, std::size_t) {
-    if (told || !perUser) return;
-    told = true;
-    std::cerr << program_ << ": copying the bundled DATA tree into " << dataFolder(*perUser).string()
-              << ", the working copy the desktop program shares\n";
-  };
-  const ProgramFolders folders =
-      setUpProgramFolders(bundledBase, environment, version, kDevelopmentFolderBuild, ui, tell);
+  const ProgramFolders folders = setUpProgramFolders(bundledBase, userDataEnvironmentOfProcess(), FindVersionNumber(),
+                                                     kDevelopmentFolderBuild, ui);
   if (folders.copyFailed)
     return TreeProblem{false, "cannot make the working copy of the DATA tree in " + folders.baseFolder.string()};
   base_ = folders.baseFolder;

@@ -38,8 +38,8 @@ class WorkingTree {
   // name in a temporary base folder.
   std::optional<TreeProblem> useDataFolder(const std::filesystem::path& data);
   // Works on the desktop program's working copy of the bundled tree under
-  // bundledBase, made first when it is missing or of another version (told
-  // on the error stream). Failures to make it are shown through ui.
+  // bundledBase, made first when it is missing or of another version.
+  // Failures to make it are shown through ui.
   std::optional<TreeProblem> useWorkingCopy(const std::filesystem::path& bundledBase, UserInterface& ui);
 
   // The base folder, holding DATA; empty until one of the above succeeded.

@@ -41,6 +41,9 @@ int counterRefused(const TakenNumbers& taken) {
 }
 
 std::optional<int> unreadableReport(const std::filesystem::path& file) {
+  // A missing file gets the program's own report message, naming what a report must hold.
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return std::nullopt;
   const std::string reason = unreadableFileReason(file, FileKind::Report);
   if (reason.empty()) return std::nullopt;
   return fail(kReportedErrors, file.string() + " cannot be read: " + reason + "; nothing written");

@@ -51,8 +51,8 @@ int fail(int code, std::string_view message);
 // kNotWritten with the reason when it cannot be written, else kReportedErrors.
 int counterRefused(const TakenNumbers& taken);
 
-// A report file that cannot be read at all (missing, a pipe or a device,
-// too large) says why and gives kReportedErrors; nothing when it can be read.
+// A report file that is there but cannot be read at all (a pipe or a
+// device, too large) says why and gives kReportedErrors; nothing otherwise.
 std::optional<int> unreadableReport(const std::filesystem::path& file);
 
 // Why nothing can be written into an output folder, found before anything

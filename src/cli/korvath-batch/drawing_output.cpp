@@ -72,8 +72,8 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
   parser.addOption({"qty", "Number off for the title block (default 1).", "n"});
   parser.addOption({"drawing-no",
                     "Drawing number for the title block (default: the support number). 'next' takes the next "
-                    "number of the project counter (GENSETS/DRAWING_NO.txt), advancing it; a number that starts with "
-                    "digits moves the counter past it.",
+                    "number of the project counter (GENSETS/DRAWING_NO.txt), advancing it (a file that cannot be "
+                    "written gives it back); a number that starts with digits moves the counter past it.",
                     "text"});
   parser.addOption({"note", "Custom note for the title block (default: none).", "text"});
   command.addTreeOptions();
@@ -129,16 +129,19 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
   if (drawingNumber && !nextNumber) options.drawingNumber = *drawingNumber;
   options.Continue(support, session.ui);
   if (batch.ui().shown() > 0) return fail(kReportedErrors, "the output options of " + drawing + " failed; nothing written");
+  std::optional<DrawingNumbers> taken;
   if (nextNumber) {
-    // Taken just before the file is written and spent even if it is not, so
-    // that no other taker can get it meanwhile.
-    const TakenNumbers taken = TakeDrawingNumbers(support.baseFolder, 1, session.ui);
-    if (!taken.numbers) return counterRefused(taken);
-    support.outputDrawingNumber = taken.numbers->text(0);
+    // Taken just before the file is written, so that no other taker can get it meanwhile.
+    const TakenNumbers next = TakeDrawingNumbers(support.baseFolder, 1, session.ui);
+    if (!next.numbers) return counterRefused(next);
+    taken = next.numbers;
+    support.outputDrawingNumber = taken->text(0);
   }
 
-  if (const std::optional<std::string> problem = output.write(session, target))
+  if (const std::optional<std::string> problem = output.write(session, target)) {
+    if (taken) ReturnDrawingNumbers(support.baseFolder, *taken);
     return fail(kNotWritten, "cannot write " + target.string() + (problem->empty() ? "" : ": " + *problem));
+  }
   // A number given, as one typed into the dialog, moves the counter past it.
   if (!nextNumber) SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, session.ui);
 

@@ -58,7 +58,8 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
 
 void printHelp(std::ostream& out) {
   out << "Usage: " << kProgram << " COMMAND [options]\n"
-      << "Korvath's commands without a window, on the bundled DATA tree or the one given with --data.\n\n"
+      << "Korvath's commands without a window, on the desktop program's working copy of the DATA tree\n"
+      << "(made from the bundled tree on first use) or the one given with --data.\n\n"
       << "Commands:\n";
   for (const Subcommand& command : kSubcommands) {
     std::string name = command.name;

@@ -23,6 +23,7 @@
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "ground/data_tree.h"
+#include "ground/temporary_files.h"
 #include "ground/value_reader.h"
 #include "parts/parts_table.h"
 #include "project_lists.h"
@@ -146,7 +147,7 @@ struct RunStart {
 
 // One drawing, in a session of its own that starts from the same record
 // whichever worker runs it, so the files do not depend on the order of work.
-void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
+void produceFiles(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
   CollectingUserInterface ui;
   Session session(ui);
   CurrentSupport& support = session.support;
@@ -187,6 +188,17 @@ void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, co
     drawing.notWritten = confirmed && !written;
     return failed("its print page failed");
   }
+}
+
+// A drawing's two files are whole only together: an interruption before both
+// are in place removes both.
+void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
+  const fs::path dxf = folder / (drawing.stem + ".dxf");
+  const fs::path pdf = folder / (drawing.stem + ".pdf");
+  removeOnInterrupt(dxf);
+  removeOnInterrupt(pdf);
+  produceFiles(drawing, start, folder, stamp);
+  keepOnInterrupt({dxf, pdf});
 }
 
 // The workers take the drawings in turn; the calling thread shows progress.

@@ -183,6 +183,14 @@ TakenNumbers TakeDrawingNumbers(const fs::path& baseFolder, std::size_t count, U
   return taken;
 }
 
+void ReturnDrawingNumbers(const fs::path& baseFolder, const DrawingNumbers& numbers) {
+  const FileLock lock(drawingCounterLockFile(baseFolder));
+  if (!lock.held() || numbers.count == 0) return;
+  const fs::path file = drawingCounterFile(baseFolder);
+  if (readCounter(file).value == numbers.first + static_cast<std::int64_t>(numbers.count))
+    writeCounter(file, numbers.first);
+}
+
 std::optional<std::int64_t> drawingCounterValue(const fs::path& baseFolder) {
   return readCounter(drawingCounterFile(baseFolder)).value;
 }

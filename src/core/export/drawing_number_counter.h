@@ -64,6 +64,11 @@ struct TakenNumbers {
 // for SaveDrawingNo) nothing is taken and the counter is as it was.
 TakenNumbers TakeDrawingNumbers(const std::filesystem::path& baseFolder, std::size_t count, UserInterface& ui);
 
+// Gives back numbers taken for drawings that were not written after all,
+// when no taker has moved the counter on since: it then goes back to the
+// first of them. Otherwise they stay spent: a gap, never a number given twice.
+void ReturnDrawingNumbers(const std::filesystem::path& baseFolder, const DrawingNumbers& numbers);
+
 // The counter's value, read without a word; nothing when it has none.
 std::optional<std::int64_t> drawingCounterValue(const std::filesystem::path& baseFolder);
 

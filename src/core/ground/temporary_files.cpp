@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 // file is then either in place whole or removed.
 struct InterruptLeftovers {
   std::mutex mutex;
-  std::set<fs::path> files;
-  std::set<fs::path> folders;
+  std::set<fs::path> files;       // temporaries
+  std::set<fs::path> unfinished;  // scratch folders, work not yet whole
 };
 
 InterruptLeftovers& interruptLeftovers() {
@@ -57,7 +57,7 @@ std::error_code lastSystemError() { return std::error_code(errno, std::generic_c
   leftovers.mutex.lock();  // never given back: nothing more is made or put in place
   for (const fs::path& file : leftovers.files) ::unlink(file.c_str());
   std::error_code ignored;
-  for (const fs::path& folder : leftovers.folders) fs::remove_all(folder, ignored);
+  for (const fs::path& path : leftovers.unfinished) fs::remove_all(path, ignored);
   const std::string message = program + ": interrupted by " + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
                               "; unfinished files removed\n";
   [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message.data(), message.size());
@@ -117,16 +117,16 @@ std::error_code TemporaryFile::putInPlace() {
   return error;
 }
 
-void removeFolderOnInterrupt(const fs::path& folder) {
+void removeOnInterrupt(const fs::path& path) {
   InterruptLeftovers& leftovers = interruptLeftovers();
   const std::lock_guard lock(leftovers.mutex);
-  leftovers.folders.insert(folder);
+  leftovers.unfinished.insert(path);
 }
 
-void forgetFolder(const fs::path& folder) {
+void keepOnInterrupt(std::initializer_list<fs::path> paths) {
   InterruptLeftovers& leftovers = interruptLeftovers();
   const std::lock_guard lock(leftovers.mutex);
-  leftovers.folders.erase(folder);
+  for (const fs::path& path : paths) leftovers.unfinished.erase(path);
 }
 
 InterruptCleanup::InterruptCleanup(std::string program) : program_(std::move(program)) {

@@ -6,6 +6,7 @@
 // interrupted (SIGINT, SIGTERM) InterruptCleanup removes them all before it
 // exits. The list is the process's own, as a signal is.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -39,10 +40,12 @@ class TemporaryFile {
   std::error_code error_;
 };
 
-// A scratch folder of the program's, removed with all it holds on interruption
-// (and forgotten once the program removes it itself).
-void removeFolderOnInterrupt(const std::filesystem::path& folder);
-void forgetFolder(const std::filesystem::path& folder);
+// A file or folder an interruption removes, with all it holds: a scratch
+// folder, or the files of a piece of work that are whole only together.
+void removeOnInterrupt(const std::filesystem::path& path);
+// The paths are complete, or gone: an interruption leaves them alone. They
+// are let go together, so an interruption finds all of them or none.
+void keepOnInterrupt(std::initializer_list<std::filesystem::path> paths);
 
 // Catches SIGINT and SIGTERM for the whole program while it lives: on one,
 // nothing more is put in place, every temporary file and scratch folder is

@@ -59,8 +59,9 @@ class KorvathBatchNumbers : public BatchToolTest {
 };
 
 // Two project runs and an export of the next number, started together on the
-// working copy that none of them has made yet: one copies, and the three take
-// seven different numbers.
+// working copy that none of them has made yet: the copy is made once (a copy
+// made over another would put its counter back), and the three take seven
+// different numbers.
 TEST_F(KorvathBatchNumbers, TakersStartedTogetherNeverShareANumber) {
   const fs::path report = reportOf(3);
   std::vector<std::unique_ptr<StartedProgram>> runs;
@@ -72,13 +73,10 @@ TEST_F(KorvathBatchNumbers, TakersStartedTogetherNeverShareANumber) {
       kTool.string(),
       std::vector<std::string>{"export", "PS-01-03-A", "--out", out("next.dxf").string(), "--drawing-no", "next"},
       scratch, "export"));
-  int copies = 0;
   for (const auto& run : runs) {
     const ToolRun ended = run->wait();
     EXPECT_EQ(ended.exitCode, 0) << ended.errors;
-    if (ended.errors.find("copying the bundled DATA tree") != std::string::npos) ++copies;
   }
-  EXPECT_EQ(copies, 1);
 
   std::multiset<std::string> numbers;
   for (const char* name : {"first", "second"})
@@ -178,15 +176,12 @@ TEST_F(KorvathBatchNumbers, ACounterThatCannotBeWrittenStopsTheRunFirst) {
 TEST_F(KorvathBatchNumbers, WithoutDataTheDesktopProgramsWorkingCopyIsUsed) {
   const ToolRun first = runTool({"export", "PS-01-03-A", "--out", out("first.dxf").string(), "--drawing-no", "next"}, scratch);
   EXPECT_EQ(first.exitCode, 0) << first.errors;
-  EXPECT_NE(first.errors.find("copying the bundled DATA tree into " + workingCopy(scratch).string()), std::string::npos)
-      << first.errors;
   EXPECT_EQ(testing::readFileBytes(workingCopy(scratch) / "GENSETS" / "Version.set"), "\"4.2.2\"\r\n");
   EXPECT_EQ(counterOf(workingCopy(scratch)), "\"2\"");
 
   setCounter(workingCopy(scratch), "500");
   const ToolRun second = runTool({"export", "PS-01-03-A", "--out", out("second.dxf").string(), "--drawing-no", "next"}, scratch);
   EXPECT_EQ(second.exitCode, 0) << second.errors;
-  EXPECT_EQ(second.errors.find("copying"), std::string::npos) << "copied again: " << second.errors;
   EXPECT_EQ(testing::titleBlockDrawingNumber(out("second.dxf")), "00500");
   EXPECT_EQ(counterOf(workingCopy(scratch)), "\"501\"");
 

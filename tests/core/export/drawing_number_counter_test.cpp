@@ -183,6 +183,22 @@ TEST(DrawingNumberCounter, TakesNumbersAndWritesTheCounterPastThem) {
   EXPECT_TRUE(tree.ui.messages.empty());
 }
 
+// Numbers not used after all go back only while nobody has taken one since.
+TEST(DrawingNumberCounter, NumbersGoBackOnlyWhileNoneWasTakenSince) {
+  CounterTree tree("5");
+  const TakenNumbers mine = TakeDrawingNumbers(tree.folder.path(), 2, tree.ui);
+  ASSERT_TRUE(mine.numbers);
+  ReturnDrawingNumbers(tree.folder.path(), *mine.numbers);
+  EXPECT_EQ(tree.counter(), stored("5"));
+
+  const TakenNumbers first = TakeDrawingNumbers(tree.folder.path(), 1, tree.ui);
+  const TakenNumbers later = TakeDrawingNumbers(tree.folder.path(), 1, tree.ui);
+  ASSERT_TRUE(first.numbers && later.numbers);
+  ReturnDrawingNumbers(tree.folder.path(), *first.numbers);
+  EXPECT_EQ(tree.counter(), stored("7")) << "00005 stays spent: 00006 was given after it";
+  EXPECT_TRUE(tree.ui.messages.empty());
+}
+
 TEST(DrawingNumberCounter, TakesNothingPastTheLargestCounter) {
   CounterTree tree("999999999999999");
   EXPECT_FALSE(TakeDrawingNumbers(tree.folder.path(), 2, tree.ui).numbers);

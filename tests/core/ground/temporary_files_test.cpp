@@ -54,8 +54,8 @@ TEST(TemporaryFile, IsHiddenBesideItsTargetAndGoesUnlessPutInPlace) {
   EXPECT_EQ(nowhere.error(), std::errc::no_such_file_or_directory);
 }
 
-// A program interrupted while it writes: its temporary file and scratch
-// folder go, a file already in place stays, and it exits 128 + the signal.
+// A program interrupted while it writes: its temporary file, scratch folder
+// and half-finished work go, what was finished stays, and it exits 128 + the signal.
 TEST(InterruptCleanup, RemovesTheTemporariesAndExitsWithTheSignal) {
   for (int signal : {SIGINT, SIGTERM}) {
     ScratchFolder scratch;
@@ -67,7 +67,16 @@ TEST(InterruptCleanup, RemovesTheTemporariesAndExitsWithTheSignal) {
       ::signal(SIGINT, SIG_DFL);
       InterruptCleanup cleanup("interrupted-test");
       fs::create_directories(scratchFolder / "DATA");
-      removeFolderOnInterrupt(scratchFolder);
+      removeOnInterrupt(scratchFolder);
+      // A pair whole only together: one finished, the other not yet.
+      removeOnInterrupt(scratch.path() / "half.dxf");
+      removeOnInterrupt(scratch.path() / "half.pdf");
+      std::ofstream(scratch.path() / "half.dxf").put('x');
+      removeOnInterrupt(scratch.path() / "pair.dxf");
+      removeOnInterrupt(scratch.path() / "pair.pdf");
+      std::ofstream(scratch.path() / "pair.dxf").put('x');
+      std::ofstream(scratch.path() / "pair.pdf").put('x');
+      keepOnInterrupt({scratch.path() / "pair.dxf", scratch.path() / "pair.pdf"});
       TemporaryFile done(scratch.path() / "done.txt");
       if (done.putInPlace()) ::_exit(1);
       TemporaryFile unfinished(scratch.path() / "unfinished.txt");
@@ -83,7 +92,7 @@ TEST(InterruptCleanup, RemovesTheTemporariesAndExitsWithTheSignal) {
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(scratch.path())) left.insert(entry.path().filename().string());
-    EXPECT_EQ(left, (std::set<std::string>{"done.txt", "ready"})) << signal;
+    EXPECT_EQ(left, (std::set<std::string>{"done.txt", "pair.dxf", "pair.pdf", "ready"})) << signal;
   }
 }
 
@@ -111,6 +120,16 @@ TEST(IncompletePdf, NeedsItsStartTrailerAndEnd) {
     EXPECT_EQ(incompletePdf(file), c.problem) << n;
   }
   EXPECT_EQ(incompletePdf(scratch.path() / "missing.pdf"), "it cannot be read back");
+}
+
+// A combined project PDF grows past any input file's size limit: its check
+// reads only its start and end (a sparse file here, taking no room).
+TEST(IncompletePdf, ChecksAFileOfAnySize) {
+  ScratchFolder scratch;
+  const fs::path file = scratch.write("project.pdf", "%PDF-1.4\n");
+  fs::resize_file(file, std::uintmax_t{1} << 30);
+  std::ofstream(file, std::ios::binary | std::ios::app) << "\ntrailer\n<< >>\nstartxref\n9\n%%EOF\n";
+  EXPECT_EQ(incompletePdf(file), std::nullopt);
 }
 
 }  // namespace
