@@ -59,14 +59,32 @@ SubcommandParser::SubcommandParser(std::string_view name, std::string_view usage
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
+namespace {
+
+const QCommandLineOption kUnitsOption{"units", "Unit system of the drawings: Metric (the default) or Inches.",
+                                      "Metric|Inches"};
+
+}  // namespace
+
 void SubcommandParser::addTreeOptions() {
   parser_.addOptions({
-      {"units", "Unit system of the drawings: Metric (the default) or Inches.", "Metric|Inches"},
+      kUnitsOption,
       {"steel", "Steel section names: UK (the default), US or EU.", "UK|US|EU"},
       {"data",
        "DATA folder to work on in place (settings files are written there, as the desktop program does). "
        "Without it, the working copy the desktop program uses ($XDG_DATA_HOME/Korvath42/DATA, else "
        "~/.local/share/Korvath42/DATA), made from the bundled tree on first use.",
+       "DIR"},
+  });
+  steelOption_ = true;
+}
+
+void SubcommandParser::addReadOnlyTreeOptions() {
+  parser_.addOptions({
+      kUnitsOption,
+      {"data",
+       "DATA folder to read (without it, the working copy the desktop program uses, made from the bundled "
+       "tree on first use); nothing in it is written.",
        "DIR"},
   });
 }
@@ -102,7 +120,7 @@ std::optional<std::string> SubcommandParser::readTreeOptions(TreeOptions& option
     else
       return "--units takes Metric or Inches";
   }
-  if (parser_.isSet("steel")) {
+  if (steelOption_ && parser_.isSet("steel")) {
     const std::optional<SteelStandard> steel = parseSteelStandard(bytesOf(parser_.value("steel")));
     if (!steel) return "--steel takes UK, US or EU";
     options.steel = *steel;
@@ -112,6 +130,20 @@ std::optional<std::string> SubcommandParser::readTreeOptions(TreeOptions& option
     if (data.empty()) return "--data takes a DATA folder";
     options.data = std::filesystem::path(data);
   }
+  return std::nullopt;
+}
+
+std::optional<int> useTreeToRead(cli::WorkingTree& tree, const std::optional<std::filesystem::path>& data,
+                                 std::span<const UnitSystem> units, std::filesystem::path& folder) {
+  cli::ConsoleUserInterface ui(kProgram);
+  const std::optional<cli::TreeProblem> problem =
+      data ? tree.useDataFolder(*data)
+           : tree.useWorkingCopy(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())), ui);
+  if (problem) return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
+  folder = data ? *data : dataFolder(tree.base());
+  for (UnitSystem system : units)
+    if (std::optional<std::string> unreadable = cli::unreadableTree(tree.base(), system))
+      return fail(kUnusableData, folder.string() + " is " + *unreadable);
   return std::nullopt;
 }
 

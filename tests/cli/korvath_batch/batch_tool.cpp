@@ -39,8 +39,13 @@ fs::path workingCopy(const ScratchFolder& scratch) { return userDataFolder(scrat
 
 fs::path BatchToolTest::linkedCopy(const std::string& name) const {
   const fs::path data = scratch.path() / name;
-  fs::copy(kBundledData, data, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+  linkTree(data);
   return data;
+}
+
+void BatchToolTest::linkTree(const fs::path& data) {
+  fs::create_directories(data.parent_path());
+  fs::copy(kBundledData, data, fs::copy_options::recursive | fs::copy_options::create_hard_links);
 }
 
 }  // namespace korvath::testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace korvath::testing {
 
 inline const std::filesystem::path kTool = std::filesystem::path(KORVATH_BINARY_DIR) / "bin" / "korvath-batch";
 inline const std::filesystem::path kBundledData = std::filesystem::path(KORVATH_BINARY_DIR) / "bin" / "DATA";
+
+// A program's output as its lines, without their ends.
+inline std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
 
 inline ToolRun runTool(const std::vector<std::string>& arguments, const ScratchFolder& scratch) {
   return runProgram(kTool.string(), arguments, scratch);
@@ -30,11 +39,18 @@ std::filesystem::path workingCopy(const ScratchFolder& scratch);
 
 class BatchToolTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(std::filesystem::exists(kTool)) << kTool; }
+  // The working copy a program makes on first use is made here already, of
+  // links to the bundled files as linkedCopy makes them, which takes half the
+  // time; the tests of the first use itself remove it.
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(kTool)) << kTool;
+    linkTree(workingCopy(scratch));
+  }
   std::filesystem::path out(const std::string& name) const { return scratch.path() / name; }
   // A DATA tree of its own that shares the bundled files: every write
   // replaces a file, so the bundled ones stay as they are.
   std::filesystem::path linkedCopy(const std::string& name) const;
+  static void linkTree(const std::filesystem::path& data);
 
   ScratchFolder scratch;
 };
