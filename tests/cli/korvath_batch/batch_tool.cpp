@@ -37,15 +37,26 @@ std::string counterOf(const fs::path& data) {
 
 fs::path workingCopy(const ScratchFolder& scratch) { return userDataFolder(scratch) / "Korvath42" / "DATA"; }
 
+namespace {
+
+// A DATA tree of links to the bundled files: every write replaces a file, so the bundled ones stay as they are.
+void linkTree(const fs::path& data) {
+  fs::create_directories(data.parent_path());
+  fs::copy(kBundledData, data, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+}
+
+}  // namespace
+
+ToolRun runTool(const std::vector<std::string>& arguments, const ScratchFolder& scratch) {
+  const bool ownTree = std::find(arguments.begin(), arguments.end(), "--data") != arguments.end();
+  if (!ownTree && !fs::exists(workingCopy(scratch))) linkTree(workingCopy(scratch));
+  return runProgram(kTool.string(), arguments, scratch);
+}
+
 fs::path BatchToolTest::linkedCopy(const std::string& name) const {
   const fs::path data = scratch.path() / name;
   linkTree(data);
   return data;
-}
-
-void BatchToolTest::linkTree(const fs::path& data) {
-  fs::create_directories(data.parent_path());
-  fs::copy(kBundledData, data, fs::copy_options::recursive | fs::copy_options::create_hard_links);
 }
 
 }  // namespace korvath::testing

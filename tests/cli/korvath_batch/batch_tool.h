@@ -24,9 +24,11 @@ inline std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-inline ToolRun runTool(const std::vector<std::string>& arguments, const ScratchFolder& scratch) {
-  return runProgram(kTool.string(), arguments, scratch);
-}
+// Runs korvath-batch. Without --data it finds its working copy made already
+// (of links to the bundled files, as linkedCopy makes them, which takes half
+// the time of a first use's copy); the tests of the first use itself run the
+// program through runProgram.
+ToolRun runTool(const std::vector<std::string>& arguments, const ScratchFolder& scratch);
 
 // The values of the TEXT entities of a DXF file, in file order.
 std::vector<std::string> dxfTexts(const std::filesystem::path& file);
@@ -39,18 +41,11 @@ std::filesystem::path workingCopy(const ScratchFolder& scratch);
 
 class BatchToolTest : public ::testing::Test {
  protected:
-  // The working copy a program makes on first use is made here already, of
-  // links to the bundled files as linkedCopy makes them, which takes half the
-  // time; the tests of the first use itself remove it.
-  void SetUp() override {
-    ASSERT_TRUE(std::filesystem::exists(kTool)) << kTool;
-    linkTree(workingCopy(scratch));
-  }
+  void SetUp() override { ASSERT_TRUE(std::filesystem::exists(kTool)) << kTool; }
   std::filesystem::path out(const std::string& name) const { return scratch.path() / name; }
   // A DATA tree of its own that shares the bundled files: every write
   // replaces a file, so the bundled ones stay as they are.
   std::filesystem::path linkedCopy(const std::string& name) const;
-  static void linkTree(const std::filesystem::path& data);
 
   ScratchFolder scratch;
 };

@@ -63,7 +63,6 @@ class KorvathBatchNumbers : public BatchToolTest {
 // made over another would put its counter back), and the three take seven
 // different numbers.
 TEST_F(KorvathBatchNumbers, TakersStartedTogetherNeverShareANumber) {
-  fs::remove_all(testing::userDataFolder(scratch));
   const fs::path report = reportOf(3);
   std::vector<std::unique_ptr<StartedProgram>> runs;
   for (const char* name : {"first", "second"})
@@ -175,8 +174,8 @@ TEST_F(KorvathBatchNumbers, ACounterThatCannotBeWrittenStopsTheRunFirst) {
 // made once on first use: its counter moves there, and what the designer
 // changes in it is what they use.
 TEST_F(KorvathBatchNumbers, WithoutDataTheDesktopProgramsWorkingCopyIsUsed) {
-  fs::remove_all(testing::userDataFolder(scratch));
-  const ToolRun first = runTool({"export", "PS-01-03-A", "--out", out("first.dxf").string(), "--drawing-no", "next"}, scratch);
+  const ToolRun first = testing::runProgram(
+      kTool.string(), {"export", "PS-01-03-A", "--out", out("first.dxf").string(), "--drawing-no", "next"}, scratch);
   EXPECT_EQ(first.exitCode, 0) << first.errors;
   EXPECT_EQ(testing::readFileBytes(workingCopy(scratch) / "GENSETS" / "Version.set"), "\"4.2.2\"\r\n");
   EXPECT_EQ(counterOf(workingCopy(scratch)), "\"2\"");

@@ -3,12 +3,9 @@
 // only files that are complete; a pipe or a device is said to be no regular
 // file; a report too large to read says so with the limit.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -26,33 +23,6 @@ using testing::runProgram;
 using testing::runTool;
 using testing::ToolRun;
 
-// A small tmpfs mounted in the scratch folder, full after a few files.
-class SmallDisk {
- public:
-  SmallDisk(const fs::path& folder, const std::string& size) : folder_(folder) {
-    fs::create_directories(folder);
-    const std::string options = "size=" + size;
-    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0)
-      mounted_ = true;
-    else
-      why_ = std::strerror(errno);
-  }
-  ~SmallDisk() {
-    if (mounted_) ::umount(folder_.c_str());
-  }
-  bool mounted() const { return mounted_; }
-  const std::string& why() const { return why_; }
-
- private:
-  fs::path folder_;
-  bool mounted_ = false;
-  std::string why_;
-};
-
-#define SKIP_WITHOUT(disk)                                                                                  \
-  if (!(disk).mounted())                                                                                    \
-  GTEST_SKIP() << "no small tmpfs can be mounted here (" << (disk).why() << "; it needs root): no full disk to test on"
-
 class KorvathBatchFiles : public BatchToolTest {
  protected:
   std::set<std::string> namesIn(const fs::path& folder) const {
@@ -64,8 +34,8 @@ class KorvathBatchFiles : public BatchToolTest {
 
 TEST_F(KorvathBatchFiles, AFullDiskSaysSoAndLeavesNoFile) {
   const fs::path data = linkedCopy("DATA");
-  SmallDisk disk(out("disk"), "12k");
-  SKIP_WITHOUT(disk);
+  testing::SmallDisk disk(out("disk"), "12k");
+  KORVATH_SKIP_WITHOUT(disk);
   const struct {
     const char* command;
     const char* file;
@@ -92,8 +62,8 @@ TEST_F(KorvathBatchFiles, AProjectOnAFullDiskListsOnlyWholeFiles) {
                                         "PS-01-03-A,0,0,0,0,ROW 1\r\n"
                                         "PS-01-03-A,0,0,0,0,ROW 2\r\n"
                                         "PS-01-03-A,0,0,0,0,ROW 3\r\n");
-  SmallDisk disk(out("disk"), "200k");  // two drawings of about 86 KB fit
-  SKIP_WITHOUT(disk);
+  testing::SmallDisk disk(out("disk"), "200k");  // two drawings of about 86 KB fit
+  KORVATH_SKIP_WITHOUT(disk);
   const fs::path folder = out("disk") / "project";
   const ToolRun run = runTool({"project", report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "1"}, scratch);
   EXPECT_EQ(run.exitCode, 6) << run.errors;

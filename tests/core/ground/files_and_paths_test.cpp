@@ -3,9 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <string>
 
@@ -17,13 +14,8 @@ namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entriesIn;
 using testing::ScratchFolder;
-
-std::size_t entriesIn(const fs::path& folder) {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
-  return count;
-}
 
 TEST(WriteFileReplacing, ReplacesTheWholeFileAndLeavesNothingBehind) {
   ScratchFolder scratch;
@@ -130,9 +122,8 @@ TEST(WriteFileReplacing, KeepsTheOldFileOnEveryFailure) {
 TEST(WriteFileReplacing, KeepsTheOldFileOnAFullDisk) {
   ScratchFolder scratch;
   const fs::path disk = scratch.path() / "disk";
-  fs::create_directories(disk);
-  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
-    GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << std::strerror(errno) << "): no full disk to test on";
+  const testing::SmallDisk small(disk, "256k");
+  KORVATH_SKIP_WITHOUT(small);
   const fs::path file = disk / "RecentFiles.set";
   EXPECT_FALSE(writeFileReplacing(file, "old"));
   // Fill the disk, then try to replace the file with more than is left.
@@ -140,7 +131,6 @@ TEST(WriteFileReplacing, KeepsTheOldFileOnAFullDisk) {
   const std::error_code error = writeFileReplacing(file, std::string(64 << 10, 'n'));
   const std::string after = testing::readFileBytes(file);
   const std::size_t entries = entriesIn(disk);
-  ::umount(disk.c_str());
   EXPECT_EQ(error, std::errc::no_space_on_device);
   EXPECT_EQ(after, "old");
   EXPECT_EQ(entries, 2u);  // no temporary file left behind

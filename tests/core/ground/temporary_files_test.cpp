@@ -19,13 +19,8 @@ namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entriesIn;
 using testing::ScratchFolder;
-
-std::size_t entriesIn(const fs::path& folder) {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
-  return count;
-}
 
 TEST(TemporaryFile, IsHiddenBesideItsTargetAndGoesUnlessPutInPlace) {
   ScratchFolder scratch;

@@ -6,11 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <sys/mount.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 #include "drawing/title_block.h"
 #include "parts/parts_table.h"
@@ -126,9 +122,8 @@ TEST_F(PrintDialogTest, WithoutPrintersPrintWritesTheChosenPdfFile) {
 // number used.
 TEST_F(PrintDialogTest, APdfOnAFullDiskSaysSoAndLeavesNothing) {
   const fs::path disk = scratch.path() / "disk";
-  fs::create_directories(disk);
-  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=12k") != 0)
-    GTEST_SKIP() << "no small tmpfs can be mounted here (" << std::strerror(errno) << "; it needs root)";
+  const SmallDisk small(disk, "12k");
+  KORVATH_SKIP_WITHOUT(small);
   NoPrinters printer;
   QuickViewWindow view(session, printer, saveDialog, &mainFrame);
   PrintDialog* dialog = view.showPrintDialog();
@@ -136,7 +131,6 @@ TEST_F(PrintDialogTest, APdfOnAFullDiskSaysSoAndLeavesNothing) {
   const std::string counter = counterFile();
   dialog->printButton()->click();
   const bool empty = fs::is_empty(disk);
-  ::umount(disk.c_str());
   EXPECT_EQ(dialog->lastOutcome(), PrintOutcome::Failed);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"An error has occured at PrintPage: No space left on device"});
   EXPECT_TRUE(empty);
