@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isCounterDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The value of a run of digits, or nothing past kLargestCounterValue.
 std::optional<std::int64_t> digitsValue(std::string_view digits) {
@@ -30,7 +30,7 @@ std::optional<std::int64_t> digitsValue(std::string_view digits) {
 // A counter value: digits only (blanks around them allowed), 0 to kLargestCounterValue.
 std::optional<std::int64_t> counterValueOf(std::string_view text) {
   const std::string_view digits = trimBlanks(text);
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) return std::nullopt;
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isCounterDigit)) return std::nullopt;
   return digitsValue(digits);
 }
 
@@ -39,7 +39,7 @@ std::optional<std::int64_t> counterValueOf(std::string_view text) {
 // counter can hold, so the counter can never reach it.
 std::optional<std::int64_t> leadingDigitsOf(std::string_view text) {
   const std::string_view rest = text.substr(std::min(text.size(), text.find_first_not_of(" \t")));
-  const std::size_t end = std::find_if_not(rest.begin(), rest.end(), isDigit) - rest.begin();
+  const std::size_t end = std::find_if_not(rest.begin(), rest.end(), isCounterDigit) - rest.begin();
   if (end == 0) return std::nullopt;
   return digitsValue(rest.substr(0, end));
 }
@@ -68,7 +68,7 @@ CounterContent readCounter(const fs::path& file) {
 }
 
 // The text found, as a message can show it: cut short, control characters as '?'.
-std::string shownText(std::string_view text) {
+std::string counterTextAsShown(std::string_view text) {
   constexpr std::size_t kShown = 40;
   std::string shown;
   for (char c : text.substr(0, kShown)) shown += std::iscntrl(static_cast<unsigned char>(c)) ? '?' : c;
@@ -87,7 +87,7 @@ bool counterValueShown(const CounterContent& counter, const fs::path& file, User
     return false;
   }
   if (!counter.value) {
-    reportCounterProblem(ui, "The drawing-number counter " + file.string() + " holds \"" + shownText(counter.text) +
+    reportCounterProblem(ui, "The drawing-number counter " + file.string() + " holds \"" + counterTextAsShown(counter.text) +
                                  "\", which is not a whole number from 0 to " + std::to_string(kLargestCounterValue) +
                                  ". Nothing is numbered from it until it does.");
     return false;
