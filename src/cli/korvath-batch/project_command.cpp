@@ -23,8 +23,10 @@
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "ground/data_tree.h"
+#include "ground/temporary_files.h"
 #include "ground/value_reader.h"
 #include "parts/parts_table.h"
+#include "project_lists.h"
 #include "project_pdf.h"
 #include "project_progress.h"
 #include "project_workbook.h"
@@ -45,7 +47,7 @@ constexpr const char* kDescription =
     "project.xlsx with the three lists on three sheets, and project.pdf, a cover listing the drawings followed\n"
     "by every print page in drawing-list order. DIR is made when missing; files of those names are replaced,\n"
     "each only once complete. Drawing numbers come from the project counter (GENSETS/DRAWING_NO.txt, one\n"
-    "number a drawing, in summary order; only with --data does the advance outlast the run) or, with\n"
+    "number a drawing, in summary order, all taken before any drawing is written) or, with\n"
     "--numbering support, are the support numbers. A drawing the catalogue does not know, or one that\n"
     "cannot be produced, is listed and skipped (exit code 4); the rest is still produced. The DXF stamp and\n"
     "the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths written.";
@@ -61,6 +63,7 @@ struct Drawing {
 
   // What became of it.
   std::optional<std::string> skipped;
+  bool notWritten = false;  // skipped because a file of it could not be written
   std::vector<std::string> messages;
   CurrentSupport page;  // the record as its print page needs it
 };
@@ -71,9 +74,12 @@ class CollectingUserInterface : public UserInterface {
  public:
   MessageAnswer showMessage(const Message& message) override {
     texts.push_back(message.text);
+    // The export writer says "Save Check" when the file itself could not be written.
+    if (message.title == "Save Check") saveFailed = true;
     return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
   }
   std::vector<std::string> texts;
+  bool saveFailed = false;
 };
 
 // A name part of only letters, digits, '-', '_' and '.': a counter file may hold anything.
@@ -91,14 +97,6 @@ std::string fileNamePart(const std::string& text) {
 std::string itemText(std::size_t item) {
   std::string text = std::to_string(item);
   if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
-  return text;
-}
-
-// The counter's number after `number`, written as LoadDrawingNo reads it back.
-std::string nextCounterNumber(const std::string& number) {
-  const auto value = static_cast<long long>(LeadingNumber(number)) + 1;
-  std::string text = std::to_string(value);
-  if (text.size() < 5) text = std::string(5 - text.size(), '0') + text;
   return text;
 }
 
@@ -149,7 +147,7 @@ struct RunStart {
 
 // One drawing, in a session of its own that starts from the same record
 // whichever worker runs it, so the files do not depend on the order of work.
-void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
+void produceFiles(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
   CollectingUserInterface ui;
   Session session(ui);
   CurrentSupport& support = session.support;
@@ -171,16 +169,36 @@ void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, co
   confirmOutputOptions(drawing, OutputAction::ExportToCad, support, ui);
   if (!ui.texts.empty()) return failed("its output options failed");
   const fs::path dxf = folder / (drawing.stem + ".dxf");
-  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty())
+  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty()) {
+    // A drawing is produced whole or not at all: no DXF with a faulty table stays.
+    fs::remove(dxf, error);
+    drawing.notWritten = ui.saveFailed;
     return failed("its export failed");
+  }
 
   confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, support, ui);
   drawing.page = support;
-  if (!ui.texts.empty() || !writePagePdf(folder / (drawing.stem + ".pdf"), support, ui, stamp) || !ui.texts.empty()) {
+  const fs::path pdf = folder / (drawing.stem + ".pdf");
+  const bool confirmed = ui.texts.empty();
+  const bool written = confirmed && writePagePdf(pdf, support, ui, stamp);
+  if (!written || !ui.texts.empty()) {
     // A drawing is produced whole or not at all.
     fs::remove(dxf, error);
+    fs::remove(pdf, error);
+    drawing.notWritten = confirmed && !written;
     return failed("its print page failed");
   }
+}
+
+// A drawing's two files are whole only together: an interruption before both
+// are in place removes both.
+void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
+  const fs::path dxf = folder / (drawing.stem + ".dxf");
+  const fs::path pdf = folder / (drawing.stem + ".pdf");
+  removeOnInterrupt(dxf);
+  removeOnInterrupt(pdf);
+  produceFiles(drawing, start, folder, stamp);
+  keepOnInterrupt({dxf, pdf});
 }
 
 // The workers take the drawings in turn; the calling thread shows progress.
@@ -243,9 +261,11 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
 
   sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0}};
   sheets[2].headings.push_back("DRAWING NO");
+  // The drawings produced, each with the item and number its files are named by.
   for (const Drawing& drawing : drawings)
-    sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
-                              drawing.skipped ? std::string() : drawing.drawingNumber});
+    if (!drawing.skipped)
+      sheets[2].rows.push_back(
+          {std::to_string(drawing.item), drawing.row.supportNumber, drawing.title, drawing.drawingNumber});
   return sheets;
 }
 
@@ -293,31 +313,34 @@ int runProject(const QStringList& arguments) {
   Session& session = batch.session();
   const fs::path reportFile = bytesOf(positional.front());
   ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
+  if (std::optional<int> unreadable = unreadableReport(reportFile)) return *unreadable;
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
   // Drawings the catalogue does not know, with the number of report rows naming each.
   std::map<std::string, int> unknown;
-  std::vector<const CatalogueRow*> entries;
   for (const ReportRow& row : *rows) {
     if (row == ReportRow{}) continue;  // an empty line, which the summary drops too
-    if (const CatalogueRow* entry = Catalogue::instance().find(row.supportNumber))
-      entries.push_back(entry);
-    else
-      ++unknown[row.supportNumber];
+    if (!Catalogue::instance().find(row.supportNumber)) ++unknown[row.supportNumber];
   }
-  if (std::optional<int> failed = batch.start(treeOptions, entries)) return *failed;
+  if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   const fs::path base = batch.base();
   const CurrentSupport start = session.support;
 
+  // A counter that gives no numbers stops the run before anything is written.
+  std::string counter = session.support.outputDrawingNumber;
+  if (counterNumbers) {
+    const int shown = batch.ui().shown();
+    LoadDrawingNo(base, counter, session.ui);
+    if (batch.ui().shown() > shown) return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
+  }
+
   ReportState state;
   state.reportRows = std::move(*rows);
-  std::string counter = session.support.outputDrawingNumber;
   context.baseFolder = base;
   const ReportLists built = BuildReportLists(state, counter, context);
   const std::vector<SummaryRow>& summary = built.summary;
   const std::vector<DrawingListRow>& drawingList = built.drawings;
-  const std::vector<MaterialLine>& materials = built.materials;
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
 
   // The summary leaves out drawings its sort-order file does not list.
@@ -328,10 +351,8 @@ int runProject(const QStringList& arguments) {
     if (!summarised && row != ReportRow{} && !unknown.count(row.supportNumber)) ++leftOut[row.supportNumber];
   }
 
-  // Numbers are handed out in summary order before any work starts.
   std::vector<Drawing> drawings(summary.size());
   std::vector<Drawing*> work;
-  std::string nextNumber = counter;
   for (std::size_t i = 0; i < summary.size(); ++i) {
     Drawing& drawing = drawings[i];
     drawing.item = i + 1;
@@ -342,14 +363,21 @@ int runProject(const QStringList& arguments) {
       drawing.skipped = "not a drawing of the catalogue";
       continue;
     }
-    if (counterNumbers) {
-      drawing.drawingNumber = nextNumber;
-      nextNumber = nextCounterNumber(nextNumber);
-    } else {
-      drawing.drawingNumber = drawing.row.supportNumber;
-    }
-    drawing.stem = itemText(drawing.item) + "-" + fileNamePart(drawing.drawingNumber);
     work.push_back(&drawing);
+  }
+  // Numbers go out in summary order, all taken, and the counter written past
+  // them, before any drawing is written: a run that stops halfway leaves no
+  // number to be given again.
+  std::optional<DrawingNumbers> numbers;
+  if (counterNumbers) {
+    const TakenNumbers taken = TakeDrawingNumbers(base, work.size(), session.ui);
+    if (!taken.numbers) return counterRefused(taken);
+    numbers = taken.numbers;
+  }
+  for (std::size_t i = 0; i < work.size(); ++i) {
+    Drawing& drawing = *work[i];
+    drawing.drawingNumber = numbers ? numbers->text(i) : drawing.row.supportNumber;
+    drawing.stem = itemText(drawing.item) + "-" + fileNamePart(drawing.drawingNumber);
   }
 
   std::error_code error;
@@ -367,38 +395,46 @@ int runProject(const QStringList& arguments) {
   ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
   produceAll(work, {start, session.references}, folder, stamp, jobs, progress);
 
-  // The counter moves once for every drawing that was given a number, as an export does.
-  if (counterNumbers)
-    for (const Drawing* drawing : work) {
-      std::string number = drawing->drawingNumber;
-      SaveDrawingNo(base, number, session.ui);
-    }
-
-  bool problems = false;
+  // A file that could not be written (a full disk) makes the run's exit 6.
+  bool notWritten = false;
   std::vector<CoverLine> cover;
   std::vector<CurrentSupport> pages;
+  std::vector<SummaryRow> produced;
   for (const Drawing& drawing : drawings) {
+    notWritten = notWritten || drawing.notWritten;
     if (drawing.skipped) continue;
     wrote(folder / (drawing.stem + ".dxf"));
     wrote(folder / (drawing.stem + ".pdf"));
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
                      drawing.row.quantity});
     pages.push_back(drawing.page);
+    produced.push_back(drawing.row);
   }
 
-  // The lists as Load to Excel writes them, from the lists built above.
-  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(built, folder)) {
+  // The lists name exactly the drawings produced: when any report row was
+  // left out, they are built again from the rows that were drawn.
+  ReportLists lists = built;
+  ReportState drawnState;
+  drawnState.reportRows = reportRowsOf(state.reportRows, produced);
+  const auto reportRows = std::count_if(state.reportRows.begin(), state.reportRows.end(),
+                                        [](const ReportRow& row) { return row != ReportRow{}; });
+  if (drawnState.reportRows.size() != static_cast<std::size_t>(reportRows))
+    lists = BuildReportLists(drawnState, counter, context);
+
+  // The lists as Load to Excel writes them.
+  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
     if (write.error) {
       std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
-      problems = true;
+      notWritten = true;
     } else {
       wrote(write.file);
     }
   }
   const fs::path workbook = folder / "project.xlsx";
-  if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(summary, materials, drawings), moment)) {
+  if (std::optional<std::string> problem =
+          writeWorkbook(workbook, workbookSheets(lists.summary, lists.materials, drawings), moment)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
-    problems = true;
+    notWritten = true;
   } else {
     wrote(workbook);
   }
@@ -407,7 +443,7 @@ int runProject(const QStringList& arguments) {
                       stamp))
     wrote(combined);
   else
-    problems = true;
+    notWritten = true;
 
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 
@@ -432,10 +468,10 @@ int runProject(const QStringList& arguments) {
   if (counterNumbers) {
     std::string now;
     LoadDrawingNo(base, now, session.ui);
-    std::cerr << kProgram << ": drawing-number counter now " << now
-              << (treeOptions.data ? "" : " (in the run's copy of the DATA tree)") << "\n";
+    std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
-  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || problems || batch.ui().shown() > 0) return kReportedErrors;
+  if (notWritten) return fail(kNotWritten, "files could not be written (said above); every file listed is whole");
+  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;
 }
 
