@@ -20,9 +20,12 @@ class CollectingUserInterface : public UserInterface {
  public:
   MessageAnswer showMessage(const Message& message) override {
     texts.push_back(message.text);
+    // The export writer says "Save Check" when the file itself could not be written.
+    if (message.title == "Save Check") saveFailed = true;
     return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
   }
   std::vector<std::string> texts;
+  bool saveFailed = false;
 };
 
 // The lengths of a summary row and the boxes they fill.
@@ -62,7 +65,9 @@ DrawingResult produceDrawing(const DrawingJob& job, const RunStart& start, const
   support = start.support;
   session.references = start.references;
   const std::string& number = job.row.supportNumber;
-  const auto failed = [&](std::string reason) { return DrawingResult{std::move(reason), std::move(ui.texts)}; };
+  const auto failed = [&](std::string reason, bool notWritten = false) {
+    return DrawingResult::skippedFor(std::move(reason), std::move(ui.texts), notWritten);
+  };
 
   support.drawingNumber = number;
   DispatchStandard(session);
@@ -74,14 +79,20 @@ DrawingResult produceDrawing(const DrawingJob& job, const RunStart& start, const
   confirmOutputOptions(job, OutputAction::ExportToCad, support, ui);
   if (!ui.texts.empty()) return failed("its output options failed");
   const fs::path dxf = folder / (job.stem + ".dxf");
-  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty())
-    return failed("its export failed");
+  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty()) {
+    // A drawing is produced whole or not at all: no DXF with a faulty table stays.
+    fs::remove(dxf, error);
+    return failed("its export failed", ui.saveFailed);
+  }
 
   confirmOutputOptions(job, OutputAction::QuickViewAndPrint, support, ui);
-  if (!ui.texts.empty() || !writePagePdf(folder / (job.stem + ".pdf"), support, ui, stamp) || !ui.texts.empty()) {
-    // A drawing is produced whole or not at all.
+  const fs::path pdf = folder / (job.stem + ".pdf");
+  const bool confirmed = ui.texts.empty();
+  const bool written = confirmed && writePagePdf(pdf, support, ui, stamp);
+  if (!written || !ui.texts.empty()) {
     fs::remove(dxf, error);
-    return failed("its print page failed");
+    fs::remove(pdf, error);
+    return failed("its print page failed", confirmed && !written);
   }
   return {};
 }

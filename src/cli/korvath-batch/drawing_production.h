@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/reference_lists.h"
@@ -30,6 +31,13 @@ struct DrawingJob {
 struct DrawingResult {
   std::optional<std::string> skipped;  // why not, for the run's summary
   std::vector<std::string> messages;   // what the program said while making it
+  bool notWritten = false;             // skipped because a file could not be written (a full disk)
+  std::vector<std::string> warnings;   // texts the drawing could not hold whole
+
+  // Not produced, for the reason.
+  static DrawingResult skippedFor(std::string reason, std::vector<std::string> messages = {}, bool notWritten = false) {
+    return {std::move(reason), std::move(messages), notWritten, {}};
+  }
 
   bool produced() const noexcept { return !skipped; }
   bool operator==(const DrawingResult&) const = default;

@@ -16,14 +16,15 @@
 #include "drawing/title_block.h"
 #include "export/drawing_number_counter.h"
 #include "ground/data_tree.h"
+#include "ground/temporary_files.h"
 #include "ground/value_reader.h"
+#include "project_lists.h"
 #include "project_pdf.h"
 #include "project_pdf_assembly.h"
 #include "project_production.h"
 #include "project_progress.h"
 #include "project_workbook.h"
 #include "reports/reports_window_model.h"
-#include "run_interruption.h"
 #include "staging_folder.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +42,7 @@ constexpr const char* kDescription =
     "project.xlsx with the three lists on three sheets, and project.pdf, a cover listing the drawings followed\n"
     "by every print page in drawing-list order. DIR is made when missing; files of those names are replaced,\n"
     "each only once complete. Drawing numbers come from the project counter (GENSETS/DRAWING_NO.txt, one\n"
-    "number a drawing, in summary order; only with --data does the advance outlast the run) or, with\n"
+    "number a drawing, in summary order, all taken before any drawing is written) or, with\n"
     "--numbering support, are the support numbers. A drawing the catalogue does not know, or one that\n"
     "cannot be produced, is listed and skipped (exit code 4); the rest is still produced. The DXF stamp and\n"
     "the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths written.";
@@ -58,6 +59,7 @@ struct Drawing {
   // What became of it.
   bool produced = false;  // its files are in the folder
   std::optional<std::string> skipped;
+  bool notWritten = false;  // skipped because a file of it could not be written
   std::vector<std::string> messages;
 };
 
@@ -76,14 +78,6 @@ std::string fileNamePart(const std::string& text) {
 std::string itemText(std::size_t item) {
   std::string text = std::to_string(item);
   if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
-  return text;
-}
-
-// The counter's number after `number`, written as LoadDrawingNo reads it back.
-std::string nextCounterNumber(const std::string& number) {
-  const auto value = static_cast<long long>(LeadingNumber(number)) + 1;
-  std::string text = std::to_string(value);
-  if (text.size() < 5) text = std::string(5 - text.size(), '0') + text;
   return text;
 }
 
@@ -126,9 +120,11 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
 
   sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0}};
   sheets[2].headings.push_back("DRAWING NO");
+  // The drawings produced, each with the item and number its files are named by.
   for (const Drawing& drawing : drawings)
-    sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
-                              drawing.skipped ? std::string() : drawing.drawingNumber});
+    if (!drawing.skipped)
+      sheets[2].rows.push_back(
+          {std::to_string(drawing.item), drawing.row.supportNumber, drawing.title, drawing.drawingNumber});
   return sheets;
 }
 
@@ -180,31 +176,34 @@ int runProject(const QStringList& arguments) {
   Session& session = batch.session();
   const fs::path reportFile = bytesOf(positional.front());
   ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
+  if (std::optional<int> unreadable = unreadableReport(reportFile)) return *unreadable;
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
   // Drawings the catalogue does not know, with the number of report rows naming each.
   std::map<std::string, int> unknown;
-  std::vector<const CatalogueRow*> entries;
   for (const ReportRow& row : *rows) {
     if (row == ReportRow{}) continue;  // an empty line, which the summary drops too
-    if (const CatalogueRow* entry = Catalogue::instance().find(row.supportNumber))
-      entries.push_back(entry);
-    else
-      ++unknown[row.supportNumber];
+    if (!Catalogue::instance().find(row.supportNumber)) ++unknown[row.supportNumber];
   }
-  if (std::optional<int> failed = batch.start(treeOptions, entries)) return *failed;
+  if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   const fs::path base = batch.base();
   const CurrentSupport start = session.support;
 
+  // A counter that gives no numbers stops the run before anything is written.
+  std::string counter = session.support.outputDrawingNumber;
+  if (counterNumbers) {
+    const int shown = batch.ui().shown();
+    LoadDrawingNo(base, counter, session.ui);
+    if (batch.ui().shown() > shown) return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
+  }
+
   ReportState state;
   state.reportRows = std::move(*rows);
-  std::string counter = session.support.outputDrawingNumber;
   context.baseFolder = base;
   const ReportLists built = BuildReportLists(state, counter, context);
   const std::vector<SummaryRow>& summary = built.summary;
   const std::vector<DrawingListRow>& drawingList = built.drawings;
-  const std::vector<MaterialLine>& materials = built.materials;
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
 
   // The summary leaves out drawings its sort-order file does not list.
@@ -215,10 +214,8 @@ int runProject(const QStringList& arguments) {
     if (!summarised && row != ReportRow{} && !unknown.count(row.supportNumber)) ++leftOut[row.supportNumber];
   }
 
-  // Numbers are handed out in summary order before any work starts.
   std::vector<Drawing> drawings(summary.size());
   std::vector<Drawing*> work;
-  std::string nextNumber = counter;
   for (std::size_t i = 0; i < summary.size(); ++i) {
     Drawing& drawing = drawings[i];
     drawing.item = i + 1;
@@ -229,14 +226,21 @@ int runProject(const QStringList& arguments) {
       drawing.skipped = "not a drawing of the catalogue";
       continue;
     }
-    if (counterNumbers) {
-      drawing.drawingNumber = nextNumber;
-      nextNumber = nextCounterNumber(nextNumber);
-    } else {
-      drawing.drawingNumber = drawing.row.supportNumber;
-    }
-    drawing.stem = itemText(drawing.item) + "-" + fileNamePart(drawing.drawingNumber);
     work.push_back(&drawing);
+  }
+  // Numbers go out in summary order, all taken, and the counter written past
+  // them, before any drawing is written: a run that stops halfway leaves no
+  // number to be given again.
+  std::optional<DrawingNumbers> numbers;
+  if (counterNumbers) {
+    const TakenNumbers taken = TakeDrawingNumbers(base, work.size(), session.ui);
+    if (!taken.numbers) return counterRefused(taken);
+    numbers = taken.numbers;
+  }
+  for (std::size_t i = 0; i < work.size(); ++i) {
+    Drawing& drawing = *work[i];
+    drawing.drawingNumber = numbers ? numbers->text(i) : drawing.row.supportNumber;
+    drawing.stem = itemText(drawing.item) + "-" + fileNamePart(drawing.drawingNumber);
   }
 
   std::error_code error;
@@ -252,8 +256,7 @@ int runProject(const QStringList& arguments) {
   };
 
   // Drawings are made in a folder of the run's own and moved into place
-  // only when whole; a signal stops the run at the next drawing.
-  RunInterruption interruption;
+  // only when whole; an interruption removes the folder.
   const StagingFolder staging(folder);
   if (staging.path().empty()) return fail(kNotWritten, staging.problem());
 
@@ -263,10 +266,13 @@ int runProject(const QStringList& arguments) {
   const auto done = [&](const DrawingReply& reply) {
     Drawing& drawing = *work[reply.index];
     drawing.skipped = reply.result.skipped;
+    drawing.notWritten = reply.result.notWritten;
     drawing.messages = reply.result.messages;
     if (!drawing.skipped)
-      if (std::optional<std::string> problem = staging.moveIntoPlace({drawing.stem + ".dxf", drawing.stem + ".pdf"}))
+      if (std::optional<std::string> problem = staging.moveIntoPlace(drawing.stem + ".dxf", drawing.stem + ".pdf")) {
         drawing.skipped = "its files could not be put in place: " + *problem;
+        drawing.notWritten = true;
+      }
     drawing.produced = !drawing.skipped;
     combinedPages.settle(reply.index, drawing.produced ? std::optional(folder / (drawing.stem + ".pdf")) : std::nullopt);
     progress.done(++finished, itemText(drawing.item) + " " + drawing.row.supportNumber +
@@ -276,49 +282,47 @@ int runProject(const QStringList& arguments) {
   for (std::size_t i = 0; i < work.size(); ++i)
     requests.push_back({i, {work[i]->row, work[i]->drawingNumber, work[i]->stem}});
   const WorkerSetup setup{base, start.unitSystem, start.steelStandard, staging.path(), stamp};
-  produceDrawings(requests, jobs, setup, {start, session.references}, done, interruption);
+  produceDrawings(requests, jobs, setup, {start, session.references}, done);
   progress.finish();
 
-  // The counter moves once for every drawing that was given a number, as an export does.
-  if (counterNumbers)
-    for (const Drawing* drawing : work) {
-      std::string number = drawing->drawingNumber;
-      SaveDrawingNo(base, number, session.ui);
-    }
-
-  bool problems = false;
+  // A file that could not be written (a full disk) makes the run's exit 6.
+  bool notWritten = false;
   std::vector<CoverLine> cover;
-  std::size_t produced = 0;
+  std::vector<SummaryRow> produced;
   for (const Drawing& drawing : drawings) {
+    notWritten = notWritten || drawing.notWritten;
     if (!drawing.produced) continue;
-    ++produced;
     wrote(folder / (drawing.stem + ".dxf"));
     wrote(folder / (drawing.stem + ".pdf"));
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
                      drawing.row.quantity});
-  }
-  // A stopped run keeps the drawings it finished; the rest waits for a run that is not stopped.
-  if (std::optional<int> signal = interruption.caught()) {
-    for (const fs::path& file : written) std::cout << file.string() << "\n";
-    std::cerr << kProgram << ": stopped by " << RunInterruption::nameOf(*signal) << ": " << produced << " of "
-              << drawings.size() << " drawings produced into " << folder.string()
-              << "; the lists, project.xlsx and project.pdf not written\n";
-    return RunInterruption::exitCodeFor(*signal);
+    produced.push_back(drawing.row);
   }
 
-  // The lists as Load to Excel writes them, from the lists built above.
-  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(built, folder)) {
+  // The lists name exactly the drawings produced: when any report row was
+  // left out, they are built again from the rows that were drawn.
+  ReportLists lists = built;
+  ReportState drawnState;
+  drawnState.reportRows = reportRowsOf(state.reportRows, produced);
+  const auto reportRows = std::count_if(state.reportRows.begin(), state.reportRows.end(),
+                                        [](const ReportRow& row) { return row != ReportRow{}; });
+  if (drawnState.reportRows.size() != static_cast<std::size_t>(reportRows))
+    lists = BuildReportLists(drawnState, counter, context);
+
+  // The lists as Load to Excel writes them.
+  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
     if (write.error) {
       std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
-      problems = true;
+      notWritten = true;
     } else {
       wrote(write.file);
     }
   }
   const fs::path workbook = folder / "project.xlsx";
-  if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(summary, materials, drawings), moment)) {
+  if (std::optional<std::string> problem =
+          writeWorkbook(workbook, workbookSheets(lists.summary, lists.materials, drawings), moment)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
-    problems = true;
+    notWritten = true;
   } else {
     wrote(workbook);
   }
@@ -326,10 +330,10 @@ int runProject(const QStringList& arguments) {
   const fs::path combined = folder / "project.pdf";
   const fs::path coverFile = staging.path() / combined.filename();
   if (!writeCoverPdf(coverFile, "PROJECT DRAWINGS: " + reportFile.filename().string(), cover, session.ui, stamp)) {
-    problems = true;
+    notWritten = true;
   } else if (std::optional<std::string> problem = combinedPages.write(combined, coverFile)) {
     std::cerr << kProgram << ": " << combined.string() << " not written: " << *problem << "\n";
-    problems = true;
+    notWritten = true;
   } else {
     wrote(combined);
   }
@@ -357,10 +361,10 @@ int runProject(const QStringList& arguments) {
   if (counterNumbers) {
     std::string now;
     LoadDrawingNo(base, now, session.ui);
-    std::cerr << kProgram << ": drawing-number counter now " << now
-              << (treeOptions.data ? "" : " (in the run's copy of the DATA tree)") << "\n";
+    std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
-  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || problems || batch.ui().shown() > 0) return kReportedErrors;
+  if (notWritten) return fail(kNotWritten, "files could not be written (said above); every file listed is whole");
+  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;
 }
 

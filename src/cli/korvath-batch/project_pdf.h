@@ -1,8 +1,8 @@
 #pragma once
 // The PDF files a project run paints: one print page per drawing, and the
 // cover that lists its drawings and opens the project's one PDF (put
-// together in project_pdf_assembly.h). Both are written under a temporary
-// name beside the target and renamed when complete, and both carry the run's
+// together in project_pdf_assembly.h). Both are put in place only when whole
+// (paint/pdf_file.h), and both carry the run's
 // moment as their creation date, so that a run gives the same bytes however
 // its work was spread.
 #include <ctime>
@@ -22,8 +22,8 @@ struct RunStamp {
 };
 
 // The print page of the record (output fields set, as after Continue) as a
-// one-page PDF. False when it could not be written; nothing is then left
-// under the file's name.
+// one-page PDF. False when it could not be written (said through ui, with
+// the reason); nothing is then left under the file's name.
 bool writePagePdf(const std::filesystem::path& file, const CurrentSupport& support, UserInterface& ui,
                   const RunStamp& stamp);
 

@@ -1,8 +1,14 @@
 #include "project_pdf_assembly.h"
 
-#include <fstream>
+#include <unistd.h>
 
-#include "ground/file_io.h"
+#include <cerrno>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+#include "ground/pdf_check.h"
+#include "ground/temporary_files.h"
 
 namespace fs = std::filesystem;
 
@@ -20,6 +26,25 @@ std::optional<std::string> readOwnFile(const fs::path& file) {
   if (!in.read(bytes.data(), static_cast<std::streamsize>(size)) || in.peek() != std::ifstream::traits_type::eof())
     return std::nullopt;
   return bytes;
+}
+
+// The document under a hidden name beside the file, checked to end as a
+// whole PDF and only then renamed over it.
+std::optional<std::string> writeWholeDocument(const fs::path& file, std::string_view bytes) {
+  TemporaryFile temporary(file);
+  if (temporary.path().empty()) return temporary.error().message();
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(temporary.descriptor(), bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return std::error_code(errno, std::generic_category()).message();
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (const std::error_code error = temporary.close()) return error.message();
+  if (std::optional<std::string> incomplete = incompletePdf(temporary.path())) return *incomplete;
+  if (const std::error_code error = temporary.putInPlace()) return error.message();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -49,8 +74,8 @@ std::optional<std::string> ProjectPdfAssembly::write(const fs::path& file, const
   if (problem_) return problem_;
   if (added_ < settled_.size()) return "not every drawing has been made";
   if (std::optional<std::string> problem = add(cover, true)) return problem;
-  if (const std::error_code error = writeFileReplacing(file, document_.document()))
-    return file.string() + ": " + error.message();
+  if (std::optional<std::string> problem = writeWholeDocument(file, document_.document()))
+    return file.string() + ": " + *problem;
   return std::nullopt;
 }
 

@@ -11,13 +11,10 @@
 namespace korvath::batch {
 namespace {
 
-bool produceHere(const std::vector<DrawingRequest>& requests, const WorkerSetup& setup, const RunStart& start,
-                 const std::function<void(const DrawingReply&)>& done, RunInterruption& interruption) {
-  for (const DrawingRequest& request : requests) {
-    if (interruption.caught()) return false;
+void produceHere(const std::vector<DrawingRequest>& requests, const WorkerSetup& setup, const RunStart& start,
+                 const std::function<void(const DrawingReply&)>& done) {
+  for (const DrawingRequest& request : requests)
     done({request.index, produceDrawing(request.job, start, setup.folder, setup.stamp)});
-  }
-  return true;
 }
 
 }  // namespace
@@ -27,21 +24,20 @@ void keepFreedMemoryForReuse() {
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
-bool produceDrawings(const std::vector<DrawingRequest>& requests, unsigned jobs, const WorkerSetup& setup,
-                     const RunStart& start, const std::function<void(const DrawingReply&)>& done,
-                     RunInterruption& interruption) {
+void produceDrawings(const std::vector<DrawingRequest>& requests, unsigned jobs, const WorkerSetup& setup,
+                     const RunStart& start, const std::function<void(const DrawingReply&)>& done) {
   // Starting a worker (Qt, fonts, the session) costs about what ten
   // drawings take to make: a worker is started only for a good many of them.
   constexpr std::size_t kLeastDrawingsPerWorker = 8;
   const auto workers = static_cast<unsigned>(std::min<std::size_t>(jobs, requests.size() / kLeastDrawingsPerWorker));
-  if (workers <= 1) return produceHere(requests, setup, start, done, interruption);
+  if (workers <= 1) return produceHere(requests, setup, start, done);
   WorkerPool pool(workers, setup);
   if (pool.started() == 0) {
     std::cerr << kProgram << ": no worker process could be started (" << pool.startProblem()
               << "); the drawings are produced one at a time\n";
-    return produceHere(requests, setup, start, done, interruption);
+    return produceHere(requests, setup, start, done);
   }
-  return pool.run(requests, done, interruption);
+  pool.run(requests, done);
 }
 
 }  // namespace korvath::batch

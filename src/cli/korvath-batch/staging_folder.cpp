@@ -10,6 +10,9 @@
 #include <cstring>
 #include <string_view>
 #include <system_error>
+#include <utility>
+
+#include "ground/temporary_files.h"
 
 namespace fs = std::filesystem;
 
@@ -51,25 +54,26 @@ void removeAbandoned(const fs::path& folder) {
 StagingFolder::StagingFolder(const fs::path& folder) : folder_(folder) {
   removeAbandoned(folder);
   std::string pattern = (folder / (std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
-  if (::mkdtemp(pattern.data()))
+  if (::mkdtemp(pattern.data())) {
     path_ = pattern;
-  else
+    removeOnInterrupt(path_);
+  } else {
     problem_ = "cannot make a working folder in " + folder.string() + ": " + std::strerror(errno);
+  }
 }
 
 StagingFolder::~StagingFolder() {
   std::error_code error;
-  if (!path_.empty()) fs::remove_all(path_, error);
+  if (path_.empty()) return;
+  fs::remove_all(path_, error);
+  keepOnInterrupt({path_});
 }
 
-std::optional<std::string> StagingFolder::moveIntoPlace(const std::vector<std::string>& names) const {
-  for (const std::string& name : names)
+std::optional<std::string> StagingFolder::moveIntoPlace(const std::string& dxf, const std::string& pdf) const {
+  for (const std::string& name : {dxf, pdf})
     if (std::optional<std::string> problem = prepareReplacing(path_ / name, folder_ / name)) return problem;
-  for (const std::string& name : names) {
-    std::error_code error;
-    fs::rename(path_ / name, folder_ / name, error);
-    if (error) return (folder_ / name).string() + ": " + error.message();
-  }
+  if (const std::error_code error = renameTogether({{path_ / dxf, folder_ / dxf}, {path_ / pdf, folder_ / pdf}}))
+    return folder_.string() + ": " + error.message();
   return std::nullopt;
 }
 

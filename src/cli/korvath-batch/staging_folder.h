@@ -4,12 +4,12 @@
 // fails, a worker that stops or a run that is interrupted leaves nothing
 // under a final name, and a drawing that fails to be made again leaves the
 // one made before where it was. The folder and whatever is left in it go
-// when the object does; the folder of a run that was killed outright (and
-// so could not remove its own) goes with the next run into the same folder.
+// when the object does or when the run is interrupted; the folder of a run
+// that was killed outright (and so could not remove its own) goes with the
+// next run into the same folder.
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace korvath::batch {
 
@@ -25,11 +25,12 @@ class StagingFolder {
   const std::filesystem::path& path() const noexcept { return path_; }
   const std::string& problem() const noexcept { return problem_; }
 
-  // Moves the files of these names from here into the output folder, each
-  // replacing a file of its name there as a written file does (it keeps its
-  // permissions; one marked read-only is left alone). All of them move or,
-  // when one cannot take its place, none: the problem then.
-  std::optional<std::string> moveIntoPlace(const std::vector<std::string>& names) const;
+  // Moves a drawing's two files of these names from here into the output
+  // folder, each replacing a file of its name there as a written file does
+  // (it keeps its permissions; one marked read-only is left alone). Both
+  // are put in place or, when one cannot take its place, neither, even when
+  // the run is interrupted meanwhile: the problem then.
+  std::optional<std::string> moveIntoPlace(const std::string& dxf, const std::string& pdf) const;
 
  private:
   std::filesystem::path folder_;

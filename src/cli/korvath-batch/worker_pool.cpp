@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ground/temporary_files.h"
+
 extern char** environ;
 
 namespace korvath::batch {
@@ -28,7 +30,9 @@ std::string stopReason(int status) {
   return "its worker process stopped";
 }
 
+// Waits for a worker to end; from here on an interruption leaves it be.
 int waitFor(pid_t pid) {
+  letGoOnInterrupt(pid);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return 0;
@@ -111,6 +115,7 @@ bool WorkerPool::start(const WorkerSetup& setup) {
     ::close(fromWorker[0]);
     return false;
   }
+  endOnInterrupt(pid);
   Worker& worker = workers_.emplace_back();
   worker.pid = pid;
   worker.input = toWorker[1];
@@ -149,12 +154,12 @@ void WorkerPool::stopped(Worker& worker, const std::vector<DrawingRequest>& requ
   const std::string reason = stopReason(waitFor(worker.pid));
   worker.running = false;
   for (std::size_t index : worker.held)
-    if (index < requests.size()) done({index, {reason, {}}});
+    if (index < requests.size()) done({index, DrawingResult::skippedFor(reason)});
   worker.held.clear();
 }
 
-bool WorkerPool::run(const std::vector<DrawingRequest>& requests,
-                     const std::function<void(const DrawingReply&)>& done, RunInterruption& interruption) {
+void WorkerPool::run(const std::vector<DrawingRequest>& requests,
+                     const std::function<void(const DrawingReply&)>& done) {
   std::size_t next = 0;
   std::vector<pollfd> waits;
   std::vector<Worker*> waited;
@@ -177,22 +182,17 @@ bool WorkerPool::run(const std::vector<DrawingRequest>& requests,
       waits.push_back({worker.output, POLLIN, 0});
       waited.push_back(&worker);
     }
-    if (!holding && next == requests.size()) return true;
+    if (!holding && next == requests.size()) return;
     if (waited.empty()) {
       // Every worker has stopped: what is left cannot be produced.
-      for (; next < requests.size(); ++next) done({next, {"no worker process was left to produce it", {}}});
-      return true;
+      for (; next < requests.size(); ++next) done({next, DrawingResult::skippedFor("no worker process was left to produce it")});
+      return;
     }
-    waits.push_back({interruption.fd(), POLLIN, 0});
     if (::poll(waits.data(), waits.size(), -1) < 0) {
       if (errno == EINTR) continue;
       // Nothing more can be heard from the workers: they are ended and their work reported.
       for (Worker* worker : waited) stopped(*worker, requests, done);
       continue;
-    }
-    if (interruption.caught()) {
-      for (Worker* worker : waited) ::kill(worker->pid, SIGTERM);
-      return false;
     }
     for (std::size_t i = 0; i < waited.size(); ++i)
       if (waits[i].revents != 0 && !readReplies(*waited[i], requests, done)) stopped(*waited[i], requests, done);

@@ -6,6 +6,7 @@
 // standard input and answering on its standard output. A worker that stops
 // (a crash, a kill) loses only the drawings it held; they are reported, not
 // produced, and the other workers go on with the rest.
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "run_interruption.h"
 #include "worker_protocol.h"
 
 namespace korvath::batch {
@@ -40,10 +40,9 @@ class WorkerPool {
 
   // Hands the requests out in order, a few at a time to each worker, and
   // gives every reply to `done` as it comes. A request whose worker stopped
-  // comes back skipped with the reason. False when the run was interrupted
-  // first: the workers are then ended and the requests still out are not answered.
-  bool run(const std::vector<DrawingRequest>& requests, const std::function<void(const DrawingReply&)>& done,
-           RunInterruption& interruption);
+  // comes back skipped with the reason. An interruption of the run ends the
+  // workers before it removes the folder they write into (temporary_files.h).
+  void run(const std::vector<DrawingRequest>& requests, const std::function<void(const DrawingReply&)>& done);
 
  private:
   struct Worker {

@@ -19,6 +19,7 @@ constexpr std::string_view kDrawing = "drawing";
 constexpr std::string_view kReply = "reply";
 constexpr std::string_view kProduced = "produced";
 constexpr std::string_view kSkipped = "skipped";
+constexpr std::string_view kNotWritten = "not-written";
 
 // The summary row's texts in the order a request carries them.
 constexpr std::array<std::string SummaryRow::*, 8> kRowFields = {
@@ -137,20 +138,28 @@ std::optional<DrawingRequest> requestFrom(const WorkerMessage& message) {
 
 WorkerMessage messageOf(const DrawingReply& reply) {
   const DrawingResult& result = reply.result;
-  WorkerMessage message = {std::string(kReply), std::to_string(reply.index),
-                           std::string(result.produced() ? kProduced : kSkipped), result.skipped.value_or("")};
+  const std::string_view outcome = result.produced() ? kProduced : result.notWritten ? kNotWritten : kSkipped;
+  WorkerMessage message = {std::string(kReply), std::to_string(reply.index), std::string(outcome),
+                           result.skipped.value_or(""), std::to_string(result.messages.size())};
   message.insert(message.end(), result.messages.begin(), result.messages.end());
+  message.insert(message.end(), result.warnings.begin(), result.warnings.end());
   return message;
 }
 
 std::optional<DrawingReply> replyFrom(const WorkerMessage& message) {
-  if (!isKind(message, kReply, 4)) return std::nullopt;
+  constexpr std::size_t kFixed = 5;
+  if (!isKind(message, kReply, kFixed)) return std::nullopt;
   const std::optional<std::size_t> index = numberIn<std::size_t>(message[1]);
-  if (!index || (message[2] != kProduced && message[2] != kSkipped)) return std::nullopt;
+  const std::optional<std::size_t> messages = numberIn<std::size_t>(message[4]);
+  if (!index || !messages || *messages > message.size() - kFixed) return std::nullopt;
+  if (message[2] != kProduced && message[2] != kSkipped && message[2] != kNotWritten) return std::nullopt;
   DrawingReply reply;
   reply.index = *index;
-  if (message[2] == kSkipped) reply.result.skipped = message[3];
-  reply.result.messages.assign(message.begin() + 4, message.end());
+  if (message[2] != kProduced) reply.result.skipped = message[3];
+  reply.result.notWritten = message[2] == kNotWritten;
+  const auto warnings = message.begin() + static_cast<std::ptrdiff_t>(kFixed + *messages);
+  reply.result.messages.assign(message.begin() + kFixed, warnings);
+  reply.result.warnings.assign(warnings, message.end());
   return reply;
 }
 

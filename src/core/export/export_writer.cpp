@@ -106,11 +106,13 @@ std::string withoutLineEnds(std::string_view item) {
   return result;
 }
 
-void reportSaveCheck(UserInterface& ui, std::error_code error) {
+void reportSaveCheck(UserInterface& ui, std::error_code error, const std::filesystem::path& exportPath) {
   const bool denied = errorNumberOf(error) == kErrorPermissionDenied;
-  const char* text = denied ? "Permission denied - The file may be open"
+  std::string text = denied ? "Permission denied - The file may be open"
                             : "Un-Known error. The temporary file path may be write protected. This path can be "
                               "changed by altering TempFilePath.txt in the GENSETS folder";
+  // A full disk is no unknown error: say so rather than give advice that cannot help.
+  if (speaksForItself(error)) text = "The drawing could not be written to " + exportPath.string() + ": " + error.message();
   ui.showMessage({text, "Save Check", MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
@@ -284,7 +286,7 @@ bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, E
     bytes += "\r\n";
   }
   if (std::error_code error = writeFileReplacing(exportPath, bytes)) {
-    reportSaveCheck(ui, error);
+    reportSaveCheck(ui, error, exportPath);
     return false;
   }
   return true;

@@ -39,14 +39,17 @@ std::vector<WorkerMessage> readInPieces(const std::string& bytes, std::size_t pi
 TEST(WorkerProtocol, MessagesComeBackAsSentHoweverThePipeCutsThem) {
   const WorkerSetup setup{"/tmp/korvath-batch-x/base", UnitSystem::Inches, SteelStandard::EU, "/out/.korvath-batch-y",
                           {1700000000, "14/11/23  22:13"}};
-  const DrawingReply produced{5, {}};
-  const DrawingReply skipped{6, {"its export failed", {"An error has occured at LoadDxfForExport", kAwkward, ""}}};
+  const DrawingReply produced{5, {std::nullopt, {}, false, {"the note's \"\u2264\" is written as \"?\"", kAwkward}}};
+  const DrawingReply skipped{
+      6, DrawingResult::skippedFor("its export failed", {"An error has occured at LoadDxfForExport", kAwkward, ""})};
+  const DrawingReply notWritten{8, {"its print page failed", {"No space left on device"}, true, {"a warning"}}};
   const std::string bytes = encodeMessage(messageOf(setup)) + encodeMessage(messageOf(awkwardRequest(7))) +
-                            encodeMessage(messageOf(produced)) + encodeMessage(messageOf(skipped));
+                            encodeMessage(messageOf(produced)) + encodeMessage(messageOf(skipped)) +
+                            encodeMessage(messageOf(notWritten));
   for (std::size_t piece : {std::size_t{1}, std::size_t{7}, bytes.size()}) {
     SCOPED_TRACE(piece);
     const std::vector<WorkerMessage> messages = readInPieces(bytes, piece);
-    ASSERT_EQ(messages.size(), 4u);
+    ASSERT_EQ(messages.size(), 5u);
     const std::optional<WorkerSetup> setupRead = setupFrom(messages[0]);
     ASSERT_TRUE(setupRead);
     EXPECT_EQ(setupRead->base, setup.base);
@@ -59,7 +62,8 @@ TEST(WorkerProtocol, MessagesComeBackAsSentHoweverThePipeCutsThem) {
     ASSERT_TRUE(request);
     EXPECT_EQ(request->index, 7u);
     EXPECT_EQ(request->job, awkwardRequest(7).job);
-    for (const auto& [message, sent] : {std::pair{messages[2], produced}, std::pair{messages[3], skipped}}) {
+    for (const auto& [message, sent] :
+         {std::pair{messages[2], produced}, std::pair{messages[3], skipped}, std::pair{messages[4], notWritten}}) {
       const std::optional<DrawingReply> reply = replyFrom(message);
       ASSERT_TRUE(reply);
       EXPECT_EQ(reply->index, sent.index);
@@ -102,6 +106,9 @@ TEST(WorkerProtocol, AMessageOfAnotherKindOrShapeIsNotTakenForOne) {
   badUnits[2] = "Furlongs";
   WorkerMessage badOutcome = messageOf(DrawingReply{1, {}});
   badOutcome[2] = "maybe";
+  // More messages said than the reply holds.
+  WorkerMessage badCount = messageOf(DrawingReply{1, DrawingResult::skippedFor("its export failed", {"a message"})});
+  badCount[4] = "2";
 
   EXPECT_FALSE(setupFrom(request));
   EXPECT_FALSE(replyFrom(request));
@@ -109,6 +116,7 @@ TEST(WorkerProtocol, AMessageOfAnotherKindOrShapeIsNotTakenForOne) {
   EXPECT_FALSE(requestFrom(badIndex));
   EXPECT_FALSE(setupFrom(badUnits));
   EXPECT_FALSE(replyFrom(badOutcome));
+  EXPECT_FALSE(replyFrom(badCount));
   EXPECT_FALSE(requestFrom({}));
 }
 
