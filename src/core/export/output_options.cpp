@@ -68,9 +68,8 @@ void OutputOptionsModel::Continue(CurrentSupport& support, UserInterface& ui) co
   support.outputTitle = FindShortDescription(lists, support.baseFolder, standardCodeOf(support.drawingNumber),
                                              support.outputTitle, ui);
 
-  support.lengthTotal = LeadingNumber(support.lengthL) + LeadingNumber(support.lengthH) +
-                        LeadingNumber(support.lengthL1) + LeadingNumber(support.lengthL2) +
-                        AddSeriesLengths(support.drawingNumber, support.lengthL, support.lengthH);
+  support.lengthTotal =
+      MemberLengthTotal(support.drawingNumber, support.lengthL, support.lengthH, support.lengthL1, support.lengthL2);
 }
 
 }  // namespace korvath

@@ -18,8 +18,6 @@
 namespace korvath {
 namespace {
 
-constexpr double kFeetPerMetre = 3.278;
-constexpr double kSquareFeetPerSquareMetre = 10.749;
 constexpr double kSmallestQuantity = 0.01;
 constexpr std::size_t kStandardCodeLength = 8;
 
@@ -122,6 +120,10 @@ std::vector<SummaryRow> SortInSortOrder(const std::vector<SummaryRow>& unique, c
   return sorted;
 }
 
+std::optional<std::vector<std::string>> ReadSortOrderFile(const std::filesystem::path& baseFolder) {
+  return loadSortOrderFile(baseFolder);
+}
+
 std::vector<std::string> LoadSortOrderFile(const std::filesystem::path& baseFolder, UserInterface& ui) {
   std::optional<std::vector<std::string>> order = loadSortOrderFile(baseFolder);
   if (!order) {
@@ -173,32 +175,77 @@ std::vector<MaterialLine> MakeRandumListing(const std::vector<ReportRow>& rows, 
   return raw;
 }
 
-std::vector<MaterialLine> DetermineUniqueItemsMatList(const std::vector<MaterialLine>& raw) {
-  std::vector<MaterialLine> unique;
-  std::unordered_set<std::string> seen;
-  for (const MaterialLine& line : raw) {
-    if (namesNoMaterial(line)) continue;
-    if (!seen.insert(keyOf({line.materialId, line.size, line.description})).second) continue;
-    MaterialLine kept = line;
-    kept.lengthAllowance.clear();  // the list holds the first seven fields
-    unique.push_back(std::move(kept));
+namespace {
+
+// Supports of one drawing number drawn with the same lengths: their parts
+// lists give the same lines, so they are worked once and counted.
+struct SupportGroup {
+  std::string supportNumber;
+  SupportLengths lengths;
+  int line = 0;  // the report line of the first such row
+  std::int64_t count = 0;
+};
+
+class SupportGroups {
+ public:
+  void add(const std::string& supportNumber, SupportLengths lengths, int line, std::int64_t count) {
+    auto [at, added] =
+        index_.try_emplace(keyOf({supportNumber, lengths.l, lengths.h, lengths.l1, lengths.l2}), groups_.size());
+    if (added) groups_.push_back({supportNumber, std::move(lengths), line, 0});
+    groups_[at->second].count += count;
   }
-  return unique;
+  const std::vector<SupportGroup>& groups() const { return groups_; }
+
+ private:
+  std::vector<SupportGroup> groups_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+SupportLengths drawnLengthsOf(const std::string& supportNumber, SupportLengths written, DrawnLengthsPort* port) {
+  return port ? port->drawnLengths(supportNumber, written) : written;
 }
 
-void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vector<MaterialLine>& raw,
-                             const MaterialListSettings& settings, const ReferenceLists& references) {
-  std::unordered_map<std::string, double> totals;
-  for (const MaterialLine& line : raw) totals[trimmedMaterialKey(line)] += LeadingNumber(line.quantity);
+// One line per material (exact ID, size and description, first appearance
+// first), and the total of every material by its trimmed ID, size and
+// description: the keys of the letter, which differ only for untrimmed texts.
+class MaterialGathering {
+ public:
+  struct Origin {
+    std::string supportNumber;
+    int line = 0;
+  };
+
+  void add(const MaterialLine& line, ExactDecimal quantity, const Origin& origin) {
+    totals_[trimmedMaterialKey(line)] += quantity;
+    if (namesNoMaterial(line)) return;
+    if (!seen_.insert(keyOf({line.materialId, line.size, line.description})).second) return;
+    MaterialLine kept = line;
+    kept.lengthAllowance.clear();  // the list holds the first seven fields
+    unique_.push_back(std::move(kept));
+    origins_.push_back(origin);
+  }
+  std::vector<MaterialLine>& unique() { return unique_; }
+  const std::vector<Origin>& origins() const { return origins_; }
+  const std::unordered_map<std::string, ExactDecimal>& totals() const { return totals_; }
+
+ private:
+  std::vector<MaterialLine> unique_;
+  std::vector<Origin> origins_;
+  std::unordered_set<std::string> seen_;
+  std::unordered_map<std::string, ExactDecimal> totals_;
+};
+
+void writeTotals(std::vector<MaterialLine>& unique, const std::unordered_map<std::string, ExactDecimal>& totals,
+                 const MaterialListSettings& settings, const ReferenceLists& references) {
   const int equivalentCount = std::min(references.equivalentCount, static_cast<int>(references.equivalents.size()));
+  const ExactDecimal smallest = ExactDecimal::of(kSmallestQuantity);
   for (MaterialLine& line : unique) {
-    const double total = totals[trimmedMaterialKey(line)];
-    line.quantity = plainNumber(total);
-    if (settings.units == UnitSystem::Inches) {
-      if (line.units == "FT") line.quantity = " " + plainNumber(floorToDecimals(total * kFeetPerMetre, 2));
-      if (line.units == "SQ FT")
-        line.quantity = " " + plainNumber(floorToDecimals(total * kSquareFeetPerSquareMetre, 2));
-    }
+    const auto found = totals.find(trimmedMaterialKey(line));
+    const ExactDecimal total = found == totals.end() ? ExactDecimal() : found->second;
+    line.quantity = total.text();
+    // Inch lists hold feet already; the blank before them is the list's way of writing them.
+    if (settings.units == UnitSystem::Inches && (line.units == "FT" || line.units == "SQ FT"))
+      line.quantity = " " + line.quantity;
     if (settings.steel == SteelStandard::US) {
       for (int i = 0; i < equivalentCount; ++i) {
         const SectionEquivalent& entry = references.equivalents[static_cast<std::size_t>(i)];
@@ -208,17 +255,20 @@ void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vecto
         line.size = bareName ? entry.us : entry.us + "\"";
       }
     }
-    if (LeadingNumber(line.quantity) < kSmallestQuantity) line.quantity = "0.01";
+    if (total < smallest) line.quantity = "0.01";
   }
 }
 
-std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialLine>& unique,
-                                                     const std::filesystem::path& baseFolder, UserInterface& ui) {
-  const std::vector<MasterIndexRow> index = LoadSortOrderFileMatList(baseFolder, ui);
+// The lines in index order with the index's material standard; the positions
+// of the lines whose ID the index does not hold go to `unmatched`.
+std::vector<MaterialLine> sortInIndex(const std::vector<MaterialLine>& unique, const std::vector<MasterIndexRow>& index,
+                                      std::vector<std::size_t>* unmatched) {
   std::unordered_map<std::string_view, std::vector<std::size_t>> byId;
   for (std::size_t i = 0; i < unique.size(); ++i) byId[trimBlanks(unique[i].materialId)].push_back(i);
   std::vector<MaterialLine> sorted;
+  std::unordered_set<std::string_view> indexed;
   for (const MasterIndexRow& row : index) {
+    indexed.insert(row.materialId);
     auto found = byId.find(row.materialId);
     if (found == byId.end()) continue;
     for (std::size_t i : found->second) {
@@ -226,21 +276,96 @@ std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialL
       sorted.back().materialGrade = row.materialGrade;
     }
   }
+  if (unmatched)
+    for (std::size_t i = 0; i < unique.size(); ++i)
+      if (!indexed.contains(trimBlanks(unique[i].materialId))) unmatched->push_back(i);
   return sorted;
+}
+
+// The material list of counted supports: the letter's four steps, worked per
+// distinct support.
+std::vector<MaterialLine> materialListOf(const SupportGroups& supports, const PathFinder& pathFinder,
+                                         const MaterialListSettings& settings, ReferenceLists& references,
+                                         const std::filesystem::path& baseFolder, UserInterface& ui,
+                                         const MaterialListSources& sources) {
+  if (settings.steel == SteelStandard::US) LoadEquivalents(references, baseFolder, ui);
+  MaterialGathering gathering;
+  std::vector<MaterialLine> sorted;
+  guarded(ui, "MakeRandumListing", [&] {
+    ReportPartsReader reader(pathFinder, baseFolder, settings.units);
+    for (const SupportGroup& group : supports.groups()) {
+      const PartsListLines* list = reader.listFor(group.supportNumber);
+      if (!list) continue;
+      for (const MaterialLine& line : list->lines) {
+        const ExactDecimal each = ExactDecimal::leadingNumberOf(
+            line.quantity == "VAR"
+                ? reportRowVariableQuantity(group.supportNumber, group.lengths, line.lengthAllowance, settings.units)
+                : line.quantity);
+        gathering.add(line, each.times(group.count), {group.supportNumber, group.line});
+      }
+      if (!list->complete) reportError(ui, "AddPartsList");
+    }
+  });
+  guarded(ui, "TotalUniqueItemsMatList",
+          [&] { writeTotals(gathering.unique(), gathering.totals(), settings, references); });
+  guarded(ui, "SortInMasterMaterialsIndex", [&] {
+    std::vector<std::size_t> unmatched;
+    const std::vector<MasterIndexRow> index = LoadSortOrderFileMatList(baseFolder, ui);
+    sorted = sortInIndex(gathering.unique(), index, sources.problems && !index.empty() ? &unmatched : nullptr);
+    const std::string indexName(gensetsFileName(GensetsFile::MasterMaterialsIndex));
+    for (std::size_t i : unmatched) {
+      const MaterialLine& line = gathering.unique()[i];
+      const MaterialGathering::Origin& origin = gathering.origins()[i];
+      sources.problems->add(origin.line, origin.supportNumber,
+                            "material \"" + line.materialId + "\" (" + line.size + ", " + line.description +
+                                ") is not in " + indexName + "; left out of the material list");
+    }
+  });
+  return sorted;
+}
+
+}  // namespace
+
+std::vector<MaterialLine> DetermineUniqueItemsMatList(const std::vector<MaterialLine>& raw) {
+  MaterialGathering gathering;
+  for (const MaterialLine& line : raw) gathering.add(line, {}, {});
+  return std::move(gathering.unique());
+}
+
+void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vector<MaterialLine>& raw,
+                             const MaterialListSettings& settings, const ReferenceLists& references) {
+  std::unordered_map<std::string, ExactDecimal> totals;
+  for (const MaterialLine& line : raw) totals[trimmedMaterialKey(line)] += ExactDecimal::leadingNumberOf(line.quantity);
+  writeTotals(unique, totals, settings, references);
+}
+
+std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialLine>& unique,
+                                                     const std::filesystem::path& baseFolder, UserInterface& ui) {
+  return sortInIndex(unique, LoadSortOrderFileMatList(baseFolder, ui), nullptr);
 }
 
 std::vector<MaterialLine> BuildMaterialList(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
                                             const MaterialListSettings& settings, ReferenceLists& references,
-                                            const std::filesystem::path& baseFolder, UserInterface& ui) {
-  std::vector<MaterialLine> raw;
-  std::vector<MaterialLine> unique;
-  std::vector<MaterialLine> sorted;
-  if (settings.steel == SteelStandard::US) LoadEquivalents(references, baseFolder, ui);
-  guarded(ui, "MakeRandumListing", [&] { raw = MakeRandumListing(rows, pathFinder, baseFolder, settings.units, ui); });
-  guarded(ui, "DetermineUniqueItemsMatList", [&] { unique = DetermineUniqueItemsMatList(raw); });
-  guarded(ui, "TotalUniqueItemsMatList", [&] { TotalUniqueItemsMatList(unique, raw, settings, references); });
-  guarded(ui, "SortInMasterMaterialsIndex", [&] { sorted = SortInMasterMaterialsIndex(unique, baseFolder, ui); });
-  return sorted;
+                                            const std::filesystem::path& baseFolder, UserInterface& ui,
+                                            const MaterialListSources& sources) {
+  SupportGroups supports;
+  for (const ReportRow& row : rows)
+    supports.add(row.supportNumber, drawnLengthsOf(row.supportNumber, lengthsOf(row), sources.drawnLengths), row.line, 1);
+  return materialListOf(supports, pathFinder, settings, references, baseFolder, ui, sources);
+}
+
+std::vector<MaterialLine> BuildMaterialListOfSummary(const std::vector<SummaryRow>& summary,
+                                                     const PathFinder& pathFinder, const MaterialListSettings& settings,
+                                                     ReferenceLists& references,
+                                                     const std::filesystem::path& baseFolder, UserInterface& ui,
+                                                     const MaterialListSources& sources) {
+  SupportGroups supports;
+  for (const SummaryRow& row : summary) {
+    const SupportLengths written{row.lengthL, row.lengthH, row.lengthL1, row.lengthL2};
+    supports.add(row.supportNumber, drawnLengthsOf(row.supportNumber, written, sources.drawnLengths), 0,
+                 static_cast<std::int64_t>(LeadingNumber(row.quantity)));
+  }
+  return materialListOf(supports, pathFinder, settings, references, baseFolder, ui, sources);
 }
 
 }  // namespace korvath

@@ -6,6 +6,7 @@
 // with the same keep-or-drop decisions in the same order as a scan of every
 // kept entry, and without a limit on the number of rows or entries.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "ground/user_interface.h"
 #include "parts/material_line.h"
 #include "parts/report_parts.h"
+#include "reports/report_problems.h"
 
 namespace korvath {
 
@@ -53,6 +55,8 @@ std::vector<SummaryRow> SortInSortOrder(const std::vector<SummaryRow>& unique, c
 // The support numbers of SortOrderFile.txt in file order. An unreadable file
 // shows "An error has occured at Load Sort Order File" and gives nothing.
 std::vector<std::string> LoadSortOrderFile(const std::filesystem::path& baseFolder, UserInterface& ui);
+// The same without a message: nothing when the file cannot be read.
+std::optional<std::vector<std::string>> ReadSortOrderFile(const std::filesystem::path& baseFolder);
 // All three, then the series descriptions from the short support list.
 std::vector<SummaryRow> BuildSummary(const std::vector<ReportRow>& rows, SupportLists& lists,
                                      const std::filesystem::path& baseFolder, UserInterface& ui);
@@ -70,6 +74,23 @@ struct MaterialListSettings {
   UnitSystem units = UnitSystem::Metric;
   SteelStandard steel = SteelStandard::UK;
 };
+
+// The lengths a support is drawn with when a report row gives `written`: the
+// lengths its standard leaves open take the row's values (the standard's
+// maximum where the row leaves one empty), the others none. The application
+// layer, which sets standards up, answers this; without it a row's lengths
+// count as written.
+class DrawnLengthsPort {
+ public:
+  virtual ~DrawnLengthsPort() = default;
+  virtual SupportLengths drawnLengths(const std::string& supportNumber, const SupportLengths& written) = 0;
+};
+
+// What a material list may use beyond the rows and the data tree.
+struct MaterialListSources {
+  DrawnLengthsPort* drawnLengths = nullptr;
+  ReportProblems* problems = nullptr;  // receives the materials the master index does not hold
+};
 // Every row's parts-list lines, in report order.
 std::vector<MaterialLine> MakeRandumListing(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
                                             const std::filesystem::path& baseFolder, UnitSystem units,
@@ -77,17 +98,30 @@ std::vector<MaterialLine> MakeRandumListing(const std::vector<ReportRow>& rows, 
 // One line per material (same ID, size and description), first appearance
 // first; a line naming no material at all is dropped.
 std::vector<MaterialLine> DetermineUniqueItemsMatList(const std::vector<MaterialLine>& raw);
-// Sums the quantities, converts feet and square feet in the inch system,
-// gives US section names with the US standard, and lifts totals below 0.01.
+// Sums the quantities exactly (decimal, no binary noise), gives US section
+// names with the US standard, and lifts totals below 0.01. In the inch
+// system the lists already hold feet and square feet: FT and SQ FT totals
+// are written as summed, after one blank.
 void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vector<MaterialLine>& raw,
                              const MaterialListSettings& settings, const ReferenceLists& references);
 // The lines in master-index order with the index's material standard; lines
 // whose ID is not in the index are left out.
 std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialLine>& unique,
                                                      const std::filesystem::path& baseFolder, UserInterface& ui);
-// The four steps; with the US standard the section equivalents are reread first.
+// The four steps; with the US standard the section equivalents are reread
+// first. Rows of the same drawing drawn with the same lengths are gathered
+// first, so every distinct support's parts list is worked once, whatever the
+// number of rows; each "VAR" line takes the quantity its drawing's material
+// table gives.
 std::vector<MaterialLine> BuildMaterialList(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
                                             const MaterialListSettings& settings, ReferenceLists& references,
-                                            const std::filesystem::path& baseFolder, UserInterface& ui);
+                                            const std::filesystem::path& baseFolder, UserInterface& ui,
+                                            const MaterialListSources& sources = {});
+// The same for summary rows, each counted its quantity of times.
+std::vector<MaterialLine> BuildMaterialListOfSummary(const std::vector<SummaryRow>& summary,
+                                                     const PathFinder& pathFinder, const MaterialListSettings& settings,
+                                                     ReferenceLists& references,
+                                                     const std::filesystem::path& baseFolder, UserInterface& ui,
+                                                     const MaterialListSources& sources = {});
 
 }  // namespace korvath

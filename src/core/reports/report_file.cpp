@@ -28,6 +28,7 @@ std::optional<std::vector<ReportRow>> readReportRows(const std::string& path) {
   }
   std::vector<ReportRow> rows;
   do {
+    const int line = reader.line();
     std::array<std::string, 6> values;
     for (std::string& value : values) {
       std::optional<std::string_view> next = reader.next();
@@ -35,7 +36,7 @@ std::optional<std::vector<ReportRow>> readReportRows(const std::string& path) {
       value = std::string(*next);
     }
     rows.push_back({std::move(values[0]), std::move(values[1]), std::move(values[2]), std::move(values[3]),
-                    std::move(values[4]), std::move(values[5]), {}});
+                    std::move(values[4]), std::move(values[5]), {}, line});
   } while (!reader.atEnd());
   return rows;
 }

@@ -28,7 +28,7 @@ struct ViewColumn {
 };
 
 // A view's columns 1.. in order (the rest of the ten hidden) and the length
-// its texts are cut to (0: not cut).
+// its texts are cut to on screen (0: not cut).
 struct ViewLayout {
   std::vector<ViewColumn> columns;
   std::size_t cut = 0;
@@ -60,7 +60,7 @@ std::vector<double> verticalRules(const ViewLayout& layout);
 // Top of label row i (0 = heading).
 inline int labelRowTop(int row) { return kFirstRowTop + kRowPitch * row; }
 
-// The texts of a view: rows from 1, columns 1..9, column 1 the row number.
+// The texts of a view, whole: rows from 1, columns 1..9, column 1 the row number.
 class PageTable {
  public:
   int rowCount() const { return static_cast<int>(rows_.size()); }

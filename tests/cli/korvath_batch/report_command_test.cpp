@@ -37,7 +37,7 @@ void writeWithTheCore(const fs::path& report, const fs::path& folder, UnitSystem
   ReferenceLists references;
   ReportContext context{support.baseFolder, support, references, ui, kDefaultSupportEmail, {}};
   fs::create_directories(folder);
-  ASSERT_TRUE(WriteReportLists(report, folder, context));
+  ASSERT_TRUE(WriteReportLists(report, folder, context).written);
   ASSERT_TRUE(ui.messages.empty()) << ui.texts().front();
 }
 

@@ -139,16 +139,17 @@ TEST_F(AggregationTest, VariableMembersAddTheirLengthsToTheSameMaterial) {
   EXPECT_EQ(list[0].quantity, "2.5");
 }
 
-TEST_F(AggregationTest, InchTotalsAreConvertedCutAndLifted) {
+TEST_F(AggregationTest, InchTotalsAreFeetAlreadyAndAreLifted) {
   struct Case {
     const char* quantity;
     const char* units;
     const char* expected;
   };
   const Case cases[] = {
-      {"2", "FT", " 6.55"},      // 6.556 cut to 6.55, with its leading blank
-      {"1", "SQ FT", " 10.74"},  // 10.749
-      {"0.001", "FT", "0.01"},   // 0.003 cuts to 0
+      {"2", "FT", " 2"},  // the inch lists hold feet: no metre factor, the leading blank stays
+      {"13.16", "FT", " 13.16"},
+      {"1", "SQ FT", " 1"},
+      {"0.001", "FT", "0.01"},
       {"0.001", "NUMBER", "0.01"},
       {"3", "NUMBER", "3"},
   };
