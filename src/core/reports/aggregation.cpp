@@ -201,8 +201,14 @@ class SupportGroups {
   std::unordered_map<std::string, std::size_t> index_;
 };
 
-SupportLengths drawnLengthsOf(const std::string& supportNumber, SupportLengths written, DrawnLengthsPort* port) {
-  return port ? port->drawnLengths(supportNumber, written) : written;
+// The groups as drawn: rows are gathered by their lengths as written first,
+// so the drawn lengths are found once for each such group, not for every row.
+SupportGroups drawnGroups(const SupportGroups& written, DrawnLengthsPort* port) {
+  if (!port) return written;
+  SupportGroups drawn;
+  for (const SupportGroup& group : written.groups())
+    drawn.add(group.supportNumber, port->drawnLengths(group.supportNumber, group.lengths), group.line, group.count);
+  return drawn;
 }
 
 // One line per material (exact ID, size and description, first appearance
@@ -349,9 +355,9 @@ std::vector<MaterialLine> BuildMaterialList(const std::vector<ReportRow>& rows, 
                                             const std::filesystem::path& baseFolder, UserInterface& ui,
                                             const MaterialListSources& sources) {
   SupportGroups supports;
-  for (const ReportRow& row : rows)
-    supports.add(row.supportNumber, drawnLengthsOf(row.supportNumber, lengthsOf(row), sources.drawnLengths), row.line, 1);
-  return materialListOf(supports, pathFinder, settings, references, baseFolder, ui, sources);
+  for (const ReportRow& row : rows) supports.add(row.supportNumber, lengthsOf(row), row.line, 1);
+  return materialListOf(drawnGroups(supports, sources.drawnLengths), pathFinder, settings, references, baseFolder, ui,
+                        sources);
 }
 
 std::vector<MaterialLine> BuildMaterialListOfSummary(const std::vector<SummaryRow>& summary,
@@ -360,12 +366,11 @@ std::vector<MaterialLine> BuildMaterialListOfSummary(const std::vector<SummaryRo
                                                      const std::filesystem::path& baseFolder, UserInterface& ui,
                                                      const MaterialListSources& sources) {
   SupportGroups supports;
-  for (const SummaryRow& row : summary) {
-    const SupportLengths written{row.lengthL, row.lengthH, row.lengthL1, row.lengthL2};
-    supports.add(row.supportNumber, drawnLengthsOf(row.supportNumber, written, sources.drawnLengths), 0,
+  for (const SummaryRow& row : summary)
+    supports.add(row.supportNumber, {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2}, 0,
                  static_cast<std::int64_t>(LeadingNumber(row.quantity)));
-  }
-  return materialListOf(supports, pathFinder, settings, references, baseFolder, ui, sources);
+  return materialListOf(drawnGroups(supports, sources.drawnLengths), pathFinder, settings, references, baseFolder, ui,
+                        sources);
 }
 
 }  // namespace korvath

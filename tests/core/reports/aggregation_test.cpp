@@ -161,6 +161,14 @@ TEST_F(AggregationTest, InchTotalsAreFeetAlreadyAndAreLifted) {
   }
 }
 
+TEST_F(AggregationTest, TotalsAreExactDecimals) {
+  // 3,000 lines of 0.01955 add up to 58.65; summed as binary fractions they gave 58.6500000000025.
+  const std::vector<MaterialLine> raw(3000, material("ST01", "S", "0.01955", "MTRS"));
+  std::vector<MaterialLine> unique = DetermineUniqueItemsMatList(raw);
+  TotalUniqueItemsMatList(unique, raw, {}, tree.references);
+  EXPECT_EQ(unique[0].quantity, "58.65");
+}
+
 TEST_F(AggregationTest, UsStandardGivesUsSizesWithTheInchMarkWhereTheNameTakesOne) {
   LoadEquivalents(tree.references, tree.base(), tree.ui);
   struct Case {
