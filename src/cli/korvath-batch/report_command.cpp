@@ -7,6 +7,7 @@
 
 #include "batch_command.h"
 #include "problem_lines.h"
+#include "app/drawn_lengths.h"
 #include "ground/data_tree.h"
 #include "reports/reports_window_model.h"
 
@@ -58,7 +59,7 @@ int runReport(const QStringList& arguments) {
   const fs::path reportFile = bytesOf(positional.front());
   // Read first: a file that is no report needs no tree, and the rows name the series to copy.
   ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
-  const std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
+  std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
   if (std::optional<int> failed = batch.start(treeOptions, catalogueRowsOf(*rows))) return *failed;
@@ -67,7 +68,10 @@ int runReport(const QStringList& arguments) {
   fs::create_directories(folder, error);
   if (error) return fail(kNotWritten, "cannot make the folder " + folder.string() + ": " + error.message());
 
-  const ReportListsWritten lists = WriteReportLists(reportFile, folder, context);
+  // Each length as its drawing is made: the standards are set up to find which are open.
+  StandardLengths drawnLengths(session.support, session.references);
+  context.drawnLengths = &drawnLengths;
+  const ReportListsWritten lists = WriteReportLists(std::move(*rows), folder, context);
   if (!lists.written) return fail(kNotWritten, "the lists were not all written");
   for (GensetsFile list : {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList, GensetsFile::ReportDrawingList}) {
     const fs::path file = folder / std::string(gensetsFileName(list));

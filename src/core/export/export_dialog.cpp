@@ -8,6 +8,7 @@
 #include "ground/value_reader.h"
 #include "ground/value_writer.h"
 #include "export/drawing_number_counter.h"
+#include "export/dxf_text.h"
 #include "export/export_writer.h"
 
 namespace korvath {
@@ -94,6 +95,8 @@ ExportResult ExportAs(CurrentSupport& support, ReferenceLists& references, UserI
     result.outcome = ExportOutcome::Failed;
     return result;
   }
+  for (const std::string& warning : titleBlockTextWarnings(support))
+    ui.showMessage({warning, "Export To Cad", MessageIcon::Exclamation, MessageButtons::Ok});
   ui.showMessage({"Your drawing has been exported to " + result.exportPath.string(), "Confirmation",
                           MessageIcon::Information, MessageButtons::Ok});
   result.outcome = ExportOutcome::Exported;

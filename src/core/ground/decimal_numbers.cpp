@@ -45,12 +45,12 @@ double floorToDecimals(double value, int decimals) {
 
 namespace {
 
-constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kSmallest = -kLargest;
+constexpr std::int64_t kLargestMillionths = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kSmallestMillionths = -kLargestMillionths;
 
 std::int64_t held(long double millionths) {
-  if (millionths >= static_cast<long double>(kLargest)) return kLargest;
-  if (millionths <= static_cast<long double>(kSmallest)) return kSmallest;
+  if (millionths >= static_cast<long double>(kLargestMillionths)) return kLargestMillionths;
+  if (millionths <= static_cast<long double>(kSmallestMillionths)) return kSmallestMillionths;
   return static_cast<std::int64_t>(std::llround(millionths));
 }
 
@@ -65,16 +65,16 @@ ExactDecimal ExactDecimal::leadingNumberOf(std::string_view text) { return of(Le
 
 ExactDecimal& ExactDecimal::operator+=(ExactDecimal other) {
   std::int64_t sum = 0;
-  millionths_ = __builtin_add_overflow(millionths_, other.millionths_, &sum) ? (other.millionths_ > 0 ? kLargest : kSmallest)
-                                                                              : std::clamp(sum, kSmallest, kLargest);
+  millionths_ = __builtin_add_overflow(millionths_, other.millionths_, &sum) ? (other.millionths_ > 0 ? kLargestMillionths : kSmallestMillionths)
+                                                                              : std::clamp(sum, kSmallestMillionths, kLargestMillionths);
   return *this;
 }
 
 ExactDecimal ExactDecimal::times(std::int64_t count) const {
   std::int64_t product = 0;
   if (__builtin_mul_overflow(millionths_, count, &product))
-    return ExactDecimal((millionths_ > 0) == (count > 0) ? kLargest : kSmallest);
-  return ExactDecimal(std::clamp(product, kSmallest, kLargest));
+    return ExactDecimal((millionths_ > 0) == (count > 0) ? kLargestMillionths : kSmallestMillionths);
+  return ExactDecimal(std::clamp(product, kSmallestMillionths, kLargestMillionths));
 }
 
 std::string ExactDecimal::text() const {

@@ -130,11 +130,16 @@ std::vector<SpreadsheetWrite> WriteReportSpreadsheets(const ReportLists& lists, 
 
 ReportListsWritten WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
                                     ReportContext& context) {
-  ReportListsWritten result;
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
-  if (!rows) return result;
+  if (!rows) return {};
+  return WriteReportLists(std::move(*rows), folder, context);
+}
+
+ReportListsWritten WriteReportLists(std::vector<ReportRow> rows, const std::filesystem::path& folder,
+                                    ReportContext& context) {
+  ReportListsWritten result;
   ReportState state;
-  state.reportRows = std::move(*rows);
+  state.reportRows = std::move(rows);
   ReportLists lists = BuildReportLists(state, context.support.outputDrawingNumber, context);
   result.written = true;
   for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {

@@ -130,5 +130,8 @@ struct ReportListsWritten {
 };
 ReportListsWritten WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
                                     ReportContext& context);
+// The same for a report already read (its rows are used up).
+ReportListsWritten WriteReportLists(std::vector<ReportRow> rows, const std::filesystem::path& folder,
+                                    ReportContext& context);
 
 }  // namespace korvath
