@@ -187,7 +187,7 @@ TEST_F(KorvathBatchPage, TheOptionsReachThePage) {
       // The proposals alone, on a temporary copy of the bundled tree.
       {"PS-36-03-A"},
       {"PS-36-03-A", UnitSystem::Metric, "1234", "777", "", "", "4321", "DWG-0042", "FOR THE PUMP HOUSE"},
-      {"PS-43-01-A", UnitSystem::Metric, "", "765", "432", "321"},
+      {"PS-43-01-A", UnitSystem::Metric, "", "765", "298", "221"},  // within the maxima 1000, 300 and 300
       {"PS-36-03-A", UnitSystem::Inches, "47.5"},
       {"PS-36-03-A", UnitSystem::Metric, "", "", "", "", "", "", "\xe2\x82\xac 5 CAF\xc3\x89"},
   };
