@@ -360,17 +360,4 @@ std::vector<MaterialLine> BuildMaterialList(const std::vector<ReportRow>& rows, 
                         sources);
 }
 
-std::vector<MaterialLine> BuildMaterialListOfSummary(const std::vector<SummaryRow>& summary,
-                                                     const PathFinder& pathFinder, const MaterialListSettings& settings,
-                                                     ReferenceLists& references,
-                                                     const std::filesystem::path& baseFolder, UserInterface& ui,
-                                                     const MaterialListSources& sources) {
-  SupportGroups supports;
-  for (const SummaryRow& row : summary)
-    supports.add(row.supportNumber, {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2}, 0,
-                 static_cast<std::int64_t>(LeadingNumber(row.quantity)));
-  return materialListOf(drawnGroups(supports, sources.drawnLengths), pathFinder, settings, references, baseFolder, ui,
-                        sources);
-}
-
 }  // namespace korvath

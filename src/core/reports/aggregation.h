@@ -117,11 +117,5 @@ std::vector<MaterialLine> BuildMaterialList(const std::vector<ReportRow>& rows, 
                                             const MaterialListSettings& settings, ReferenceLists& references,
                                             const std::filesystem::path& baseFolder, UserInterface& ui,
                                             const MaterialListSources& sources = {});
-// The same for summary rows, each counted its quantity of times.
-std::vector<MaterialLine> BuildMaterialListOfSummary(const std::vector<SummaryRow>& summary,
-                                                     const PathFinder& pathFinder, const MaterialListSettings& settings,
-                                                     ReferenceLists& references,
-                                                     const std::filesystem::path& baseFolder, UserInterface& ui,
-                                                     const MaterialListSources& sources = {});
 
 }  // namespace korvath
