@@ -23,7 +23,7 @@ StandardLengths::StandardLengths(const CurrentSupport& start, const ReferenceLis
     : start_(start), references_(references) {}
 
 const std::optional<OutputOptionsModel>& StandardLengths::optionsFor(const std::string& supportNumber) {
-  auto [at, added] = options_.try_emplace(supportNumber);
+  auto [at, added] = options_.try_emplace(std::string(unitSystemText(start_.unitSystem)) + ' ' + supportNumber);
   if (!added) return at->second;
   CountingMessages messages;
   Session session(messages);

@@ -18,7 +18,8 @@ namespace korvath {
 
 class StandardLengths : public DrawnLengthsPort {
  public:
-  // Standards are set up from `start`: its data tree, units and sections.
+  // Standards are set up from `start` as it stands at each question: its data
+  // tree, units and sections. Both must outlive this.
   StandardLengths(const CurrentSupport& start, const ReferenceLists& references);
 
   SupportLengths drawnLengths(const std::string& supportNumber, const SupportLengths& written) override;
@@ -28,8 +29,9 @@ class StandardLengths : public DrawnLengthsPort {
   const std::optional<OutputOptionsModel>& optionsFor(const std::string& supportNumber);
 
  private:
-  CurrentSupport start_;
-  ReferenceLists references_;
+  const CurrentSupport& start_;
+  const ReferenceLists& references_;
+  // By unit system and drawing number: the maxima differ between the unit trees.
   std::unordered_map<std::string, std::optional<OutputOptionsModel>> options_;
 };
 

@@ -97,6 +97,12 @@ void OutputOptionsModel::fillLengths(const SupportLengths& lengths) {
 
 SupportLengths OutputOptionsModel::chosenLengths() const { return {shownText(l), shownText(h), shownText(l1), shownText(l2)}; }
 
+bool OutputOptionsModel::confirmAndContinue(CurrentSupport& support, UserInterface& ui) const {
+  if (!confirmLengths(ui)) return false;
+  Continue(support, ui);
+  return true;
+}
+
 void OutputOptionsModel::Continue(CurrentSupport& support, UserInterface& ui) const {
   const SupportLengths chosen = chosenLengths();
   support.lengthL = chosen.l;

@@ -76,6 +76,10 @@ class OutputOptionsModel {
   // The lengths Continue stores: the shown boxes' texts, empty for the others.
   SupportLengths chosenLengths() const;
 
+  // Continue after confirmLengths: false (and nothing stored) when the
+  // person does not want a length above the maximum.
+  bool confirmAndContinue(CurrentSupport& support, UserInterface& ui) const;
+
   // Stores the boxes in the record's output fields (a hidden box gives the
   // empty text), the title of the standard from the support list, and the
   // total member length with the series extra. The caller then runs the

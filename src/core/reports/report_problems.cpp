@@ -1,6 +1,5 @@
 #include "reports/report_problems.h"
 
-#include <array>
 #include <optional>
 #include <unordered_set>
 
@@ -66,6 +65,13 @@ std::string problemsSummary(const ReportProblems& problems) {
   const std::size_t lines = problems.lineCount();
   return std::to_string(lines) + (lines == 1 ? " report line" : " report lines") + " with something left out (" +
          std::to_string(problems.entries().size()) + (problems.entries().size() == 1 ? " problem)" : " problems)");
+}
+
+std::vector<std::array<std::string, 3>> problemRows(const ReportProblems& problems) {
+  std::vector<std::array<std::string, 3>> rows;
+  for (const ReportProblem& problem : problems.entries())
+    rows.push_back({linesText(problem.lines), problem.supportNumber, problem.reason});
+  return rows;
 }
 
 std::vector<bool> checkReportRows(const std::vector<ReportRow>& rows, const RowCheckSources& sources,

@@ -4,6 +4,7 @@
 // not a length, its parts list cannot be reached) and every material that
 // the master index does not hold. The command-line tools print them and end
 // with exit code 4; the reports window shows their count and list.
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -46,8 +47,12 @@ std::string linesText(const std::vector<int>& lines);
 // One line of text per entry: "line 4: PS-99-01-A: not a drawing of the catalogue ...".
 std::string problemText(const ReportProblem& problem);
 
-// "No rows or materials left out", "3 report rows left out of the lists", ...
+// "No rows or materials left out", "3 report lines with something left out (2 problems)".
 std::string problemsSummary(const ReportProblems& problems);
+
+// The list as a window shows it: a heading row, then one row per entry.
+inline constexpr std::array<std::string_view, 3> kProblemHeadings = {"REPORT LINES", "SUPPORT", "LEFT OUT"};
+std::vector<std::array<std::string, 3>> problemRows(const ReportProblems& problems);
 
 // What the row checks read.
 struct RowCheckSources {
