@@ -1,5 +1,6 @@
 #include "reports/aggregation.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -76,19 +77,93 @@ bool startsWith(std::string_view text, std::string_view prefix) { return text.su
 
 }  // namespace
 
+namespace {
+
+// Positions of report rows, told apart by their seven texts, which stay in
+// the rows: a million rows need no copies of their texts as keys.
+class DistinctRows {
+ public:
+  explicit DistinctRows(const std::vector<ReportRow>& rows)
+      : rows_(rows), set_(rows.size(), Hash{&rows_}, Equal{&rows_}) {}
+  DistinctRows(const DistinctRows&) = delete;
+  DistinctRows& operator=(const DistinctRows&) = delete;
+
+  // The position of the first row equal to row `i`, and whether that is `i` itself.
+  std::pair<std::size_t, bool> insert(std::size_t i) {
+    auto [at, added] = set_.insert(i);
+    return {*at, added};
+  }
+
+ private:
+  static auto textsOf(const ReportRow& row) {
+    return std::array<std::string_view, 7>{row.supportNumber, row.lengthL,   row.lengthH,         row.lengthL1,
+                                           row.lengthL2,      row.customNote, row.shortDescription};
+  }
+  struct Hash {
+    const std::vector<ReportRow>* rows;
+    std::size_t operator()(std::size_t i) const {
+      std::size_t hash = 0;
+      for (std::string_view text : textsOf((*rows)[i]))
+        hash = hash * 1'000'003 ^ std::hash<std::string_view>{}(text);
+      return hash;
+    }
+  };
+  struct Equal {
+    const std::vector<ReportRow>* rows;
+    bool operator()(std::size_t a, std::size_t b) const { return textsOf((*rows)[a]) == textsOf((*rows)[b]); }
+  };
+
+  const std::vector<ReportRow>& rows_;
+  std::unordered_set<std::size_t, Hash, Equal> set_;
+};
+
+bool isEmptyRow(const ReportRow& row) { return row == ReportRow{}; }
+
+// The distinct rows in first-appearance order with the number of rows equal
+// to each. Empty slots of the old fixed table compared equal to an all-empty
+// row, so such a row is never kept.
+std::vector<SummaryPlace> distinctPlaces(const std::vector<ReportRow>& rows) {
+  std::vector<SummaryPlace> places;
+  std::vector<std::size_t> placeOf(rows.size());  // of a first row: its place
+  DistinctRows distinct(rows);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (isEmptyRow(rows[i])) continue;
+    const auto [first, added] = distinct.insert(i);
+    if (added) {
+      placeOf[i] = places.size();
+      places.push_back({i, 0});
+    }
+    ++places[placeOf[first]].count;
+  }
+  return places;
+}
+
+// For each drawing number of the sort order, in its order, the items of that
+// number in their own order: positions into the items. Numbers not in the
+// order are left out; a number listed twice is placed twice.
+template <typename NumberOf>
+std::vector<std::size_t> placeInSortOrder(std::size_t count, NumberOf numberOf, const std::vector<std::string>& order) {
+  std::unordered_map<std::string_view, std::vector<std::size_t>> byNumber;
+  for (std::size_t i = 0; i < count; ++i) byNumber[numberOf(i)].push_back(i);
+  std::vector<std::size_t> placed;
+  placed.reserve(count);
+  for (const std::string& number : order) {
+    auto found = byNumber.find(number);
+    if (found != byNumber.end()) placed.insert(placed.end(), found->second.begin(), found->second.end());
+  }
+  return placed;
+}
+
+SummaryRow summaryRowOf(const ReportRow& row, std::int64_t count) {
+  return {row.supportNumber, row.lengthL, row.lengthH, row.lengthL1, row.lengthL2, row.customNote,
+          count > 0 ? std::to_string(count) : std::string(), row.shortDescription};
+}
+
+}  // namespace
+
 std::vector<SummaryRow> DetermineUniqueItems(const std::vector<ReportRow>& rows) {
   std::vector<SummaryRow> unique;
-  std::unordered_set<std::string> seen;
-  // Empty slots of the old fixed table compared equal to an all-empty row, so such a row was never kept.
-  seen.insert(keyOf({{}, {}, {}, {}, {}, {}, {}}));
-  for (const ReportRow& row : rows) {
-    if (!seen.insert(keyOf({row.supportNumber, row.lengthL, row.lengthH, row.lengthL1, row.lengthL2, row.customNote,
-                            row.shortDescription}))
-             .second)
-      continue;
-    unique.push_back({row.supportNumber, row.lengthL, row.lengthH, row.lengthL1, row.lengthL2, row.customNote, {},
-                      row.shortDescription});
-  }
+  for (const SummaryPlace& place : distinctPlaces(rows)) unique.push_back(summaryRowOf(rows[place.row], 0));
   return unique;
 }
 
@@ -108,16 +183,18 @@ std::vector<SummaryRow> SortInSortOrder(const std::vector<SummaryRow>& unique, c
     reportError(ui, "Load Sort Order File");
     return {};
   }
-  std::unordered_map<std::string_view, std::vector<std::size_t>> bySupport;
-  for (std::size_t i = 0; i < unique.size(); ++i) bySupport[unique[i].supportNumber].push_back(i);
   std::vector<SummaryRow> sorted;
-  sorted.reserve(unique.size());
-  for (const std::string& supportNumber : *order) {
-    auto found = bySupport.find(supportNumber);
-    if (found == bySupport.end()) continue;
-    for (std::size_t index : found->second) sorted.push_back(unique[index]);
-  }
+  for (std::size_t i : placeInSortOrder(unique.size(), [&](std::size_t i) { return std::string_view(unique[i].supportNumber); }, *order))
+    sorted.push_back(unique[i]);
   return sorted;
+}
+
+std::vector<SummaryPlace> PlaceSummary(const std::vector<ReportRow>& rows, const std::vector<std::string>& sortOrder) {
+  const std::vector<SummaryPlace> distinct = distinctPlaces(rows);
+  std::vector<SummaryPlace> placed;
+  const auto numberOf = [&](std::size_t i) { return std::string_view(rows[distinct[i].row].supportNumber); };
+  for (std::size_t i : placeInSortOrder(distinct.size(), numberOf, sortOrder)) placed.push_back(distinct[i]);
+  return placed;
 }
 
 std::optional<std::vector<std::string>> ReadSortOrderFile(const std::filesystem::path& baseFolder) {
@@ -135,35 +212,70 @@ std::vector<std::string> LoadSortOrderFile(const std::filesystem::path& baseFold
 
 std::vector<SummaryRow> BuildSummary(const std::vector<ReportRow>& rows, SupportLists& lists,
                                      const std::filesystem::path& baseFolder, UserInterface& ui) {
-  std::vector<SummaryRow> unique;
+  const PlacedSummary placed(rows, lists, baseFolder, ui);
   std::vector<SummaryRow> summary;
-  guarded(ui, "DetermineUniqueItems", [&] { unique = DetermineUniqueItems(rows); });
-  guarded(ui, "TotalUniqueItems", [&] { TotalUniqueItems(unique, rows); });
-  guarded(ui, "SortInSortOrder", [&] { summary = SortInSortOrder(unique, baseFolder, ui); });
-  LoadSupportShortList(lists, baseFolder, ui);
-  const SeriesDescriptions descriptions(lists);
-  for (SummaryRow& row : summary) row.shortDescription = descriptions.find(row.supportNumber);
+  summary.reserve(placed.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) summary.push_back(placed.row(i));
   return summary;
+}
+
+namespace {
+
+// The rows are counted as they are told apart, which the letter does in two steps.
+std::vector<SummaryPlace> placesOf(const std::vector<ReportRow>& rows, const std::filesystem::path& baseFolder,
+                                   UserInterface& ui) {
+  std::vector<SummaryPlace> places;
+  const std::vector<std::string> order = LoadSortOrderFile(baseFolder, ui);
+  guarded(ui, "DetermineUniqueItems", [&] { places = PlaceSummary(rows, order); });
+  return places;
+}
+
+const SupportLists& withShortList(SupportLists& lists, const std::filesystem::path& baseFolder, UserInterface& ui) {
+  LoadSupportShortList(lists, baseFolder, ui);
+  return lists;
+}
+
+}  // namespace
+
+PlacedSummary::PlacedSummary(const std::vector<ReportRow>& rows, SupportLists& lists,
+                             const std::filesystem::path& baseFolder, UserInterface& ui)
+    : rows_(rows), places_(placesOf(rows, baseFolder, ui)), descriptions_(withShortList(lists, baseFolder, ui)) {}
+
+SummaryRow PlacedSummary::row(std::size_t i) const {
+  const SummaryPlace& place = places_[i];
+  SummaryRow row = summaryRowOf(rows_[place.row], place.count);
+  row.shortDescription = descriptions_.find(row.supportNumber);
+  return row;
 }
 
 std::vector<DrawingListRow> BuildDrawingList(const std::vector<SummaryRow>& summary, SupportLists& lists,
                                              std::string& outputDrawingNumber,
                                              const std::filesystem::path& baseFolder, UserInterface& ui) {
+  const DrawingTitles titles = DrawingTitles::load(lists, outputDrawingNumber, baseFolder, ui);
+  std::vector<DrawingListRow> drawings;
+  drawings.reserve(summary.size());
+  for (const SummaryRow& row : summary) drawings.push_back({row.supportNumber, titles.find(row.supportNumber)});
+  return drawings;
+}
+
+DrawingTitles DrawingTitles::load(SupportLists& lists, std::string& outputDrawingNumber,
+                                  const std::filesystem::path& baseFolder, UserInterface& ui) {
   LoadDrawingNo(baseFolder, outputDrawingNumber, ui);
   LoadSupportList(lists, baseFolder, ui);
-  std::unordered_map<std::string, std::string> titles;
+  return DrawingTitles(lists);
+}
+
+DrawingTitles::DrawingTitles(const SupportLists& lists) {
   const TextPairList& supports = lists.supports;
   for (int i = 0; i < supports.count && i < static_cast<int>(supports.first.size()); ++i) {
     const auto index = static_cast<std::size_t>(i);
-    titles[supports.first[index].substr(0, kStandardCodeLength)] = supports.second[index];
+    titles_[supports.first[index].substr(0, kStandardCodeLength)] = supports.second[index];
   }
-  std::vector<DrawingListRow> drawings;
-  drawings.reserve(summary.size());
-  for (const SummaryRow& row : summary) {
-    auto found = titles.find(row.supportNumber.substr(0, kStandardCodeLength));
-    drawings.push_back({row.supportNumber, found == titles.end() ? std::string() : found->second});
-  }
-  return drawings;
+}
+
+std::string DrawingTitles::find(std::string_view supportNumber) const {
+  auto found = titles_.find(std::string(supportNumber.substr(0, kStandardCodeLength)));
+  return found == titles_.end() ? std::string() : found->second;
 }
 
 std::vector<MaterialLine> MakeRandumListing(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,

@@ -6,7 +6,9 @@
 // with the same keep-or-drop decisions in the same order as a scan of every
 // kept entry, and without a limit on the number of rows or entries.
 #include <filesystem>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "ground/user_interface.h"
 #include "parts/material_line.h"
 #include "parts/report_parts.h"
+#include "reports/report_file.h"
 #include "reports/report_problems.h"
 
 namespace korvath {
@@ -57,11 +60,57 @@ std::vector<SummaryRow> SortInSortOrder(const std::vector<SummaryRow>& unique, c
 std::vector<std::string> LoadSortOrderFile(const std::filesystem::path& baseFolder, UserInterface& ui);
 // The same without a message: nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadSortOrderFile(const std::filesystem::path& baseFolder);
+// The summary before its texts: each distinct report row (the position of its
+// first occurrence) with the number of rows equal to it, in summary order.
+// The same rows and counts as DetermineUniqueItems, TotalUniqueItems and
+// SortInSortOrder give (rows of one drawing number carry one description),
+// in one pass that copies no texts.
+struct SummaryPlace {
+  std::size_t row = 0;
+  std::int64_t count = 0;
+  bool operator==(const SummaryPlace&) const = default;
+};
+std::vector<SummaryPlace> PlaceSummary(const std::vector<ReportRow>& rows, const std::vector<std::string>& sortOrder);
+
+// The summary of report rows as places into them: the sort-order file and
+// the short support list are read as BuildSummary reads them, and each
+// summary row is made when asked for, so a report of a million rows is never
+// held twice.
+class PlacedSummary {
+ public:
+  PlacedSummary(const std::vector<ReportRow>& rows, SupportLists& lists, const std::filesystem::path& baseFolder,
+                UserInterface& ui);
+  std::size_t size() const { return places_.size(); }
+  // Row i (from 0) as BuildSummary gives it.
+  SummaryRow row(std::size_t i) const;
+
+ private:
+  const std::vector<ReportRow>& rows_;
+  std::vector<SummaryPlace> places_;
+  SeriesDescriptions descriptions_;
+};
+
 // All three, then the series descriptions from the short support list.
 std::vector<SummaryRow> BuildSummary(const std::vector<ReportRow>& rows, SupportLists& lists,
                                      const std::filesystem::path& baseFolder, UserInterface& ui);
 
 // --- Drawing list ---
+// The title of each standard code (first eight characters of a support-list
+// entry), the last entry winning.
+class DrawingTitles {
+ public:
+  explicit DrawingTitles(const SupportLists& lists);
+  // As BuildDrawingList reads them: the counter reread into
+  // outputDrawingNumber, then the support list.
+  static DrawingTitles load(SupportLists& lists, std::string& outputDrawingNumber,
+                            const std::filesystem::path& baseFolder, UserInterface& ui);
+  // The title for a drawing number's standard; empty when none.
+  std::string find(std::string_view supportNumber) const;
+
+ private:
+  std::unordered_map<std::string, std::string> titles_;
+};
+
 // Rereads the drawing-number counter into outputDrawingNumber and the support
 // list; each summary row's title is the description of the last entry of its
 // standard code.

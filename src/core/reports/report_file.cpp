@@ -27,6 +27,8 @@ std::optional<std::vector<ReportRow>> readReportRows(const std::string& path) {
     if (!value || trimBlanks(*value) != name) return std::nullopt;
   }
   std::vector<ReportRow> rows;
+  // A row a line, as reports are written: the rows are held once, without regrowing.
+  rows.reserve(static_cast<std::size_t>(std::count(content->begin(), content->end(), '\n')));
   do {
     const int line = reader.line();
     std::array<std::string, 6> values;

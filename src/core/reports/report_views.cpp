@@ -117,12 +117,19 @@ PageTable projectPageTable(const std::vector<ReportRow>& rows) {
   return table;
 }
 
+TableRow summaryTableRow(std::size_t item, const SummaryRow& r) {
+  return tableRow(item, r.supportNumber, r.shortDescription, r.lengthL, r.lengthH, r.lengthL1, r.lengthL2, r.quantity,
+                  r.customNote);
+}
+
+TableRow drawingListTableRow(std::size_t item, const DrawingListRow& r) {
+  return tableRow(item, r.supportNumber, r.drawingTitle);
+}
+
 PageTable summaryPageTable(const std::vector<SummaryRow>& rows) {
   PageTable table;
   std::size_t number = 0;
-  for (const SummaryRow& r : rows)
-    table.addRow(tableRow(++number, r.supportNumber, r.shortDescription, r.lengthL, r.lengthH,
-                          r.lengthL1, r.lengthL2, r.quantity, r.customNote));
+  for (const SummaryRow& r : rows) table.addRow(summaryTableRow(++number, r));
   return table;
 }
 
@@ -138,7 +145,7 @@ PageTable materialsPageTable(const std::vector<MaterialLine>& lines) {
 PageTable drawingListPageTable(const std::vector<DrawingListRow>& rows) {
   PageTable table;
   std::size_t number = 0;
-  for (const DrawingListRow& r : rows) table.addRow(tableRow(++number, r.supportNumber, r.drawingTitle));
+  for (const DrawingListRow& r : rows) table.addRow(drawingListTableRow(++number, r));
   return table;
 }
 

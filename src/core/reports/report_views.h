@@ -66,10 +66,16 @@ class PageTable {
   int rowCount() const { return static_cast<int>(rows_.size()); }
   const std::string& cell(int column, int row) const;
   void addRow(std::array<std::string, kTableColumns> row) { rows_.push_back(std::move(row)); }
+  const std::array<std::string, kTableColumns>& row(int row) const { return rows_[static_cast<std::size_t>(row - 1)]; }
 
  private:
   std::vector<std::array<std::string, kTableColumns>> rows_;
 };
+
+// The texts of one row of a view, as its page table holds them.
+using TableRow = std::array<std::string, kTableColumns>;
+TableRow summaryTableRow(std::size_t item, const SummaryRow& row);
+TableRow drawingListTableRow(std::size_t item, const DrawingListRow& row);
 
 PageTable projectPageTable(const std::vector<ReportRow>& rows);
 PageTable summaryPageTable(const std::vector<SummaryRow>& rows);

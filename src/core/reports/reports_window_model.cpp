@@ -138,18 +138,47 @@ ReportListsWritten WriteReportLists(const std::filesystem::path& reportFile, con
 ReportListsWritten WriteReportLists(std::vector<ReportRow> rows, const std::filesystem::path& folder,
                                     ReportContext& context) {
   ReportListsWritten result;
-  ReportState state;
-  state.reportRows = std::move(rows);
-  ReportLists lists = BuildReportLists(state, context.support.outputDrawingNumber, context);
+  const std::filesystem::path& base = context.baseFolder;
+  const PathFinder pathFinder = LoadPathFinder(base, context.ui);
+  const std::vector<bool> usable = usableRows(rows, pathFinder, context, result.problems);
+  std::size_t index = 0;
+  std::erase_if(rows, [&](const ReportRow&) { return !usable[index++]; });
+
+  // The summary and the drawing list are written from the rows' own texts,
+  // a row at a time: a report of a million rows is not held twice.
+  SupportLists lists;
+  const PlacedSummary summary(rows, lists, base, context.ui);
+  const DrawingTitles titles = DrawingTitles::load(lists, context.support.outputDrawingNumber, base, context.ui);
+  const std::vector<MaterialLine> materials = BuildMaterialList(
+      rows, pathFinder, {context.support.unitSystem, context.support.steelStandard}, context.references, base,
+      context.ui, {context.drawnLengths, &result.problems});
+
+  const auto summaryRows = [&](const std::function<void(const TableRow&)>& add) {
+    for (std::size_t i = 0; i < summary.size(); ++i) add(summaryTableRow(i + 1, summary.row(i)));
+  };
+  const auto drawingRows = [&](const std::function<void(const TableRow&)>& add) {
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+      const std::string number = summary.row(i).supportNumber;
+      add(drawingListTableRow(i + 1, {number, titles.find(number)}));
+    }
+  };
+  const struct {
+    std::string_view kind;
+    std::function<std::string()> content;
+  } files[] = {
+      {kSummaryKind, [&] { return spreadsheetContent(kSummaryKind, summaryRows); }},
+      {kMaterialListKind, [&] { return spreadsheetContent(kMaterialListKind, materialsPageTable(materials)); }},
+      {kDrawingListKind, [&] { return spreadsheetContent(kDrawingListKind, drawingRows); }},
+  };
   result.written = true;
-  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
-    if (write.error) {
-      context.ui.showMessage({"The list could not be written to " + write.file.string() + ": " + write.error.message(),
-                              "Alert", MessageIcon::Exclamation, MessageButtons::Ok});
+  for (const auto& [kind, content] : files) {
+    const std::filesystem::path file = folder / std::string(gensetsFileName(*spreadsheetFileOf(kind)));
+    if (std::error_code error = writeSpreadsheetFile(file, content())) {
+      context.ui.showMessage({"The list could not be written to " + file.string() + ": " + error.message(), "Alert",
+                              MessageIcon::Exclamation, MessageButtons::Ok});
       result.written = false;
     }
   }
-  result.problems = std::move(lists.problems);
   return result;
 }
 
