@@ -24,6 +24,10 @@ struct ReportRow {
   }
 };
 
+// A row of seven empty texts, such as an empty line of a report gives: no
+// support at all (the summary has always passed it over).
+inline bool holdsNothing(const ReportRow& row) { return row == ReportRow{}; }
+
 // The lengths L, H, L1 and L2 a support is made with, as texts.
 struct SupportLengths {
   std::string l;

@@ -64,7 +64,7 @@ std::string_view ValueReader::quotedValue() {
   return single;
 }
 
-std::optional<std::string_view> ValueReader::next() {
+std::optional<std::string_view> ValueReader::next() & {
   while (pos_ < content_.size() && isBlank(content_[pos_])) ++pos_;
   if (pos_ >= content_.size()) {
     // A value may be empty only when something (a separator) is left to end it.

@@ -19,8 +19,10 @@ class ValueReader {
   explicit ValueReader(std::string_view content);
 
   // The next value, or nothing when the content is exhausted (reading past the
-  // end). The text stays valid as long as the content and the reader do.
-  std::optional<std::string_view> next();
+  // end). The text stays valid as long as the content and the reader do, so a
+  // reader that is about to go (a temporary) gives none.
+  std::optional<std::string_view> next() &;
+  std::optional<std::string_view> next() && = delete;
   // True when only blanks and line ends remain.
   bool atEnd() const;
   // True when the previous value was ended by a line end (or the end of the content).

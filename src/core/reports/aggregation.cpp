@@ -117,8 +117,6 @@ class DistinctRows {
   std::unordered_set<std::size_t, Hash, Equal> set_;
 };
 
-bool isEmptyRow(const ReportRow& row) { return row == ReportRow{}; }
-
 // The distinct rows in first-appearance order with the number of rows equal
 // to each. Empty slots of the old fixed table compared equal to an all-empty
 // row, so such a row is never kept.
@@ -127,7 +125,7 @@ std::vector<SummaryPlace> distinctPlaces(const std::vector<ReportRow>& rows) {
   std::vector<std::size_t> placeOf(rows.size());  // of a first row: its place
   DistinctRows distinct(rows);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (isEmptyRow(rows[i])) continue;
+    if (holdsNothing(rows[i])) continue;
     const auto [first, added] = distinct.insert(i);
     if (added) {
       placeOf[i] = places.size();

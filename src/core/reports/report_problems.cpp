@@ -10,11 +10,6 @@
 namespace korvath {
 namespace {
 
-bool isEmptyRow(const ReportRow& row) {
-  return row.supportNumber.empty() && row.lengthL.empty() && row.lengthH.empty() && row.lengthL1.empty() &&
-         row.lengthL2.empty() && row.customNote.empty();
-}
-
 std::optional<std::string> lengthProblem(const ReportRow& row) {
   const std::array<std::pair<std::string_view, const std::string*>, 4> lengths = {
       {{"L=", &row.lengthL}, {"H=", &row.lengthH}, {"L1=", &row.lengthL1}, {"L2=", &row.lengthL2}}};
@@ -102,7 +97,7 @@ std::vector<bool> checkReportRows(const std::vector<ReportRow>& rows, const RowC
   std::vector<bool> usable(rows.size(), false);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ReportRow& row = rows[i];
-    if (isEmptyRow(row)) continue;
+    if (holdsNothing(row)) continue;
     const DrawingCheck& drawing = checkDrawing(row.supportNumber);
     // An unknown drawing is said as such; otherwise a bad length comes first.
     std::optional<std::string> reason = drawing.inCatalogue ? lengthProblem(row) : std::nullopt;

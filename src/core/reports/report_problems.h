@@ -63,9 +63,8 @@ struct RowCheckSources {
 // Which rows the lists may use. A row is left out, with its reason, when its
 // drawing number is not a drawing of the catalogue, when a length is neither
 // empty nor a length, when the sort-order file does not list its drawing
-// number, or when its parts list cannot be reached and read. A row of seven
-// empty fields is no support and is passed over without a word, as the
-// summary has always dropped it.
+// number, or when its parts list cannot be reached and read. A row that
+// holds nothing is no support and is passed over without a word.
 std::vector<bool> checkReportRows(const std::vector<ReportRow>& rows, const RowCheckSources& sources,
                                   ReportProblems& problems);
 
