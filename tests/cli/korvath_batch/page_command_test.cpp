@@ -207,6 +207,7 @@ TEST_F(KorvathBatchPage, FailuresSayWhyAndWriteNothing) {
       {{"PS-06-14-A"}, 2, "--out FILE.pdf is required"},
       {{"PS-06-14-A", "--out", target, "--qty", "many"}, 2, "--qty takes a whole number"},
       {{"PS-06-14-A", "--out", target, "--L", "1234"}, 2, "PS-06-14-A leaves no length L open"},
+      {{"PS-36-03-A", "--out", target, "--H", "1001"}, 2, "H 1001 is above this standard's maximum 1000"},
       {{"PS-06-14-B", "--out", target}, 3, "PS-06-14-B is not a drawing number of the catalogue"},
       {{"PS-06-14-A", "--out", scratch.path().string()}, 6, "it is a folder"},
       {{"PS-06-14-A", "--out", "/proc/korvath-batch-test.pdf"}, 6, "cannot write /proc/korvath-batch-test.pdf"},

@@ -99,7 +99,7 @@ import sys, openpyxl
 book = openpyxl.load_workbook(sys.argv[1])
 for sheet in book.worksheets:
     rows = list(sheet.iter_rows(values_only=True))
-    numeric = {'Summary': (0, 7), 'Material List': (0, 5), 'Drawing List': (0,)}[sheet.title]
+    numeric = {'Summary': (0, 3, 4, 5, 6, 7), 'Material List': (0, 5), 'Drawing List': (0,)}[sheet.title]
     kinds = ''.join('n' if all(isinstance(r[c], (int, float)) for r in rows[1:]) else 't' for c in numeric)
     widths = all((sheet.column_dimensions[openpyxl.utils.get_column_letter(c + 1)].width or 0) > 4
                  for c in range(len(rows[0])))
@@ -210,7 +210,8 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   const ToolRun book = runProgram(kPython, {"-c", kWorkbookCheck, (one / "project.xlsx").string()}, scratch);
   ASSERT_EQ(book.exitCode, 0) << book.errors;
   const std::string rows = std::to_string(summary.size());
-  for (const std::string& sheet : {"Summary " + rows + " 9 nn fitted ITEM|SUPPORT|SHORT DESC|L=|H=|L1=|L2=|QTY|CUSTOM NOTE",
+  // Items, lengths and quantities are numbers.
+  for (const std::string& sheet : {"Summary " + rows + " 9 nnnnnn fitted ITEM|SUPPORT|SHORT DESC|L=|H=|L1=|L2=|QTY|CUSTOM NOTE",
                                    "Drawing List " + rows + " 4 n fitted ITEM|SUPPORT|TITLE|DRAWING NO"})
     EXPECT_NE(book.output.find(sheet + "\n"), std::string::npos) << sheet << "\n" << book.output;
   EXPECT_TRUE(std::regex_search(book.output, std::regex(R"(Material List \d{2,} 7 nn fitted ITEM\|ID\|SIZE)")))
