@@ -26,16 +26,19 @@ printf '%s\r\n' 'SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE' 'PS-01-03-A,0,0,0,0,6
 "$program/korvath-batch" report "$program/DATA/GENSETS/Sample Report.csv" --out "$out/lists/sample" >/dev/null
 "$program/korvath-batch" report "$out/marks.csv" --out "$out/lists/marks" >/dev/null
 
+# One LibreOffice profile for every run, and one run a set of lists: a start
+# with a new profile costs seconds of CPU.
+export HOME="$out/home"
+mkdir -p "$HOME"
 failed=0
 for set in sample marks; do
-  for name in ReportSummaryFile ReportMaterialList ReportDrawingList; do
-    csv="$out/lists/$set/$name.csv"
-    mkdir -p "$out/xlsx/$set"
-    if ! HOME="$(mktemp -d -p "$out")" timeout 120 soffice --headless --convert-to xlsx "$csv" --outdir "$out/xlsx/$set" >/dev/null 2>&1; then
-      echo "LibreOffice failed on $set/$name.csv"
-      failed=1
-    fi
-  done
+  mkdir -p "$out/xlsx/$set"
+  if ! timeout 120 soffice --headless --convert-to xlsx --outdir "$out/xlsx/$set" \
+      "$out/lists/$set/ReportSummaryFile.csv" "$out/lists/$set/ReportMaterialList.csv" \
+      "$out/lists/$set/ReportDrawingList.csv" >/dev/null 2>&1; then
+    echo "LibreOffice failed on the $set lists"
+    failed=1
+  fi
   /usr/bin/python3 "$here/check_report_spreadsheets.py" "$set" "$out/lists/$set" "$out/xlsx/$set" || failed=1
 done
 
@@ -47,7 +50,7 @@ printf '%s\r\n' '"SUPPORT NUMBER","L=","H=","L1=","L2=","CUSTOM NOTE"' \
   '"PS-36-03-A","1200","900","0","0","PIPE 6"" NB, RACK GRID C3"' \
   '"PS-02-04-A","0","0","0","0","GR\xc3\x96SSE 0150"' > "$out/roundtrip/report.csv"
 # Read as UTF-8 with every column text (as a person opening it would keep the notes), saved as UTF-8 CSV.
-if ! HOME="$(mktemp -d -p "$out")" timeout 120 soffice --headless --infilter="CSV:44,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2" \
+if ! timeout 120 soffice --headless --infilter="CSV:44,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2" \
     --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false' \
     --outdir "$out/roundtrip/calc" "$out/roundtrip/report.csv" >/dev/null 2>&1; then
   echo "LibreOffice failed on the round trip"
