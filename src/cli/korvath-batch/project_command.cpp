@@ -15,18 +15,21 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 
 #include "app/dispatch.h"
+#include "app/drawn_lengths.h"
 #include "batch_command.h"
 #include "drawing/title_block.h"
 #include "export/drawing_number_counter.h"
+#include "export/dxf_text.h"
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "ground/data_tree.h"
 #include "ground/temporary_files.h"
 #include "ground/value_reader.h"
 #include "parts/parts_table.h"
-#include "project_lists.h"
+#include "problem_lines.h"
 #include "project_pdf.h"
 #include "project_progress.h"
 #include "project_workbook.h"
@@ -47,10 +50,14 @@ constexpr const char* kDescription =
     "project.xlsx with the three lists on three sheets, and project.pdf, a cover listing the drawings followed\n"
     "by every print page in drawing-list order. DIR is made when missing; files of those names are replaced,\n"
     "each only once complete. Drawing numbers come from the project counter (GENSETS/DRAWING_NO.txt, one\n"
-    "number a drawing, in summary order, all taken before any drawing is written) or, with\n"
-    "--numbering support, are the support numbers. A drawing the catalogue does not know, or one that\n"
-    "cannot be produced, is listed and skipped (exit code 4); the rest is still produced. The DXF stamp and\n"
-    "the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths written.";
+    "number a drawing, in summary order; all taken before any drawing is written) or, with\n"
+    "--numbering support, are the support numbers. A report row the lists cannot hold (a drawing not in\n"
+    "the catalogue or the sort-order file, a length that is not a number from 0 up, no parts list), a\n"
+    "length above the standard's maximum (drawn with --allow-over-max, and then marked in the drawing\n"
+    "list and on the cover), and a drawing that cannot be produced are listed with their report lines and\n"
+    "skipped (exit code 4); the rest is still produced, and the lists hold exactly the drawings produced.\n"
+    "The DXF stamp and the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths\n"
+    "written.";
 
 // What the tool does with one row of the summary.
 struct Drawing {
@@ -65,6 +72,7 @@ struct Drawing {
   std::optional<std::string> skipped;
   bool notWritten = false;  // skipped because a file of it could not be written
   std::vector<std::string> messages;
+  std::vector<std::string> warnings;  // texts the drawing could not hold whole
   CurrentSupport page;  // the record as its print page needs it
 };
 
@@ -111,15 +119,7 @@ std::time_t runMoment() {
   return std::time(nullptr);
 }
 
-// The lengths of a summary row and the boxes they fill.
-struct LengthField {
-  std::string SummaryRow::*text;
-  LengthBox OutputOptionsModel::*box;
-};
-constexpr std::array<LengthField, 4> kLengthFields = {{{&SummaryRow::lengthL, &OutputOptionsModel::l},
-                                                       {&SummaryRow::lengthH, &OutputOptionsModel::h},
-                                                       {&SummaryRow::lengthL1, &OutputOptionsModel::l1},
-                                                       {&SummaryRow::lengthL2, &OutputOptionsModel::l2}}};
+SupportLengths lengthsOf(const SummaryRow& row) { return {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2}; }
 
 // The output options dialog as it opens for the drawing, its boxes filled
 // from the summary row, then Continue: as a person would fill it in. A
@@ -127,11 +127,7 @@ constexpr std::array<LengthField, 4> kLengthFields = {{{&SummaryRow::lengthL, &O
 // for it is not used (reports hold 0 there).
 void confirmOutputOptions(const Drawing& drawing, OutputAction action, CurrentSupport& support, UserInterface& ui) {
   OutputOptionsModel options(support, action);
-  for (const LengthField& field : kLengthFields) {
-    LengthBox& box = options.*field.box;
-    const std::string& text = drawing.row.*field.text;
-    if (box.visible && !text.empty()) box.text = text;
-  }
+  options.fillLengths(lengthsOf(drawing.row));
   options.numberOff = drawing.row.quantity;
   options.customNote = drawing.row.customNote;
   options.drawingNumber = drawing.drawingNumber;
@@ -168,6 +164,7 @@ void produceFiles(Drawing& drawing, const RunStart& start, const fs::path& folde
 
   confirmOutputOptions(drawing, OutputAction::ExportToCad, support, ui);
   if (!ui.texts.empty()) return failed("its output options failed");
+  drawing.warnings = titleBlockTextWarnings(support);
   const fs::path dxf = folder / (drawing.stem + ".dxf");
   if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty()) {
     // A drawing is produced whole or not at all: no DXF with a faulty table stays.
@@ -251,7 +248,7 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
                                           const std::vector<MaterialLine>& materials,
                                           const std::vector<Drawing>& drawings) {
   std::vector<WorkbookSheet> sheets(3);
-  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 7}};
+  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 3, 4, 5, 6, 7}};
   const PageTable summaryTable = summaryPageTable(summary);
   for (int r = 1; r <= summaryTable.rowCount(); ++r) sheets[0].rows.push_back(tableRow(summaryTable, r, 9));
 
@@ -264,9 +261,64 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
   // The drawings produced, each with the item and number its files are named by.
   for (const Drawing& drawing : drawings)
     if (!drawing.skipped)
-      sheets[2].rows.push_back(
-          {std::to_string(drawing.item), drawing.row.supportNumber, drawing.title, drawing.drawingNumber});
+      sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
+                                drawing.drawingNumber});
   return sheets;
+}
+
+// "L 2000 ABOVE MAXIMUM 1500" for a summary row drawn with lengths above
+// its standard's maxima; nothing when it has none.
+std::optional<std::string> overMaximumOf(const SummaryRow& row, StandardLengths& standards) {
+  const std::optional<OutputOptionsModel>& opened = standards.optionsFor(row.supportNumber);
+  if (!opened) return std::nullopt;
+  OutputOptionsModel options = *opened;
+  options.fillLengths(lengthsOf(row));
+  std::string text;
+  for (const LengthOverMaximum& over : options.lengthsOverMaximum())
+    text += (text.empty() ? "" : ", ") + over.name + " " + over.length + " ABOVE MAXIMUM " + over.maximum;
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+// The six fields a summary row and the report rows it stands for share.
+template <typename Row>
+std::string rowKey(const Row& row) {
+  std::string key;
+  for (const std::string* field : {&row.supportNumber, &row.lengthL, &row.lengthH, &row.lengthL1, &row.lengthL2,
+                                   &row.customNote})
+    key += std::to_string(field->size()) + ':' + *field;
+  return key;
+}
+
+// The report lines of the rows a summary row stands for.
+std::vector<int> reportLinesOf(const SummaryRow& summary, const std::vector<ReportRow>& rows) {
+  const std::string key = rowKey(summary);
+  std::vector<int> lines;
+  for (const ReportRow& row : rows)
+    if (rowKey(row) == key) lines.push_back(row.line);
+  return lines;
+}
+
+// The lists of the drawings produced, and of no other: the summary rows
+// drawn, their drawing list, and the material list of the report rows they
+// stand for, with the lengths each was drawn with. The other report rows are
+// taken out of reportRows (in place: a report may hold a million rows).
+ReportLists listsOfDrawings(const std::vector<Drawing>& drawings, std::vector<ReportRow>& reportRows,
+                            const ReportContext& context) {
+  ReportLists lists;
+  std::unordered_set<std::string> drawn;
+  for (const Drawing& drawing : drawings) {
+    if (drawing.skipped) continue;
+    lists.summary.push_back(drawing.row);
+    lists.drawings.push_back({drawing.row.supportNumber, drawing.title});
+    drawn.insert(rowKey(drawing.row));
+  }
+  std::erase_if(reportRows, [&](const ReportRow& row) { return !drawn.contains(rowKey(row)); });
+  const PathFinder pathFinder = LoadPathFinder(context.baseFolder, context.ui);
+  lists.materials = BuildMaterialList(reportRows, pathFinder, {context.support.unitSystem, context.support.steelStandard},
+                                      context.references, context.baseFolder, context.ui,
+                                      {context.drawnLengths, nullptr});
+  return lists;
 }
 
 }  // namespace
@@ -283,6 +335,9 @@ int runProject(const QStringList& arguments) {
                     "Drawing numbers from the project counter (counter, the default) or the support numbers (support).",
                     "counter|support"});
   parser.addOption({"jobs", "Drawings produced at once (default: the number of processors).", "N"});
+  parser.addOption({"allow-over-max",
+                    "Draw rows whose lengths are above the standard's maximum, marked in the drawing list and on the "
+                    "cover (without it they are listed and skipped)."});
   command.addTreeOptions();
   if (std::optional<int> done = command.parse(arguments)) return *done;
 
@@ -305,6 +360,7 @@ int runProject(const QStringList& arguments) {
     if (!number || given < 1 || given > 256) return command.usageError("--jobs takes a whole number from 1 to 256");
     jobs = static_cast<unsigned>(given);
   }
+  const bool allowOverMaximum = parser.isSet("allow-over-max");
   const fs::path folder = out;
   if (std::optional<std::string> problem = unwritableFolder(folder)) return fail(kNotWritten, *problem);
 
@@ -317,12 +373,6 @@ int runProject(const QStringList& arguments) {
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
-  // Drawings the catalogue does not know, with the number of report rows naming each.
-  std::map<std::string, int> unknown;
-  for (const ReportRow& row : *rows) {
-    if (row == ReportRow{}) continue;  // an empty line, which the summary drops too
-    if (!Catalogue::instance().find(row.supportNumber)) ++unknown[row.supportNumber];
-  }
   if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   const fs::path base = batch.base();
   const CurrentSupport start = session.support;
@@ -335,21 +385,17 @@ int runProject(const QStringList& arguments) {
     if (batch.ui().shown() > shown) return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
   }
 
+  // Each length as its drawing is made; the standards are set up once each.
+  StandardLengths drawnLengths(session.support, session.references);
   ReportState state;
   state.reportRows = std::move(*rows);
   context.baseFolder = base;
-  const ReportLists built = BuildReportLists(state, counter, context);
+  context.drawnLengths = &drawnLengths;
+  ReportLists built = BuildReportLists(state, counter, context);
+  ReportProblems& problems = built.problems;
   const std::vector<SummaryRow>& summary = built.summary;
   const std::vector<DrawingListRow>& drawingList = built.drawings;
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
-
-  // The summary leaves out drawings its sort-order file does not list.
-  std::map<std::string, int> leftOut;
-  for (const ReportRow& row : state.reportRows) {
-    const bool summarised = std::any_of(summary.begin(), summary.end(),
-                                        [&](const SummaryRow& s) { return s.supportNumber == row.supportNumber; });
-    if (!summarised && row != ReportRow{} && !unknown.count(row.supportNumber)) ++leftOut[row.supportNumber];
-  }
 
   std::vector<Drawing> drawings(summary.size());
   std::vector<Drawing*> work;
@@ -362,6 +408,15 @@ int runProject(const QStringList& arguments) {
     if (!drawing.known) {
       drawing.skipped = "not a drawing of the catalogue";
       continue;
+    }
+    if (const std::optional<std::string> over = overMaximumOf(drawing.row, drawnLengths)) {
+      if (!allowOverMaximum) {
+        drawing.skipped = *over;
+        for (int line : reportLinesOf(drawing.row, state.reportRows))
+          problems.add(line, drawing.row.supportNumber, *over + "; not drawn (--allow-over-max draws it)");
+        continue;
+      }
+      drawing.title += " - " + *over;
     }
     work.push_back(&drawing);
   }
@@ -399,7 +454,6 @@ int runProject(const QStringList& arguments) {
   bool notWritten = false;
   std::vector<CoverLine> cover;
   std::vector<CurrentSupport> pages;
-  std::vector<SummaryRow> produced;
   for (const Drawing& drawing : drawings) {
     notWritten = notWritten || drawing.notWritten;
     if (drawing.skipped) continue;
@@ -408,21 +462,11 @@ int runProject(const QStringList& arguments) {
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
                      drawing.row.quantity});
     pages.push_back(drawing.page);
-    produced.push_back(drawing.row);
   }
 
-  // The lists name exactly the drawings produced: when any report row was
-  // left out, they are built again from the rows that were drawn.
-  ReportLists lists = built;
-  ReportState drawnState;
-  drawnState.reportRows = reportRowsOf(state.reportRows, produced);
-  const auto reportRows = std::count_if(state.reportRows.begin(), state.reportRows.end(),
-                                        [](const ReportRow& row) { return row != ReportRow{}; });
-  if (drawnState.reportRows.size() != static_cast<std::size_t>(reportRows))
-    lists = BuildReportLists(drawnState, counter, context);
-
-  // The lists as Load to Excel writes them.
-  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
+  // The lists as Load to Excel writes them, of the drawings produced.
+  const ReportLists drawn = listsOfDrawings(drawings, state.reportRows, context);
+  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(drawn, folder)) {
     if (write.error) {
       std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
       notWritten = true;
@@ -432,7 +476,7 @@ int runProject(const QStringList& arguments) {
   }
   const fs::path workbook = folder / "project.xlsx";
   if (std::optional<std::string> problem =
-          writeWorkbook(workbook, workbookSheets(lists.summary, lists.materials, drawings), moment)) {
+          writeWorkbook(workbook, workbookSheets(drawn.summary, drawn.materials, drawings), moment)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
     notWritten = true;
   } else {
@@ -448,17 +492,15 @@ int runProject(const QStringList& arguments) {
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 
   // The summary of the run.
+  printReportProblems(std::cerr, problems);
   std::size_t skipped = 0;
-  for (const auto& [number, count] : unknown)
-    std::cerr << kProgram << ": skipped " << number << " (" << count << (count == 1 ? " row" : " rows")
-              << " of the report): not a drawing of the catalogue\n";
-  for (const auto& [number, count] : leftOut)
-    std::cerr << kProgram << ": skipped " << number << " (" << count << (count == 1 ? " row" : " rows")
-              << " of the report): not in the sort-order file, so not in the summary\n";
   for (const Drawing& drawing : drawings) {
+    for (const std::string& warning : drawing.warnings)
+      std::cerr << kProgram << ": warning: item " << drawing.item << " " << drawing.row.supportNumber << ": "
+                << warning << "\n";
     if (!drawing.skipped) continue;
     ++skipped;
-    if (!drawing.known) continue;  // listed above
+    if (drawing.stem.empty()) continue;  // never given to a worker: listed with the report's problems
     std::cerr << kProgram << ": skipped item " << drawing.item << " " << drawing.row.supportNumber << ": "
               << *drawing.skipped << "\n";
     for (const std::string& message : drawing.messages) std::cerr << "    " << message << "\n";
@@ -471,7 +513,7 @@ int runProject(const QStringList& arguments) {
     std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
   if (notWritten) return fail(kNotWritten, "files could not be written (said above); every file listed is whole");
-  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || batch.ui().shown() > 0) return kReportedErrors;
+  if (!problems.empty() || skipped > 0 || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;
 }
 
