@@ -1,10 +1,10 @@
 #include "drawing_production.h"
 
-#include <array>
 #include <system_error>
 
 #include "app/dispatch.h"
 #include "app/session.h"
+#include "export/dxf_text.h"
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "parts/parts_table.h"
@@ -28,27 +28,13 @@ class CollectingUserInterface : public UserInterface {
   bool saveFailed = false;
 };
 
-// The lengths of a summary row and the boxes they fill.
-struct LengthField {
-  std::string SummaryRow::*text;
-  LengthBox OutputOptionsModel::*box;
-};
-constexpr std::array<LengthField, 4> kLengthFields = {{{&SummaryRow::lengthL, &OutputOptionsModel::l},
-                                                       {&SummaryRow::lengthH, &OutputOptionsModel::h},
-                                                       {&SummaryRow::lengthL1, &OutputOptionsModel::l1},
-                                                       {&SummaryRow::lengthL2, &OutputOptionsModel::l2}}};
-
 // The output options dialog as it opens for the drawing, its boxes filled
 // from the summary row, then Continue: as a person would fill it in. A
 // length the standard does not leave open has no box, so the row's value
 // for it is not used (reports hold 0 there).
 void confirmOutputOptions(const DrawingJob& job, OutputAction action, CurrentSupport& support, UserInterface& ui) {
   OutputOptionsModel options(support, action);
-  for (const LengthField& field : kLengthFields) {
-    LengthBox& box = options.*field.box;
-    const std::string& text = job.row.*field.text;
-    if (box.visible && !text.empty()) box.text = text;
-  }
+  options.fillLengths(lengthsOf(job.row));
   options.numberOff = job.row.quantity;
   options.customNote = job.row.customNote;
   options.drawingNumber = job.drawingNumber;
@@ -78,6 +64,7 @@ DrawingResult produceDrawing(const DrawingJob& job, const RunStart& start, const
 
   confirmOutputOptions(job, OutputAction::ExportToCad, support, ui);
   if (!ui.texts.empty()) return failed("its output options failed");
+  std::vector<std::string> warnings = titleBlockTextWarnings(support);
   const fs::path dxf = folder / (job.stem + ".dxf");
   if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty()) {
     // A drawing is produced whole or not at all: no DXF with a faulty table stays.
@@ -94,7 +81,9 @@ DrawingResult produceDrawing(const DrawingJob& job, const RunStart& start, const
     fs::remove(pdf, error);
     return failed("its print page failed", confirmed && !written);
   }
-  return {};
+  DrawingResult made;
+  made.warnings = std::move(warnings);
+  return made;
 }
 
 }  // namespace korvath::batch

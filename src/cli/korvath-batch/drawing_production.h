@@ -12,6 +12,7 @@
 
 #include "data/reference_lists.h"
 #include "ground/current_support.h"
+#include "ground/report_row.h"
 #include "project_pdf.h"
 #include "reports/aggregation.h"
 
@@ -42,6 +43,11 @@ struct DrawingResult {
   bool produced() const noexcept { return !skipped; }
   bool operator==(const DrawingResult&) const = default;
 };
+
+// The lengths L, H, L1 and L2 the summary row gives.
+inline SupportLengths lengthsOf(const SummaryRow& row) {
+  return {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2};
+}
 
 // What every drawing starts from: the record and the section equivalents
 // the run loaded (US and EU sizes are looked up in them).

@@ -11,14 +11,17 @@
 #include <map>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 
+#include "app/drawn_lengths.h"
 #include "batch_command.h"
 #include "drawing/title_block.h"
 #include "export/drawing_number_counter.h"
+#include "export/output_options.h"
 #include "ground/data_tree.h"
 #include "ground/temporary_files.h"
 #include "ground/value_reader.h"
-#include "project_lists.h"
+#include "problem_lines.h"
 #include "project_pdf.h"
 #include "project_pdf_assembly.h"
 #include "project_production.h"
@@ -42,10 +45,14 @@ constexpr const char* kDescription =
     "project.xlsx with the three lists on three sheets, and project.pdf, a cover listing the drawings followed\n"
     "by every print page in drawing-list order. DIR is made when missing; files of those names are replaced,\n"
     "each only once complete. Drawing numbers come from the project counter (GENSETS/DRAWING_NO.txt, one\n"
-    "number a drawing, in summary order, all taken before any drawing is written) or, with\n"
-    "--numbering support, are the support numbers. A drawing the catalogue does not know, or one that\n"
-    "cannot be produced, is listed and skipped (exit code 4); the rest is still produced. The DXF stamp and\n"
-    "the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths written.";
+    "number a drawing, in summary order; all taken before any drawing is written) or, with\n"
+    "--numbering support, are the support numbers. A report row the lists cannot hold (a drawing not in\n"
+    "the catalogue or the sort-order file, a length that is not a number from 0 up, no parts list), a\n"
+    "length above the standard's maximum (drawn with --allow-over-max, and then marked in the drawing\n"
+    "list and on the cover), and a drawing that cannot be produced are listed with their report lines and\n"
+    "skipped (exit code 4); the rest is still produced, and the lists hold exactly the drawings produced.\n"
+    "The DXF stamp and the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths\n"
+    "written.";
 
 // What the tool does with one row of the summary.
 struct Drawing {
@@ -61,6 +68,7 @@ struct Drawing {
   std::optional<std::string> skipped;
   bool notWritten = false;  // skipped because a file of it could not be written
   std::vector<std::string> messages;
+  std::vector<std::string> warnings;  // texts the drawing could not hold whole
 };
 
 // A name part of only letters, digits, '-', '_' and '.': a counter file may hold anything.
@@ -110,7 +118,7 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
                                           const std::vector<MaterialLine>& materials,
                                           const std::vector<Drawing>& drawings) {
   std::vector<WorkbookSheet> sheets(3);
-  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 7}};
+  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 3, 4, 5, 6, 7}};
   const PageTable summaryTable = summaryPageTable(summary);
   for (int r = 1; r <= summaryTable.rowCount(); ++r) sheets[0].rows.push_back(tableRow(summaryTable, r, 9));
 
@@ -123,9 +131,64 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
   // The drawings produced, each with the item and number its files are named by.
   for (const Drawing& drawing : drawings)
     if (!drawing.skipped)
-      sheets[2].rows.push_back(
-          {std::to_string(drawing.item), drawing.row.supportNumber, drawing.title, drawing.drawingNumber});
+      sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
+                                drawing.drawingNumber});
   return sheets;
+}
+
+// "L 2000 ABOVE MAXIMUM 1500" for a summary row drawn with lengths above
+// its standard's maxima; nothing when it has none.
+std::optional<std::string> overMaximumOf(const SummaryRow& row, StandardLengths& standards) {
+  const std::optional<OutputOptionsModel>& opened = standards.optionsFor(row.supportNumber);
+  if (!opened) return std::nullopt;
+  OutputOptionsModel options = *opened;
+  options.fillLengths(lengthsOf(row));
+  std::string text;
+  for (const LengthOverMaximum& over : options.lengthsOverMaximum())
+    text += (text.empty() ? "" : ", ") + over.name + " " + over.length + " ABOVE MAXIMUM " + over.maximum;
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+// The six fields a summary row and the report rows it stands for share.
+template <typename Row>
+std::string rowKey(const Row& row) {
+  std::string key;
+  for (const std::string* field : {&row.supportNumber, &row.lengthL, &row.lengthH, &row.lengthL1, &row.lengthL2,
+                                   &row.customNote})
+    key += std::to_string(field->size()) + ':' + *field;
+  return key;
+}
+
+// The report lines of the rows a summary row stands for.
+std::vector<int> reportLinesOf(const SummaryRow& summary, const std::vector<ReportRow>& rows) {
+  const std::string key = rowKey(summary);
+  std::vector<int> lines;
+  for (const ReportRow& row : rows)
+    if (rowKey(row) == key) lines.push_back(row.line);
+  return lines;
+}
+
+// The lists of the drawings produced, and of no other: the summary rows
+// drawn, their drawing list, and the material list of the report rows they
+// stand for, with the lengths each was drawn with. The other report rows are
+// taken out of reportRows (in place: a report may hold a million rows).
+ReportLists listsOfDrawings(const std::vector<Drawing>& drawings, std::vector<ReportRow>& reportRows,
+                            const ReportContext& context) {
+  ReportLists lists;
+  std::unordered_set<std::string> drawn;
+  for (const Drawing& drawing : drawings) {
+    if (drawing.skipped) continue;
+    lists.summary.push_back(drawing.row);
+    lists.drawings.push_back({drawing.row.supportNumber, drawing.title});
+    drawn.insert(rowKey(drawing.row));
+  }
+  std::erase_if(reportRows, [&](const ReportRow& row) { return !drawn.contains(rowKey(row)); });
+  const PathFinder pathFinder = LoadPathFinder(context.baseFolder, context.ui);
+  lists.materials = BuildMaterialList(reportRows, pathFinder, {context.support.unitSystem, context.support.steelStandard},
+                                      context.references, context.baseFolder, context.ui,
+                                      {context.drawnLengths, nullptr});
+  return lists;
 }
 
 }  // namespace
@@ -146,6 +209,9 @@ int runProject(const QStringList& arguments) {
                     "Drawings produced at once, each in a worker process of its own (default: the number of "
                     "processors; 1: one after the other in this process).",
                     "N"});
+  parser.addOption({"allow-over-max",
+                    "Draw rows whose lengths are above the standard's maximum, marked in the drawing list and on the "
+                    "cover (without it they are listed and skipped)."});
   command.addTreeOptions();
   if (std::optional<int> done = command.parse(arguments)) return *done;
 
@@ -168,6 +234,7 @@ int runProject(const QStringList& arguments) {
     if (!number || given < 1 || given > 256) return command.usageError("--jobs takes a whole number from 1 to 256");
     jobs = static_cast<unsigned>(given);
   }
+  const bool allowOverMaximum = parser.isSet("allow-over-max");
   const fs::path folder = out;
   if (std::optional<std::string> problem = unwritableFolder(folder)) return fail(kNotWritten, *problem);
 
@@ -180,12 +247,6 @@ int runProject(const QStringList& arguments) {
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
-  // Drawings the catalogue does not know, with the number of report rows naming each.
-  std::map<std::string, int> unknown;
-  for (const ReportRow& row : *rows) {
-    if (row == ReportRow{}) continue;  // an empty line, which the summary drops too
-    if (!Catalogue::instance().find(row.supportNumber)) ++unknown[row.supportNumber];
-  }
   if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   const fs::path base = batch.base();
   const CurrentSupport start = session.support;
@@ -198,21 +259,17 @@ int runProject(const QStringList& arguments) {
     if (batch.ui().shown() > shown) return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
   }
 
+  // Each length as its drawing is made; the standards are set up once each.
+  StandardLengths drawnLengths(session.support, session.references);
   ReportState state;
   state.reportRows = std::move(*rows);
   context.baseFolder = base;
-  const ReportLists built = BuildReportLists(state, counter, context);
+  context.drawnLengths = &drawnLengths;
+  ReportLists built = BuildReportLists(state, counter, context);
+  ReportProblems& problems = built.problems;
   const std::vector<SummaryRow>& summary = built.summary;
   const std::vector<DrawingListRow>& drawingList = built.drawings;
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
-
-  // The summary leaves out drawings its sort-order file does not list.
-  std::map<std::string, int> leftOut;
-  for (const ReportRow& row : state.reportRows) {
-    const bool summarised = std::any_of(summary.begin(), summary.end(),
-                                        [&](const SummaryRow& s) { return s.supportNumber == row.supportNumber; });
-    if (!summarised && row != ReportRow{} && !unknown.count(row.supportNumber)) ++leftOut[row.supportNumber];
-  }
 
   std::vector<Drawing> drawings(summary.size());
   std::vector<Drawing*> work;
@@ -225,6 +282,15 @@ int runProject(const QStringList& arguments) {
     if (!drawing.known) {
       drawing.skipped = "not a drawing of the catalogue";
       continue;
+    }
+    if (const std::optional<std::string> over = overMaximumOf(drawing.row, drawnLengths)) {
+      if (!allowOverMaximum) {
+        drawing.skipped = *over;
+        for (int line : reportLinesOf(drawing.row, state.reportRows))
+          problems.add(line, drawing.row.supportNumber, *over + "; not drawn (--allow-over-max draws it)");
+        continue;
+      }
+      drawing.title += " - " + *over;
     }
     work.push_back(&drawing);
   }
@@ -268,6 +334,7 @@ int runProject(const QStringList& arguments) {
     drawing.skipped = reply.result.skipped;
     drawing.notWritten = reply.result.notWritten;
     drawing.messages = reply.result.messages;
+    drawing.warnings = reply.result.warnings;
     if (!drawing.skipped)
       if (std::optional<std::string> problem = staging.moveIntoPlace(drawing.stem + ".dxf", drawing.stem + ".pdf")) {
         drawing.skipped = "its files could not be put in place: " + *problem;
@@ -288,7 +355,6 @@ int runProject(const QStringList& arguments) {
   // A file that could not be written (a full disk) makes the run's exit 6.
   bool notWritten = false;
   std::vector<CoverLine> cover;
-  std::vector<SummaryRow> produced;
   for (const Drawing& drawing : drawings) {
     notWritten = notWritten || drawing.notWritten;
     if (!drawing.produced) continue;
@@ -296,21 +362,11 @@ int runProject(const QStringList& arguments) {
     wrote(folder / (drawing.stem + ".pdf"));
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
                      drawing.row.quantity});
-    produced.push_back(drawing.row);
   }
 
-  // The lists name exactly the drawings produced: when any report row was
-  // left out, they are built again from the rows that were drawn.
-  ReportLists lists = built;
-  ReportState drawnState;
-  drawnState.reportRows = reportRowsOf(state.reportRows, produced);
-  const auto reportRows = std::count_if(state.reportRows.begin(), state.reportRows.end(),
-                                        [](const ReportRow& row) { return row != ReportRow{}; });
-  if (drawnState.reportRows.size() != static_cast<std::size_t>(reportRows))
-    lists = BuildReportLists(drawnState, counter, context);
-
-  // The lists as Load to Excel writes them.
-  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
+  // The lists as Load to Excel writes them, of the drawings produced.
+  const ReportLists drawn = listsOfDrawings(drawings, state.reportRows, context);
+  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(drawn, folder)) {
     if (write.error) {
       std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
       notWritten = true;
@@ -320,7 +376,7 @@ int runProject(const QStringList& arguments) {
   }
   const fs::path workbook = folder / "project.xlsx";
   if (std::optional<std::string> problem =
-          writeWorkbook(workbook, workbookSheets(lists.summary, lists.materials, drawings), moment)) {
+          writeWorkbook(workbook, workbookSheets(drawn.summary, drawn.materials, drawings), moment)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
     notWritten = true;
   } else {
@@ -341,17 +397,15 @@ int runProject(const QStringList& arguments) {
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 
   // The summary of the run.
+  printReportProblems(std::cerr, problems);
   std::size_t skipped = 0;
-  for (const auto& [number, count] : unknown)
-    std::cerr << kProgram << ": skipped " << number << " (" << count << (count == 1 ? " row" : " rows")
-              << " of the report): not a drawing of the catalogue\n";
-  for (const auto& [number, count] : leftOut)
-    std::cerr << kProgram << ": skipped " << number << " (" << count << (count == 1 ? " row" : " rows")
-              << " of the report): not in the sort-order file, so not in the summary\n";
   for (const Drawing& drawing : drawings) {
+    for (const std::string& warning : drawing.warnings)
+      std::cerr << kProgram << ": warning: item " << drawing.item << " " << drawing.row.supportNumber << ": "
+                << warning << "\n";
     if (!drawing.skipped) continue;
     ++skipped;
-    if (!drawing.known) continue;  // listed above
+    if (drawing.stem.empty()) continue;  // never given to a worker: listed with the report's problems
     std::cerr << kProgram << ": skipped item " << drawing.item << " " << drawing.row.supportNumber << ": "
               << *drawing.skipped << "\n";
     for (const std::string& message : drawing.messages) std::cerr << "    " << message << "\n";
@@ -364,7 +418,7 @@ int runProject(const QStringList& arguments) {
     std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
   if (notWritten) return fail(kNotWritten, "files could not be written (said above); every file listed is whole");
-  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || batch.ui().shown() > 0) return kReportedErrors;
+  if (!problems.empty() || skipped > 0 || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;
 }
 
