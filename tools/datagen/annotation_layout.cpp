@@ -21,7 +21,7 @@ constexpr double kLineLeft = 216;
 // line 11 below it. Texts keep clear down to the bottom of their line even
 // where no character descends.
 constexpr double kValueTop = 15, kValueBottom = 21;
-constexpr double kTextTop = 25, kTextBottom = 11, kTextIndent = 2.3;
+constexpr double kTextTop = 25, kTextBottom = 11;
 // Room kept around every text beyond its estimate.
 constexpr double kMargin = 2.5;
 
@@ -79,10 +79,17 @@ Box textBoxAt(const DxfText& t) {
           left + textEms(shown) * kSheetEm + kMargin, t.y + kTextTop + kMargin};
 }
 
-Box valueBoxAt(double x, double y, const ValueExtent& value) {
-  const double half = value.ems * kSheetEm / 2;
-  return {x - half - kMargin, y - kValueBottom - kMargin, x + half + kMargin,
-          y + kValueTop + kMargin};
+// A value starts at its marker's first end, ends there or is centred on it.
+Box valueBoxAt(double x, double y, const ValueExtent& value, DxfJustify justify) {
+  const double width = value.ems * kSheetEm;
+  const double left = justify == DxfJustify::Left ? x : justify == DxfJustify::Right ? x - width : x - width / 2;
+  return {left - kMargin, y - kValueBottom - kMargin, left + width + kMargin, y + kValueTop + kMargin};
+}
+
+DxfJustify otherSide(DxfJustify justify) {
+  if (justify == DxfJustify::Left) return DxfJustify::Right;
+  if (justify == DxfJustify::Right) return DxfJustify::Left;
+  return justify;
 }
 
 // A group as it would stand moved by (dx, dy), its value slid by `slide`
@@ -134,19 +141,12 @@ class Layout {
       }
       for (const AnnotationGroup::Anchored& a : g.anchored) {
         if (a.text) {
-          texts[a.index].x = onGrid(ax + a.dx);
-          texts[a.index].y = onGrid(ay + a.dy);
+          moveTextTo(texts[a.index], ax + a.dx, ay + a.dy);
           continue;
         }
         DxfLine& l = lines[a.index];
-        double dx = a.dx;
-        if (a.beyondHalf != 0) {
-          const int column = static_cast<int>(std::lround(l.x2 - l.x1));
-          const double half = values_(column).ems * kSheetEm / 2 + std::fabs(a.beyondHalf);
-          dx = a.beyondHalf > 0 ? half : -half;
-        }
         const double length = a.length != 0 ? a.length : l.x2 - l.x1, rise = l.y2 - l.y1;
-        l.x1 = onGrid(ax + dx);
+        l.x1 = onGrid(ax + a.dx);
         l.y1 = onGrid(ay + a.dy);
         l.x2 = l.colour == dxf_colour::kMarker ? l.x1 + length : onGrid(l.x1 + length);
         l.y2 = onGrid(l.y1 + rise);
@@ -206,7 +206,9 @@ class Layout {
         const double along = i == g.valueMarker ? slide : 0;
         const double side = i == g.valueMarker ? across : 0;
         const int column = static_cast<int>(std::lround(l.x2 - l.x1));
-        keepBox(valueBoxAt(l.x1 + dx + along * g.alongX + side, l.y1 + dy + along * g.alongY, values_(column)));
+        const DxfJustify justify = side != 0 ? otherSide(l.valueJustify) : l.valueJustify;
+        keepBox(valueBoxAt(l.x1 + dx + along * g.alongX + side, l.y1 + dy + along * g.alongY, values_(column),
+                           justify));
       } else if (drawn(l)) {
         keepLine({l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy});
       }
@@ -275,13 +277,7 @@ class Layout {
     switch (g.kind) {
       case AnnotationGroup::Kind::Dimension: {
         const double step = 12;
-        double reach = 0;
-        if (g.valueMarker != static_cast<std::size_t>(-1)) {
-          // Along a level line the value may go out past an extension line.
-          const DxfLine& marker = doc_.lines()[g.valueMarker];
-          const int column = static_cast<int>(std::lround(marker.x2 - marker.x1));
-          reach = g.reach + (g.alongX != 0 ? values_(column).ems * kSheetEm / 2 : 0);
-        }
+        const double reach = g.valueMarker != static_cast<std::size_t>(-1) ? g.reach : 0;
         for (int k = 0; k <= 16; ++k)
           for (double slide = 0; slide <= reach; slide += step)
             for (double sign : {1.0, -1.0}) {
@@ -339,6 +335,7 @@ class Layout {
       l.x2 = onGrid(l.x2 + ddx);
       l.y1 = onGrid(l.y1 + ddy);
       l.y2 = onGrid(l.y2 + ddy);
+      if (side != 0) l.valueJustify = otherSide(l.valueJustify);
     }
     for (auto [i, end] : g.stretched) {
       DxfLine& l = lines[i];
@@ -366,8 +363,7 @@ class Layout {
     }
     for (std::size_t i : g.texts) {
       DxfText& t = doc_.editTexts()[i];
-      t.x = onGrid(t.x + m.dx);
-      t.y = onGrid(t.y + m.dy);
+      moveTextTo(t, t.x + m.dx, t.y + m.dy);
     }
   }
 

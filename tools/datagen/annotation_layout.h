@@ -24,6 +24,8 @@ namespace korvath::datagen {
 double textEms(std::string_view text);
 // Drawing units to the em of the sheet's font at the default window size.
 inline constexpr double kSheetEm = 30.2;
+// The sheet prints a drawing text this far right of its insertion point.
+inline constexpr double kTextIndent = 2.3;
 
 struct AnnotationGroup {
   enum class Kind { Dimension, Leader, Text };
@@ -32,6 +34,8 @@ struct AnnotationGroup {
   std::vector<std::pair<std::size_t, int>> stretched;   // lines whose end 1 or 2 moves with it
   std::vector<std::size_t> texts;                        // texts that move with it
   // A dimension's value marker, which may also slide along the dimension line.
+  // Beside an upright dimension line the value may change sides, and with
+  // the side the end it keeps to the line.
   std::size_t valueMarker = static_cast<std::size_t>(-1);
   double outwardX = 0, outwardY = 0;  // a dimension moves this way, away from what it measures
   double alongX = 0, alongY = 0;      // the direction of a dimension line
@@ -50,8 +54,6 @@ struct AnnotationGroup {
     bool text = false;       // a text, or else a line (markers are lines)
     std::size_t index = 0;
     double dx = 0, dy = 0;   // from the anchor
-    // For a value: the centre stands this far beyond the value's half width in x (0: dx as given).
-    double beyondHalf = 0;
     double length = 0;  // for a line: its length along x at full size (0: kept)
   };
   std::vector<Anchored> anchored;

@@ -10,6 +10,8 @@ namespace {
 const char* kBorderLayer = "BORDER";
 const char* kFieldLayer = "FIELDS";
 const char* kPlaceholderLayer = "PLACEHOLDERS";
+// The value texts: once exported they are the drawing's dimension values.
+const char* kValueLayer = "VALUES";
 
 // Page frame (the page shows x 39.756..2122.417, y -847.583..2139.756).
 constexpr double kLeft = 60, kRight = 2102, kTop = 2120, kBottom = -828;
@@ -113,9 +115,9 @@ std::string pageBorderDxf() {
 
 void addExportPlaceholders(DxfDocument& doc) {
   // The markers already drawn, in file order: marker k fills DATA k.
-  std::vector<std::pair<double, double>> markers;
+  std::vector<DxfLine> markers;
   for (const DxfLine& l : doc.lines())
-    if (l.colour == dxf_colour::kMarker) markers.emplace_back(l.x1, l.y1);
+    if (l.colour == dxf_colour::kMarker) markers.push_back(l);
   if (markers.size() > 20) throw std::invalid_argument("more than 20 dimension markers in one drawing");
 
   const PageBorder& border = pageBorder();
@@ -138,8 +140,9 @@ void addExportPlaceholders(DxfDocument& doc) {
   }
   for (std::size_t k = 1; k <= markers.size(); ++k) {
     auto [x, y] = hiddenPlace();
+    const DxfLine& m = markers[k - 1];
     doc.addText({x, y, 16, "DATA" + std::to_string(k), DxfTextAlignment::DimensionValue, dxf_colour::kDimension,
-                 kPlaceholderLayer, markers[k - 1].first, markers[k - 1].second});
+                 kValueLayer, m.x1, m.y1, m.valueJustify});
   }
 }
 

@@ -16,7 +16,19 @@ namespace {
 constexpr double kArrowLength = 18;
 constexpr double kArrowHalfWidth = 4.5;
 constexpr double kExtensionGap = 6;
-constexpr double kExtensionOvershoot = 10;
+constexpr double kExtensionOvershoot = 8;
+
+// A value hangs from its marker. Above a level dimension line it stands this
+// high, or higher where it is wider than the room between the arrows, clear
+// of the extension lines' ends; a CAD program shows it there too, its top at
+// the marker, so both stay within two text heights (32) of the line.
+constexpr double kValueAboveLine = 24;
+constexpr double kWideValueAboveLine = 32;
+// Beside an upright dimension line a value keeps this far off the line, the
+// end nearer the line at its marker.
+constexpr double kValueBesideLine = 10;
+// A label starts (or ends) this far beyond its leader's shelf.
+constexpr double kLabelGap = 6;
 
 const char* kOutlineLayer = "OUTLINE";
 const char* kHiddenLayer = "HIDDEN";
@@ -206,9 +218,9 @@ int Canvas::column(std::string_view title) const {
   return c;
 }
 
-void Canvas::marker(double x, double y, std::string_view title) {
+void Canvas::marker(double x, double y, std::string_view title, DxfJustify justify) {
   int c = column(title);
-  line({x, y}, {x + c, y}, DxfLineType::Continuous, dxf_colour::kMarker, kMarkerLayer);
+  doc_.addLine({x, y, x + c, y, DxfLineType::Continuous, dxf_colour::kMarker, kMarkerLayer, justify});
   ++markers_;
 }
 
@@ -242,15 +254,17 @@ void Canvas::dimH(double xa, double xb, double yFrom, double yDim, std::string_v
   arrow({xb, yDim}, {xa, yDim});
   // A value wider than the room between the arrows stands above the extension lines' ends.
   const bool wide = 2 * valueHalfWidth(request_.series, title) > std::fabs(xb - xa) - 2 * kArrowLength;
+  const double above = wide ? kWideValueAboveLine : kValueAboveLine;
   group.valueMarker = nextLine();
-  marker((xa + xb) / 2, yDim + (wide ? 34 : 24), title);
+  marker((xa + xb) / 2, yDim + above, title, DxfJustify::Centre);
   for (std::size_t i = first; i < nextLine(); ++i) group.moved.push_back(i);
   group.anchor = AnnotationGroup::Anchor::LineMiddle;
   group.anchorIndex = first;
-  group.anchored.push_back({false, group.valueMarker, 0, wide ? 34.0 : 24.0});
+  group.anchored.push_back({false, group.valueMarker, 0, above});
   group.outwardY = yDim >= yFrom ? 1 : -1;
   group.alongX = 1;
-  group.reach = std::fabs(xb - xa) / 2 + 40;
+  // The value's middle stays over the line, give or take a little.
+  group.reach = std::fabs(xb - xa) / 2 + 16;
   annotations_.push_back(std::move(group));
 }
 
@@ -270,16 +284,17 @@ void Canvas::dimV(double ya, double yb, double xFrom, double xDim, std::string_v
   line({xDim, ya}, {xDim, yb}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   arrow({xDim, ya}, {xDim, yb});
   arrow({xDim, yb}, {xDim, ya});
-  double half = valueHalfWidth(request_.series, title) + 10;
+  // The value's end nearer the line stands at the marker, whatever its width.
+  const double off = valueLeft ? -kValueBesideLine : kValueBesideLine;
   group.valueMarker = nextLine();
-  marker(valueLeft ? xDim - half : xDim + half, (ya + yb) / 2 + 8, title);
+  marker(xDim + off, (ya + yb) / 2 + 8, title, valueLeft ? DxfJustify::Right : DxfJustify::Left);
   for (std::size_t i = first; i < nextLine(); ++i) group.moved.push_back(i);
   group.anchor = AnnotationGroup::Anchor::LineMiddle;
   group.anchorIndex = first;
-  group.anchored.push_back({false, group.valueMarker, 0, 8, valueLeft ? -12.0 : 12.0});
+  group.anchored.push_back({false, group.valueMarker, off, 8});
   group.outwardX = xDim >= xFrom ? 1 : -1;
   group.alongY = 1;
-  group.reach = std::fabs(yb - ya) / 2 + 30;
+  group.reach = std::fabs(yb - ya) / 2 + 16;
   annotations_.push_back(std::move(group));
 }
 
@@ -291,15 +306,24 @@ void Canvas::leader(Pt at, Pt label, std::string_view text) {
   line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   for (int i = 0; i < 3; ++i) group.arrow.push_back(nextLine() + static_cast<std::size_t>(i));
   arrow(at, label);
-  double shelf = label.x >= at.x ? 30 : -30;
+  const bool rightwards = label.x >= at.x;
+  const double shelf = rightwards ? 30 : -30;
   group.moved.push_back(nextLine());
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
-  const double right = label.x >= at.x ? 4 : -8 - kSheetEm * textEms(text);
+  // The sheet prints a text from its insertion point; a label left of its
+  // shelf starts where the sheet's font makes it end at the shelf, and tells
+  // a CAD program, whose font is another, to end it there.
+  const Pt end{label.x + shelf, label.y - 8};
+  const double start = rightwards ? kLabelGap - kTextIndent : -kLabelGap - kTextIndent - kSheetEm * textEms(text);
   group.anchor = AnnotationGroup::Anchor::LineEnd;
   group.anchorIndex = group.moved.back();
-  group.anchored.push_back({true, nextText(), right, -8});
+  group.anchored.push_back({true, nextText(), start, -8});
   group.texts.push_back(nextText());
-  this->text(label.x + shelf + right, label.y - 8, text, 16);
+  if (rightwards)
+    this->text(end.x + start, end.y, text, 16);
+  else
+    doc_.addText({end.x + start, end.y, 16, std::string(text), DxfTextAlignment::EndsAtPoint, dxf_colour::kOutline,
+                  kNoteLayer, end.x - kLabelGap, end.y});
   annotations_.push_back(std::move(group));
 }
 
@@ -311,16 +335,17 @@ void Canvas::leaderValue(Pt at, Pt label, std::string_view title) {
   line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   for (int i = 0; i < 3; ++i) group.arrow.push_back(nextLine() + static_cast<std::size_t>(i));
   arrow(at, label);
-  double shelf = label.x >= at.x ? 60 : -60;
+  const bool rightwards = label.x >= at.x;
+  const double shelf = rightwards ? 60 : -60;
   group.moved.push_back(nextLine());
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
-  double half = valueHalfWidth(request_.series, title);
-  double cx = label.x >= at.x ? label.x + shelf + half + 10 : label.x + shelf - half - 10;
+  // The value starts beyond the shelf's free end, or ends there on the left.
+  const double off = rightwards ? kLabelGap : -kLabelGap;
   group.anchor = AnnotationGroup::Anchor::LineEnd;
   group.anchorIndex = group.moved.back();
-  group.anchored.push_back({false, nextLine(), 0, 8, shelf > 0 ? 10.0 : -10.0});
+  group.anchored.push_back({false, nextLine(), off, 8});
   group.moved.push_back(nextLine());
-  marker(cx, label.y + 8, title);
+  marker(label.x + shelf + off, label.y + 8, title, rightwards ? DxfJustify::Left : DxfJustify::Right);
   annotations_.push_back(std::move(group));
 }
 
@@ -351,7 +376,7 @@ void Canvas::viewLabel(double x, double y, std::string_view text) {
   double width = kSheetEm * textEms(text);
   group.anchor = AnnotationGroup::Anchor::Text;
   group.anchorIndex = group.texts.front();
-  group.anchored.push_back({false, nextLine(), 0, -kUnderline, 0, width});
+  group.anchored.push_back({false, nextLine(), 0, -kUnderline, width});
   group.moved.push_back(nextLine());
   line({x, y - kUnderline}, {x + width, y - kUnderline}, DxfLineType::Continuous, dxf_colour::kOutline, kNoteLayer);
   annotations_.push_back(std::move(group));

@@ -103,7 +103,8 @@ class Canvas {
  private:
   void line(Pt a, Pt b, DxfLineType type, int colour, std::string_view layer);
   void arrow(Pt tip, Pt from);
-  void marker(double x, double y, std::string_view title);
+  // A marker whose value stands on (x, y) as `justify` says.
+  void marker(double x, double y, std::string_view title, DxfJustify justify);
   void text(double x, double y, std::string_view text, double height);
   std::size_t nextLine() const { return doc_.lines().size(); }
   std::size_t nextText() const { return doc_.texts().size(); }
