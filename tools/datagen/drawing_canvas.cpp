@@ -18,12 +18,10 @@ constexpr double kArrowHalfWidth = 4.5;
 constexpr double kExtensionGap = 6;
 constexpr double kExtensionOvershoot = 8;
 
-// A value hangs from its marker. Above a level dimension line it stands this
-// high, or higher where it is wider than the room between the arrows, clear
-// of the extension lines' ends; a CAD program shows it there too, its top at
-// the marker, so both stay within two text heights (32) of the line.
+// A value hangs from its marker; a CAD program shows its top there, so a value
+// within two text heights (32) of its line stays by it. Over a level dimension
+// line it stands this high, over the line or beside one of its ends.
 constexpr double kValueAboveLine = 24;
-constexpr double kWideValueAboveLine = 32;
 // Beside an upright dimension line a value keeps this far off the line, the
 // end nearer the line at its marker.
 constexpr double kValueBesideLine = 10;
@@ -252,19 +250,20 @@ void Canvas::dimH(double xa, double xb, double yFrom, double yDim, std::string_v
   line({xa, yDim}, {xb, yDim}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   arrow({xa, yDim}, {xb, yDim});
   arrow({xb, yDim}, {xa, yDim});
-  // A value wider than the room between the arrows stands above the extension lines' ends.
-  const bool wide = 2 * valueHalfWidth(request_.series, title) > std::fabs(xb - xa) - 2 * kArrowLength;
-  const double above = wide ? kWideValueAboveLine : kValueAboveLine;
+  // Centred over the line; the layout may slide it along the line, give or
+  // take a little, or put it outside an end, beside the arrow there, where it
+  // is wider than the room between the arrows.
   group.valueMarker = nextLine();
-  marker((xa + xb) / 2, yDim + above, title, DxfJustify::Centre);
-  for (std::size_t i = first; i < nextLine(); ++i) group.moved.push_back(i);
-  group.anchor = AnnotationGroup::Anchor::LineMiddle;
   group.anchorIndex = first;
-  group.anchored.push_back({false, group.valueMarker, 0, above});
+  marker((xa + xb) / 2, yDim + kValueAboveLine, title, DxfJustify::Centre);
+  group.anchor = AnnotationGroup::Anchor::LineMiddle;
+  group.anchored.push_back({false, group.valueMarker, 0, kValueAboveLine});
+  group.beyondEnds = 16;
+  for (std::size_t i = first; i < nextLine(); ++i) group.moved.push_back(i);
   group.outwardY = yDim >= yFrom ? 1 : -1;
   group.alongX = 1;
-  // The value's middle stays over the line, give or take a little.
-  group.reach = std::fabs(xb - xa) / 2 + 16;
+  group.outsideRise = kValueAboveLine;
+  group.outsideGap = kValueBesideLine;
   annotations_.push_back(std::move(group));
 }
 
@@ -287,14 +286,17 @@ void Canvas::dimV(double ya, double yb, double xFrom, double xDim, std::string_v
   // The value's end nearer the line stands at the marker, whatever its width.
   const double off = valueLeft ? -kValueBesideLine : kValueBesideLine;
   group.valueMarker = nextLine();
-  marker(xDim + off, (ya + yb) / 2 + 8, title, valueLeft ? DxfJustify::Right : DxfJustify::Left);
+  group.valueJustify = valueLeft ? DxfJustify::Right : DxfJustify::Left;
+  marker(xDim + off, (ya + yb) / 2 + 8, title, group.valueJustify);
   for (std::size_t i = first; i < nextLine(); ++i) group.moved.push_back(i);
   group.anchor = AnnotationGroup::Anchor::LineMiddle;
   group.anchorIndex = first;
   group.anchored.push_back({false, group.valueMarker, off, 8});
   group.outwardX = xDim >= xFrom ? 1 : -1;
   group.alongY = 1;
-  group.reach = std::fabs(yb - ya) / 2 + 16;
+  // The value may slide along the line and a little beyond its ends, within
+  // two text heights of the line.
+  group.beyondEnds = 20;
   annotations_.push_back(std::move(group));
 }
 
@@ -306,24 +308,20 @@ void Canvas::leader(Pt at, Pt label, std::string_view text) {
   line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   for (int i = 0; i < 3; ++i) group.arrow.push_back(nextLine() + static_cast<std::size_t>(i));
   arrow(at, label);
-  const bool rightwards = label.x >= at.x;
-  const double shelf = rightwards ? 30 : -30;
+  // The sheet prints a drawing text from its start, in a font whose size in
+  // drawing units follows the window: only a text right of its shelf keeps to
+  // the shelf in every window, and in every CAD program's font.
+  if (label.x < at.x)
+    throw std::invalid_argument(request_.drawingName + ": the label \"" + std::string(text) +
+                                "\" would stand left of its leader; only values (leaderValue) may");
   group.moved.push_back(nextLine());
-  line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
-  // The sheet prints a text from its insertion point; a label left of its
-  // shelf starts where the sheet's font makes it end at the shelf, and tells
-  // a CAD program, whose font is another, to end it there.
-  const Pt end{label.x + shelf, label.y - 8};
-  const double start = rightwards ? kLabelGap - kTextIndent : -kLabelGap - kTextIndent - kSheetEm * textEms(text);
+  line(label, {label.x + 30, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  const double start = 30 + kLabelGap - kTextIndent;
   group.anchor = AnnotationGroup::Anchor::LineEnd;
   group.anchorIndex = group.moved.back();
-  group.anchored.push_back({true, nextText(), start, -8});
+  group.anchored.push_back({true, nextText(), kLabelGap - kTextIndent, -8});
   group.texts.push_back(nextText());
-  if (rightwards)
-    this->text(end.x + start, end.y, text, 16);
-  else
-    doc_.addText({end.x + start, end.y, 16, std::string(text), DxfTextAlignment::EndsAtPoint, dxf_colour::kOutline,
-                  kNoteLayer, end.x - kLabelGap, end.y});
+  this->text(label.x + start, label.y - 8, text, 16);
   annotations_.push_back(std::move(group));
 }
 

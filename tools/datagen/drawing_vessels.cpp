@@ -77,7 +77,7 @@ void drawReliefValveBracket(Canvas& c) {
   c.leaderValue({plateX + 20, hy + 150}, {plateX + 90, hy + 80}, "T");
   c.leaderValue({plateX + 2, hy + 8}, {plateX + 90, hy - 70}, "W");
   c.leaderValue({hx - riserR, valveBottom - 60}, {hx - 120, valveBottom - 20}, "INLET");
-  c.leader({hx - hr * 0.707, hy - hr * 0.707}, {hx - 150, hy - 190}, "HEADER");
+  c.leader({hx + hr * 0.707, hy - hr * 0.707}, {hx + 150, hy - 190}, "HEADER");
   c.leaderValue({outletEnd - 40, outletY + outletR}, {outletEnd, outletY + 120}, "OUTLET");
   c.leader({hx + 45, valveTop + 80}, {hx + 120, valveTop + 170}, "RELIEF VALVE");
   c.dimH(ex - outletR, ex + outletR, outletY, outletY + 150, "OD");

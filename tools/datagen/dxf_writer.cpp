@@ -444,7 +444,6 @@ void writeText(GroupStream& g, unsigned handle, unsigned owner, const DxfText& t
   if (t.alignment != DxfTextAlignment::None) {
     g.pair(7, "Standard");
     if (t.alignment == DxfTextAlignment::DimensionValue) g.integer(72, static_cast<int>(t.justify));
-    if (t.alignment == DxfTextAlignment::EndsAtPoint) g.integer(72, static_cast<int>(DxfJustify::Right));
     g.point(11, t.alignX, t.alignY, 0.0);
   }
   g.pair(100, "AcDbText");

@@ -46,9 +46,6 @@ enum class DxfTextAlignment {
   // `justify` says: a CAD program shows the value there, and the program's
   // surfaces place the marker's value the same way.
   DimensionValue,
-  // A label ending at its alignment point, on its baseline: it keeps to the
-  // end of a leader's shelf in a CAD program's font of any width.
-  EndsAtPoint,
 };
 
 // How a text stands along its alignment point (DXF group 72).

@@ -177,7 +177,7 @@ TEST(AnnotationLayout, ADimensionValueMeetingTheDrawingMovesAlongOrAwayAndItsExt
   doc.addLine({750, 424, 754, 424, DxfLineType::Continuous, dxf_colour::kMarker, "MARKERS"});
   g.outwardY = -1;
   g.alongX = 1;
-  g.reach = 290;
+  g.beyondEnds = 40;
   // A rib standing down through the middle of the value.
   doc.addLine(outline(750, 500, 750, 410));
   const std::vector<AnnotationGroup> groups{g};
