@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <utility>
 
@@ -24,6 +24,13 @@ struct Segment {
 // the file's three decimals.
 using PointKey = std::pair<std::int64_t, std::int64_t>;
 PointKey keyOf(Point p) { return {std::llround(p.x * 64), std::llround(p.y * 64)}; }
+struct PointKeyHash {
+  std::size_t operator()(const PointKey& k) const noexcept {
+    return std::hash<std::int64_t>()(k.first * 1000003 + k.second);
+  }
+};
+template <class T>
+using PointMap = std::unordered_map<PointKey, T, PointKeyHash>;
 bool same(Point p, Point q) { return keyOf(p) == keyOf(q); }
 
 double distance(Point p, Point q) { return std::hypot(p.x - q.x, p.y - q.y); }
@@ -75,7 +82,7 @@ std::optional<Arrow> arrowOf(Point p, Point q, Point r) {
 
 struct LineTable {
   std::vector<Segment> segments;
-  std::map<PointKey, std::vector<std::size_t>> at;  // the segments ending at a point
+  PointMap<std::vector<std::size_t>> at;  // the segments ending at a point
 
   Point otherEnd(std::size_t i, Point end) const {
     return same(segments[i].a, end) ? segments[i].b : segments[i].a;
@@ -123,12 +130,43 @@ bool arrowOn(const Arrow& arrow, const Segment& s, Point end) {
          distance(arrow.baseMiddle, arrow.tip) < distance(s.a, s.b);
 }
 
-struct PlacedText {
-  std::string text;
-  TextBox box;
-  double height = 0;
-  bool value = false;  // placed at a marker
-  bool blank = false;
+// A printed text, measured only when a rule needs its extent: measuring
+// switches the measurer's font, which costs more than everything else here.
+class PlacedText {
+ public:
+  PlacedText(const RecordedText& call, bool value, const TextMeasurer& measure)
+      : call_(&call), value_(value), measure_(&measure) {}
+
+  const std::string& text() const { return call_->text; }
+  bool value() const { return value_; }
+  // The current position: the text's top left corner.
+  double x() const { return call_->x; }
+  double y() const { return call_->y; }
+  const TextBox& box() const {
+    measure();
+    return box_;
+  }
+  double height() const {
+    measure();
+    return height_;
+  }
+  bool blank() const { return box().left == box().right; }
+
+ private:
+  void measure() const {
+    if (measured_) return;
+    const MeasuredBox measured = measuredBox(*call_, *measure_);
+    box_ = measured.box;
+    height_ = measured.height;
+    measured_ = true;
+  }
+
+  const RecordedText* call_;
+  bool value_;
+  const TextMeasurer* measure_;
+  mutable bool measured_ = false;
+  mutable TextBox box_;
+  mutable double height_ = 0;
 };
 
 std::vector<PlacedText> placedTexts(const std::vector<RecordedCall>& calls, const TextMeasurer& measure,
@@ -138,19 +176,26 @@ std::vector<PlacedText> placedTexts(const std::vector<RecordedCall>& calls, cons
     const auto* t = std::get_if<RecordedText>(&calls[i]);
     if (!t || t->x >= limits.pickListLeft) continue;
     const auto* point = i > 0 ? std::get_if<RecordedPoint>(&calls[i - 1]) : nullptr;
-    PlacedText placed{t->text, textBox(*t, measure), measure(*t, t->text).height, point && point->colour == kWhite};
-    placed.blank = placed.box.left == placed.box.right;
-    texts.push_back(std::move(placed));
+    texts.emplace_back(*t, point && point->colour == kWhite, measure);
   }
   return texts;
 }
 
+// Texts hang from their position, a line of text or two high at most: one
+// whose top stands far from the shelf's level cannot be its label.
+bool nearLevel(const PlacedText& t, const Shelf& shelf) {
+  constexpr double kFarthestLine = 80;
+  return t.y() >= shelf.freeY && t.y() <= shelf.freeY + kFarthestLine;
+}
+
 // The label's near edge at the shelf's free end, the shelf at the label's height.
 bool labels(const PlacedText& t, const Shelf& shelf) {
+  if (!nearLevel(t, shelf)) return false;
   const bool rightwards = shelf.freeX > shelf.kneeX;
-  const double edge = rightwards ? t.box.left : t.box.right;
-  return std::fabs(edge - shelf.freeX) <= t.height / 2 && shelf.freeY <= t.box.top &&
-         shelf.freeY >= t.box.top - t.height;
+  const TextBox& box = t.box();
+  const double edge = rightwards ? box.left : box.right;
+  return std::fabs(edge - shelf.freeX) <= t.height() / 2 && shelf.freeY <= box.top &&
+         shelf.freeY >= box.top - t.height();
 }
 
 std::string number(double v) {
@@ -169,10 +214,14 @@ LabelledGeometry findLabelledGeometry(const std::vector<RecordedCall>& calls, co
   const LineTable table = drawingLines(calls, limits);
   const std::vector<Arrow> arrows = findArrows(table);
   LabelledGeometry found;
+  PointMap<std::vector<Arrow>> byTip;
+  for (const Arrow& a : arrows) byTip[keyOf(a.tip)].push_back(a);
   for (std::size_t i = 0; i < table.segments.size(); ++i) {
     const Segment& s = table.segments[i];
     auto arrowAt = [&](Point end) {
-      return std::any_of(arrows.begin(), arrows.end(), [&](const Arrow& a) { return arrowOn(a, s, end); });
+      const auto found = byTip.find(keyOf(end));
+      return found != byTip.end() &&
+             std::any_of(found->second.begin(), found->second.end(), [&](const Arrow& a) { return arrowOn(a, s, end); });
     };
     const bool atA = arrowAt(s.a), atB = arrowAt(s.b);
     if (atA && atB) {
@@ -203,24 +252,24 @@ std::vector<LayoutCollision> findDetachedLabels(const std::vector<RecordedCall>&
     const PlacedText* nearest = nullptr;
     double best = std::numeric_limits<double>::max();
     for (const PlacedText& t : texts) {
-      const double d = distanceToBox({{shelf.freeX, shelf.freeY}, {shelf.freeX, shelf.freeY}}, t.box);
+      const double d = std::hypot(t.x() - shelf.freeX, t.y() - shelf.freeY);
       if (d < best) best = d, nearest = &t;
     }
-    found.push_back({nearest ? nearest->text : std::string(), "leader shelf",
+    found.push_back({nearest ? nearest->text() : std::string(), "leader shelf",
                      "ending at (" + number(shelf.freeX) + "," + number(shelf.freeY) + ") has no label there" +
-                         (nearest ? "; nearest text " + boxText(nearest->box) : std::string())});
+                         (nearest ? "; nearest text " + boxText(nearest->box()) : std::string())});
   }
 
   for (const PlacedText& t : texts) {
-    if (!t.value || t.blank) continue;
+    if (!t.value() || t.blank()) continue;
     if (std::any_of(geometry.shelves.begin(), geometry.shelves.end(), [&](const Shelf& s) { return labels(t, s); }))
       continue;
     double nearest = std::numeric_limits<double>::max();
     for (const DimensionLine& d : geometry.dimensionLines)
-      nearest = std::min(nearest, distanceToBox({{d.x1, d.y1}, {d.x2, d.y2}}, t.box));
-    if (nearest <= t.height) continue;
-    found.push_back({t.text, "dimension value",
-                     boxText(t.box) + " stands " +
+      nearest = std::min(nearest, distanceToBox({{d.x1, d.y1}, {d.x2, d.y2}}, t.box()));
+    if (nearest <= t.height()) continue;
+    found.push_back({t.text(), "dimension value",
+                     boxText(t.box()) + " stands " +
                          (geometry.dimensionLines.empty() ? std::string("where no dimension line is")
                                                           : number(nearest) + " from the nearest dimension line") +
                          " and at no shelf's end"});

@@ -98,17 +98,19 @@ struct PlacedText {
 
 }  // namespace
 
-TextBox textBox(const RecordedText& call, const TextMeasurer& measure) {
+MeasuredBox measuredBox(const RecordedText& call, const TextMeasurer& measure) {
   const std::string& t = call.text;
   const std::size_t first = t.find_first_not_of(' ');
-  if (first == std::string::npos) return {call.x, call.y, call.x, call.y};
+  if (first == std::string::npos) return {{call.x, call.y, call.x, call.y}, measure(call, t).height};
   const std::size_t last = t.find_last_not_of(' ');
   const std::string_view inked = std::string_view(t).substr(first, last - first + 1);
   const double lead = first > 0 ? measure(call, std::string_view(t).substr(0, first)).width : 0;
   const TextMeasure m = measure(call, inked);
   const bool descends = inked.find_first_of(kDescendingCharacters) != std::string_view::npos;
-  return {call.x + lead, call.y, call.x + lead + m.width, call.y - (descends ? m.height : m.ascent)};
+  return {{call.x + lead, call.y, call.x + lead + m.width, call.y - (descends ? m.height : m.ascent)}, m.height};
 }
+
+TextBox textBox(const RecordedText& call, const TextMeasurer& measure) { return measuredBox(call, measure).box; }
 
 std::vector<LayoutCollision> findLayoutCollisions(const std::vector<RecordedCall>& calls, const TextMeasurer& measure,
                                                   const SheetLimits& limits) {
