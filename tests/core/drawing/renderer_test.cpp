@@ -270,7 +270,7 @@ TEST(DrawTexts, TextChangesPerSurface) {
     s.support.unitSystem = c.units;
     s.support.drawingNumber = "PS-36-01-A";
     DrawingTables tables;
-    tables.texts.push_back({100, 200, c.text});
+    tables.texts.push_back({100, 200, c.text, std::nullopt});
     RecordingSurface surface;
     surface.setBold(!(c.surface == SurfaceKind::SupportSheet));  // the opposite of what each leaves
     DrawTexts(surface, tables, s.context(c.surface));
