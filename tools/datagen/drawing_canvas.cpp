@@ -20,8 +20,9 @@ constexpr double kExtensionOvershoot = 8;
 
 // A value hangs from its marker; a CAD program shows its top there, so a value
 // within two text heights (32) of its line stays by it. Over a level dimension
-// line it stands this high, over the line or beside one of its ends.
-constexpr double kValueAboveLine = 24;
+// line it stands this high, over the line or beside one of its ends, its line
+// of text clear of the arrowheads (4.5 above the line).
+constexpr double kValueAboveLine = 28;
 // Beside an upright dimension line a value keeps this far off the line, the
 // end nearer the line at its marker.
 constexpr double kValueBesideLine = 10;
