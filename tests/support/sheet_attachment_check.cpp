@@ -198,16 +198,6 @@ bool labels(const PlacedText& t, const Shelf& shelf) {
          shelf.freeY >= box.top - t.height();
 }
 
-std::string number(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.0f", v);
-  return buffer;
-}
-
-std::string boxText(const TextBox& b) {
-  return "[" + number(b.left) + ".." + number(b.right) + " x " + number(b.bottom) + ".." + number(b.top) + "]";
-}
-
 }  // namespace
 
 LabelledGeometry findLabelledGeometry(const std::vector<RecordedCall>& calls, const SheetLimits& limits) {
@@ -256,7 +246,7 @@ std::vector<LayoutCollision> findDetachedLabels(const std::vector<RecordedCall>&
       if (d < best) best = d, nearest = &t;
     }
     found.push_back({nearest ? nearest->text() : std::string(), "leader shelf",
-                     "ending at (" + number(shelf.freeX) + "," + number(shelf.freeY) + ") has no label there" +
+                     "ending at (" + wholeNumber(shelf.freeX) + "," + wholeNumber(shelf.freeY) + ") has no label there" +
                          (nearest ? "; nearest text " + boxText(nearest->box()) : std::string())});
   }
 
@@ -271,7 +261,7 @@ std::vector<LayoutCollision> findDetachedLabels(const std::vector<RecordedCall>&
     found.push_back({t.text(), "dimension value",
                      boxText(t.box()) + " stands " +
                          (geometry.dimensionLines.empty() ? std::string("where no dimension line is")
-                                                          : number(nearest) + " from the nearest dimension line") +
+                                                          : wholeNumber(nearest) + " from the nearest dimension line") +
                          " and at no shelf's end"});
   }
   return found;

@@ -14,18 +14,10 @@ struct Segment {
   bool arc = false;
 };
 
-std::string number(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.0f", v);
-  return buffer;
-}
-
 std::string segmentText(const Segment& s) {
-  return "(" + number(s.x1) + "," + number(s.y1) + ")-(" + number(s.x2) + "," + number(s.y2) + ")";
-}
-
-std::string boxText(const TextBox& b) {
-  return "[" + number(b.left) + ".." + number(b.right) + " x " + number(b.bottom) + ".." + number(b.top) + "]";
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "(%.0f,%.0f)-(%.0f,%.0f)", s.x1, s.y1, s.x2, s.y2);
+  return buffer;
 }
 
 TextBox shrunk(const TextBox& b) {
@@ -175,5 +167,17 @@ std::vector<LayoutCollision> findLayoutCollisions(const std::vector<RecordedCall
 }
 
 std::string describe(const LayoutCollision& c) { return "'" + c.text + "' meets " + c.what + " " + c.detail; }
+
+std::string wholeNumber(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.0f", v);
+  return buffer;
+}
+
+std::string boxText(const TextBox& b) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "[%.0f..%.0f x %.0f..%.0f]", b.left, b.right, b.bottom, b.top);
+  return buffer;
+}
 
 }  // namespace korvath::testing

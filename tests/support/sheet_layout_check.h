@@ -65,5 +65,8 @@ std::vector<LayoutCollision> findLayoutCollisions(const std::vector<RecordedCall
                                                   const SheetLimits& limits);
 
 std::string describe(const LayoutCollision& collision);
+// A coordinate in whole units, and a box as "[left..right x bottom..top]", for the reports.
+std::string wholeNumber(double value);
+std::string boxText(const TextBox& box);
 
 }  // namespace korvath::testing
