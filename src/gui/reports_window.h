@@ -51,15 +51,19 @@ class ReportsWindow : public QMainWindow {
   QAction* loadReportButton() const { return toolbarLoadReport_; }
   QAction* loadToExcelButton() const { return toolbarLoadToExcel_; }
   QPushButton* closeButton() const { return close_; }
+  // The status bar's count of what the lists leave out; a click lists them.
+  QPushButton* problemsButton() const { return problemsButton_; }
   QString statusPanel() const;
   // The label of grid row 0..27 (0 = heading) in column 1..10.
   QLabel* cell(int row, int column) const;
   QWidget* gridArea() const;
 
-  // The commands.
+  // The commands. Choosing a tab makes it the tab bar's current one, whose
+  // list the grid then shows.
   void chooseTab(int index);
   void loadReport();
   void loadToExcel();
+  void showProblems();
 
  signals:
   // Load Report loaded a new report: close this window and open a new one.
@@ -67,10 +71,12 @@ class ReportsWindow : public QMainWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void buildWindow();
+  void showTab(int index);
   void showView();
   void showPage();
   void takeFocus();
@@ -88,6 +94,7 @@ class ReportsWindow : public QMainWindow {
   QScrollBar* scroll_ = nullptr;
   QPushButton* close_ = nullptr;
   QLabel* statusPanel_ = nullptr;
+  QPushButton* problemsButton_ = nullptr;
   QLineEdit* focusSink_ = nullptr;
   bool showingPage_ = false;
 };

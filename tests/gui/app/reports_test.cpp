@@ -2,15 +2,24 @@
 // tabs, paging, Load Report and Load to Excel with the spreadsheet start
 // recorded.
 #include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWheelEvent>
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "app_fixture.h"
 #include "navigation_toolbar.h"
+#include "report_problems_dialog.h"
 #include "reports_window.h"
 
 namespace korvath::testing {
@@ -47,6 +56,31 @@ class ReportsWindowTest : public AppTest {
     click(window->tabStrip(), window->tabStrip()->tabRect(index).center());
   }
   QString cellText(ReportsWindow* window, int row, int column) { return window->cell(row, column)->text(); }
+  // Grey rule pixels along the rule under the heading row, up to the view's
+  // last column's right edge and beyond it.
+  std::pair<int, int> headingRule(ReportsWindow* window) {
+    const std::vector<double> rules = verticalRules(window->model().view().layout());
+    const QImage grid = window->gridArea()->grab().toImage();
+    const int lastRule = static_cast<int>(grid.width() * rules.back() / kGridWidth);
+    const int row = grid.height() * 255 / 7170;
+    int ruled = 0, beyond = 0;
+    for (int x = 2; x < grid.width() - 2; ++x) {
+      bool grey = false;
+      for (int y = row - 2; y <= row + 2; ++y) grey = grey || qGray(grid.pixel(x, y)) < 230;
+      if (x < lastRule - 2) ruled += grey;
+      if (x > lastRule + 2) beyond += grey;
+    }
+    return {ruled, beyond};
+  }
+  // A key pressed and released on the window's focus widget, as a display delivers it.
+  void typeKey(ReportsWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(focused, &release);
+    settle();
+  }
 
   RecordingStarter starter;
 };
@@ -72,6 +106,8 @@ TEST_F(ReportsWindowTest, OpensOnceOnTheProjectTabOfTheRememberedReport) {
   EXPECT_EQ(cellText(window, 1, 2), " PS-04-10-A ");
   EXPECT_FALSE(window->cell(0, 9)->isVisible());
   EXPECT_FALSE(window->loadToExcelButton()->isEnabled());
+  EXPECT_EQ(window->problemsButton()->text(), "No rows or materials left out");
+  EXPECT_FALSE(window->problemsButton()->isEnabled());
   // 45 rows: the scroll bar pages 19 first rows in steps of 23.
   EXPECT_TRUE(window->scrollBar()->isEnabled());
   EXPECT_EQ(window->scrollBar()->maximum(), 45 - 26);
@@ -80,6 +116,20 @@ TEST_F(ReportsWindowTest, OpensOnceOnTheProjectTabOfTheRememberedReport) {
   settle();
   EXPECT_EQ(cellText(window, 1, 1), " 19 ");
   EXPECT_EQ(cellText(window, 27, 1), " 45 ");
+  // Page Up and Page Down page the grid as the scroll bar's large change does.
+  const struct {
+    int key;
+    int value;
+    const char* firstItem;
+  } pageKeys[] = {{Qt::Key_PageUp, 1, " 1 "},
+                  {Qt::Key_PageUp, 1, " 1 "},
+                  {Qt::Key_PageDown, 19, " 19 "},
+                  {Qt::Key_PageDown, 19, " 19 "}};
+  for (const auto& key : pageKeys) {
+    typeKey(window, key.key);
+    EXPECT_EQ(window->scrollBar()->value(), key.value);
+    EXPECT_EQ(cellText(window, 1, 1), key.firstItem);
+  }
 
   // REPORTS again only brings the window forward.
   EXPECT_EQ(openReports(), window);
@@ -132,6 +182,52 @@ TEST_F(ReportsWindowTest, TabsRebuildTheirListsAndLoadToExcelStartsCalcOnTheFile
   EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
 }
 
+// Whatever moves the tab bar's current tab, the grid and Load to Excel show
+// that tab's list, its rows ruled as far as its columns go.
+TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  frame().setProgramStarter(&starter);
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  QTabBar* tabs = window->tabStrip();
+  const auto wheel = [tabs](int delta) {
+    const QPointF at = tabs->tabRect(0).center();
+    QWheelEvent turn(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tabs, &turn);
+    settle();
+  };
+  struct Step {
+    const char* how;
+    std::function<void()> move;
+    int tab;
+    std::string kind;
+  } steps[] = {
+      {"wheel down", [&] { wheel(-120); }, 1, "Pipe Support Summary"},
+      {"wheel down", [&] { wheel(-120); }, 2, "Pipe Support Material List"},
+      {"Ctrl+Tab", [&] { typeKey(window, Qt::Key_Tab, Qt::ControlModifier); }, 3, "Pipe Support Drawing List"},
+      {"Ctrl+Shift+Tab", [&] { typeKey(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 2,
+       "Pipe Support Material List"},
+      {"wheel up", [&] { wheel(120); }, 1, "Pipe Support Summary"},
+      {"a click", [&] { clickTab(window, 0); }, 0, "Project"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.how);
+    step.move();
+    EXPECT_EQ(tabs->currentIndex(), step.tab);
+    EXPECT_EQ(window->model().view().reportKind(), step.kind);
+    EXPECT_EQ(window->loadToExcelButton()->isEnabled(), step.tab != 0);
+    // The grid is ruled as far as the view's last column: beyond it no empty
+    // column without a heading (the Drawing List leaves a sixth of the grid).
+    const auto [ruled, beyond] = headingRule(window);
+    EXPECT_GT(ruled, 100);
+    EXPECT_EQ(beyond, 0) << "rows ruled past the last column";
+  }
+  EXPECT_EQ(cellText(window, 1, 2), " PS-04-10-A ") << "the Project list on the grid";
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
 TEST_F(ReportsWindowTest, LoadReportReopensOnTheNewReportAndAFailedOneChangesNothing) {
   copySample({1, 4});
   ASSERT_TRUE(start());
@@ -165,6 +261,51 @@ TEST_F(ReportsWindowTest, LoadReportReopensOnTheNewReportAndAFailedOneChangesNot
   reopened->closeButton()->click();
   settle();
   EXPECT_EQ(frame().reportsWindow(), nullptr);
+}
+
+TEST_F(ReportsWindowTest, RowsTheListsLeaveOutAreCountedAndListed) {
+  copySample({1, 4});
+  ASSERT_TRUE(start());
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  ChosenFile dialog;
+  dialog.answer = scratch.write("reports/Faulty.csv",
+                                "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                "PS-01-03-A,0,0,0,0,GOOD\r\n"
+                                "PS-99-01-A,0,0,0,0,UNKNOWN\r\n"
+                                "PS-01-03-A,-500,0,0,0,NEGATIVE\r\n"
+                                "PS-99-01-A,0,0,0,0,UNKNOWN AGAIN\r\n")
+                      .string();
+  window->setOpenDialog(&dialog);
+  window->loadReportButton()->trigger();
+  settle();
+  window = frame().reportsWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->problemsButton()->text(), "3 report lines with something left out (2 problems)");
+  EXPECT_TRUE(window->problemsButton()->isEnabled());
+  // The project tab shows the report as it is; the summary only what the lists can hold.
+  EXPECT_EQ(window->model().view().pageRowCount(), 4);
+  clickTab(window, 1);
+  EXPECT_EQ(window->model().view().pageRowCount(), 1);
+
+  // The button lists them: report lines, drawing number and reason.
+  std::vector<QStringList> listed;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* shown = qobject_cast<ReportProblemsDialog*>(QApplication::activeModalWidget());
+    if (!shown || !shown->isVisible()) return;
+    QTableWidget* table = shown->table();
+    for (int r = 0; r < table->rowCount(); ++r)
+      listed.push_back({table->item(r, 0)->text(), table->item(r, 1)->text(), table->item(r, 2)->text()});
+    shown->reject();
+  });
+  poll.start(0);
+  window->problemsButton()->click();
+  poll.stop();
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0], (QStringList{"3, 5", "PS-99-01-A", "not a drawing of the catalogue; left out of the lists"}));
+  EXPECT_EQ(listed[1][0], "4");
+  EXPECT_TRUE(listed[1][2].startsWith("L= \"-500\" is not a length")) << listed[1][2].toStdString();
 }
 
 }  // namespace
