@@ -18,7 +18,9 @@ struct Material {
   const char* id;
   const char* group;
   const char* quantityKind;
-  const char* standard;  // the material standard and grade
+  // The material standard and grade as a drawing office abbreviates them:
+  // the title block shows 25 characters.
+  const char* standard;
 };
 
 // In the order material lines appear in every parts table and material list.
@@ -29,17 +31,17 @@ const std::vector<Material>& materials() {
       {"ST03", "FLAT BAR", "NUMBER", "BS EN 10025-2 S275JR"},
       {"PP01", "PIPE", "LENGTH", "ASTM A106 GRADE B SCH 40"},
       {"PL01", "PLATE", "NUMBER", "BS EN 10025-2 S275JR"},
-      {"PL02", "STAINLESS STEEL SHEET", "AREA", "BS EN 10088-2 1.4404 2B FINISH"},
-      {"PT01", "PTFE", "AREA", "PTFE 25 PERCENT GLASS FILLED BONDED TO BACKING PLATE"},
-      {"CB01", "INSULATING BLOCK", "NUMBER", "HIGH DENSITY PUR 240 KG/M3 WITH VAPOUR BARRIER"},
-      {"LN01", "LINER", "NUMBER", "CHLOROPRENE RUBBER 60 SHORE A"},
-      {"UB01", "U-BOLT", "NUMBER", "BS EN ISO 898-1 CLASS 4.6 HOT DIP GALVANISED"},
-      {"BT01", "BOLT", "NUMBER", "BS EN ISO 4014 GRADE 8.8 HOT DIP GALVANISED"},
-      {"AB01", "ANCHOR BOLT", "NUMBER", "BS 7419 GRADE 4.6 CAST IN WITH SLEEVE"},
-      {"NT01", "NUT", "NUMBER", "BS EN ISO 4032 GRADE 8 HOT DIP GALVANISED"},
-      {"WS01", "WASHER", "NUMBER", "BS EN ISO 7089 HOT DIP GALVANISED"},
-      {"PN01", "PIN", "NUMBER", "BS EN 10083-2 C45 ZINC PLATED"},
-      {"GR01", "GROUT", "AREA", "NON-SHRINK CEMENTITIOUS GROUT"},
+      {"PL02", "STAINLESS STEEL SHEET", "AREA", "BS EN 10088-2 1.4404 2B"},
+      {"PT01", "PTFE", "AREA", "PTFE 25% GLASS FILLED"},
+      {"CB01", "INSULATING BLOCK", "NUMBER", "PUR FOAM 240 KG/M3"},
+      {"LN01", "LINER", "NUMBER", "NEOPRENE 60 SHORE A"},
+      {"UB01", "U-BOLT", "NUMBER", "BS EN ISO 898-1 4.6 HDG"},
+      {"BT01", "BOLT", "NUMBER", "BS EN ISO 4014 8.8 HDG"},
+      {"AB01", "ANCHOR BOLT", "NUMBER", "BS 7419 4.6 CAST IN"},
+      {"NT01", "NUT", "NUMBER", "BS EN ISO 4032 8 HDG"},
+      {"WS01", "WASHER", "NUMBER", "BS EN ISO 7089 HDG"},
+      {"PN01", "PIN", "NUMBER", "BS EN 10083-2 C45 BZP"},
+      {"GR01", "GROUT", "AREA", "NON-SHRINK GROUT"},
   };
   return list;
 }
@@ -140,7 +142,7 @@ void shoeLines(ListBuilder& list, int series) {
   if (series == 7 || series == 13) list.add("ST02", V::text(angle), "ANCHOR CLEAT", 4 * angleLength, Unit::Length);
   if (list.has("PAD"))
     list.add("PT01", V::text("3 THK"), "PTFE SLIDE PAD", (length - 50) * (width - 50) / 1e6, Unit::Area);
-  if (list.has("BLOCK T")) list.add("CB01", kSelectedSize, "COLD INSULATING BLOCK HALF", 2, Unit::Number);
+  if (list.has("BLOCK T")) list.add("CB01", kSelectedSize, "COLD BLOCK HALF", 2, Unit::Number);
   if (clamped) {
     list.add("ST03", kSelectedSize, "CLAMP STRAP", 2, Unit::Number);
     list.addBolts(list.boltThread("BOLTS"), 70, list.boltCount("BOLTS"));
@@ -226,7 +228,7 @@ void padAndLugLines(ListBuilder& list, SupportFamily family) {
       list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "UPPER SLIDE PLATE", 1, Unit::Number);
       list.add("PL01", plate(list.mm("C"), list.mm("D"), list.mm("T")), "LOWER SLIDE PLATE", 1, Unit::Number);
       list.add("PT01", V::text("3 THK"), "PTFE SLIDE PAD", list.mm("A") * list.mm("B") / 1e6, Unit::Area);
-      list.add("PL02", V::text("2 THK"), "STAINLESS STEEL SLIDE FACE", list.mm("C") * list.mm("D") / 1e6, Unit::Area);
+      list.add("PL02", V::text("2 THK"), "STAINLESS SLIDE FACE", list.mm("C") * list.mm("D") / 1e6, Unit::Area);
       break;
     case SupportFamily::ShoeHoldDown:
       list.add("ST02", V::text(list.text("SECTION")), "HOLD DOWN ANGLE", 2 * list.mm("A") / 1000, Unit::Length);
