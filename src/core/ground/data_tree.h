@@ -42,6 +42,8 @@ enum class GensetsFile {
   ReportSummary,
   ReportMaterialList,
   ReportDrawingList,
+  ReportMassList,
+  UnitMasses,
   Acknowledgements,
   License,
   Disclaimer,

@@ -190,7 +190,6 @@ void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vecto
                              const MaterialListSettings& settings, const ReferenceLists& references) {
   std::unordered_map<std::string, double> totals;
   for (const MaterialLine& line : raw) totals[trimmedMaterialKey(line)] += LeadingNumber(line.quantity);
-  const int equivalentCount = std::min(references.equivalentCount, static_cast<int>(references.equivalents.size()));
   for (MaterialLine& line : unique) {
     const double total = totals[trimmedMaterialKey(line)];
     line.quantity = plainNumber(total);
@@ -199,17 +198,22 @@ void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vecto
       if (line.units == "SQ FT")
         line.quantity = " " + plainNumber(floorToDecimals(total * kSquareFeetPerSquareMetre, 2));
     }
-    if (settings.steel == SteelStandard::US) {
-      for (int i = 0; i < equivalentCount; ++i) {
-        const SectionEquivalent& entry = references.equivalents[static_cast<std::size_t>(i)];
-        if (trimBlanks(line.size) != entry.base) continue;
-        // Wide-flange, bearing-pile and channel names carry no inch mark.
-        const bool bareName = startsWith(entry.us, "W") || startsWith(entry.us, "HP") || startsWith(entry.us, "MC");
-        line.size = bareName ? entry.us : entry.us + "\"";
-      }
-    }
+    if (settings.steel == SteelStandard::US) line.size = UsSectionName(line.size, references);
     if (LeadingNumber(line.quantity) < kSmallestQuantity) line.quantity = "0.01";
   }
+}
+
+std::string UsSectionName(const std::string& size, const ReferenceLists& references) {
+  std::string name = size;
+  const int equivalentCount = std::min(references.equivalentCount, static_cast<int>(references.equivalents.size()));
+  for (int i = 0; i < equivalentCount; ++i) {
+    const SectionEquivalent& entry = references.equivalents[static_cast<std::size_t>(i)];
+    if (trimBlanks(name) != entry.base) continue;
+    // Wide-flange, bearing-pile and channel names carry no inch mark.
+    const bool bareName = startsWith(entry.us, "W") || startsWith(entry.us, "HP") || startsWith(entry.us, "MC");
+    name = bareName ? entry.us : entry.us + "\"";
+  }
+  return name;
 }
 
 std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialLine>& unique,

@@ -28,10 +28,11 @@ void ReportsWindowModel::selectTab(std::string_view key) {
     view_.showSummary(summary_);
   } else if (key == kMaterialsTab) {
     summary_ = BuildSummary(state_.reportRows, lists_, base, context_.ui);
-    materials_ = BuildMaterialList(state_.reportRows, pathFinder_,
-                                   {context_.support.unitSystem, context_.support.steelStandard}, context_.references,
-                                   base, context_.ui);
-    view_.showMaterials(materials_);
+    const MaterialListSettings settings{context_.support.unitSystem, context_.support.steelStandard};
+    materials_ = BuildMaterialList(state_.reportRows, pathFinder_, settings, context_.references, base, context_.ui);
+    MassCalculator masses({pathFinder_, base, settings, context_.references}, context_.ui);
+    takeOff_ = BuildTakeOff(state_.reportRows, summary_, materials_, masses);
+    view_.showMaterials(materials_, takeOff_);
   } else if (key == kDrawingsTab) {
     summary_ = BuildSummary(state_.reportRows, lists_, base, context_.ui);
     drawings_ = BuildDrawingList(summary_, lists_, context_.support.outputDrawingNumber, base, context_.ui);
@@ -64,9 +65,10 @@ ReportLists BuildReportLists(ReportState& state, std::string& counter, const Rep
   ReportLists built;
   built.summary = BuildSummary(state.reportRows, lists, base, context.ui);
   built.drawings = BuildDrawingList(built.summary, lists, counter, base, context.ui);
-  built.materials = BuildMaterialList(state.reportRows, pathFinder,
-                                      {context.support.unitSystem, context.support.steelStandard}, context.references,
-                                      base, context.ui);
+  const MaterialListSettings settings{context.support.unitSystem, context.support.steelStandard};
+  built.materials = BuildMaterialList(state.reportRows, pathFinder, settings, context.references, base, context.ui);
+  MassCalculator masses({pathFinder, base, settings, context.references}, context.ui);
+  built.takeOff = BuildTakeOff(state.reportRows, built.summary, built.materials, masses);
   return built;
 }
 
@@ -76,7 +78,8 @@ std::vector<SpreadsheetWrite> WriteReportSpreadsheets(const ReportLists& lists, 
     PageTable table;
   } tables[] = {{kSummaryKind, summaryPageTable(lists.summary)},
                 {kMaterialListKind, materialsPageTable(lists.materials)},
-                {kDrawingListKind, drawingListPageTable(lists.drawings)}};
+                {kDrawingListKind, drawingListPageTable(lists.drawings)},
+                {kMassListKind, materialsPageTable(lists.materials, lists.takeOff.materials)}};
   std::vector<SpreadsheetWrite> writes;
   for (const auto& [kind, table] : tables) {
     const std::filesystem::path file = folder / std::string(gensetsFileName(*spreadsheetFileOf(kind)));

@@ -18,6 +18,7 @@
 #include "reports/report_file.h"
 #include "reports/report_views.h"
 #include "reports/spreadsheet_export.h"
+#include "reports/take_off.h"
 
 namespace korvath {
 
@@ -60,6 +61,7 @@ class ReportsWindowModel {
   const std::vector<SummaryRow>& summaryRows() const { return summary_; }
   const std::vector<DrawingListRow>& drawingListRows() const { return drawings_; }
   const std::vector<MaterialLine>& materialList() const { return materials_; }
+  const TakeOff& takeOff() const { return takeOff_; }
 
  private:
   ReportState& state_;
@@ -71,6 +73,7 @@ class ReportsWindowModel {
   std::vector<SummaryRow> summary_;
   std::vector<DrawingListRow> drawings_;
   std::vector<MaterialLine> materials_;
+  TakeOff takeOff_;
 };
 
 // Reads a report file without touching the remembered path: its rows, or
@@ -79,11 +82,12 @@ std::optional<std::vector<ReportRow>> ReadReportFile(const std::filesystem::path
                                                      const ReportContext& context);
 
 // The summary, the material list and the drawing list of a loaded report,
-// built as the reports window's tabs build them.
+// built as the reports window's tabs build them, and their masses.
 struct ReportLists {
   std::vector<SummaryRow> summary;
   std::vector<MaterialLine> materials;
   std::vector<DrawingListRow> drawings;
+  TakeOff takeOff;  // of the materials and of each summary row's supports
 };
 
 // Attaches the short descriptions to the state's rows and builds the three
@@ -98,13 +102,14 @@ struct SpreadsheetWrite {
 };
 
 // Writes the three lists into the folder as Load to Excel writes them, under
-// their usual names, each file replaced only once complete.
+// their usual names, and the material list with its masses
+// (ReportMassList.csv), each file replaced only once complete.
 std::vector<SpreadsheetWrite> WriteReportSpreadsheets(const ReportLists& lists, const std::filesystem::path& folder);
 
 // One call for a command-line report: loads the report file and writes the
 // summary, the material list and the drawing list into the folder under
 // their usual names (ReportSummaryFile.csv, ReportMaterialList.csv,
-// ReportDrawingList.csv). False when the report did not load or a file could
+// ReportDrawingList.csv) with ReportMassList.csv. False when the report did not load or a file could
 // not be written (each failure shown through the port).
 bool WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
                       ReportContext& context);

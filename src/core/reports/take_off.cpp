@@ -1,0 +1,101 @@
+#include "reports/take_off.h"
+
+#include <map>
+#include <tuple>
+
+#include "ground/value_reader.h"
+
+namespace korvath {
+namespace {
+
+// A material as the material list names it: ID, size (US names under the US
+// standard) and description.
+using ListedMaterial = std::tuple<std::string, std::string, std::string>;
+
+// The weighed lines of one material of the raw listing, over every report row.
+struct MaterialWeights {
+  double quantity = 0;
+  double mass = 0;
+  std::optional<double> firstUnitMass;
+  bool known = true;
+
+  void add(const WeighedLine& line) {
+    known = known && line.unitMass.has_value();
+    if (!line.unitMass) return;
+    if (!firstUnitMass) firstUnitMass = line.unitMass;
+    quantity += line.quantity;
+    mass += line.quantity * *line.unitMass;
+  }
+  // The mass of one unit: the mean over the sizes the material merges.
+  std::optional<double> unitMass() const {
+    if (!known || !firstUnitMass) return std::nullopt;
+    return quantity > 0 ? mass / quantity : *firstUnitMass;
+  }
+};
+
+// The materials of the raw listing grouped as the material list merges them
+// (ID, size and description), each group under the name the list shows it by.
+// Two sizes that the US names make one stay two groups, as they stay two lines.
+class RawMaterials {
+ public:
+  void add(const WeighedLine& weighed, const MassCalculator& calculator) {
+    const MaterialLine& line = weighed.line;
+    const ListedMaterial raw{line.materialId, line.size, line.description};
+    auto [at, added] = indexOf_.try_emplace(raw, weights_.size());
+    if (added) {
+      weights_.emplace_back();
+      byListedName_[{line.materialId, calculator.listedSize(line.size), line.description}].push_back(at->second);
+    }
+    weights_[at->second].add(weighed);
+  }
+
+  // The groups a line of the list stands for; the k-th list line of a name
+  // is the k-th group of that name, and a name listed again (its ID twice in
+  // the master index) starts over with the first group.
+  const MaterialWeights* next(const MaterialLine& line) {
+    const ListedMaterial name{std::string(trimBlanks(line.materialId)), std::string(trimBlanks(line.size)),
+                              std::string(trimBlanks(line.description))};
+    auto found = byListedName_.find(name);
+    if (found == byListedName_.end()) return nullptr;
+    const std::size_t k = taken_[name]++;
+    return &weights_[found->second[k % found->second.size()]];
+  }
+
+ private:
+  std::vector<MaterialWeights> weights_;
+  std::map<ListedMaterial, std::size_t> indexOf_;
+  std::map<ListedMaterial, std::vector<std::size_t>> byListedName_;
+  std::map<ListedMaterial, std::size_t> taken_;
+};
+
+}  // namespace
+
+TakeOff BuildTakeOff(const std::vector<ReportRow>& rows, const std::vector<SummaryRow>& summary,
+                     const std::vector<MaterialLine>& materials, MassCalculator& calculator) {
+  TakeOff takeOff;
+  takeOff.units = calculator.units();
+  takeOff.unitMassesFound = calculator.unitMasses().present();
+
+  RawMaterials raw;
+  for (const ReportRow& row : rows)
+    if (const auto& lines = calculator.linesOf(row))
+      for (const WeighedLine& line : *lines) raw.add(line, calculator);
+
+  for (const MaterialLine& line : materials) {
+    MaterialMass mass;
+    if (const MaterialWeights* weights = raw.next(line)) {
+      mass.unitMass = weights->unitMass();
+      if (mass.unitMass) mass.mass = roundedMass(LeadingNumber(line.quantity) * *mass.unitMass);
+    }
+    if (mass.mass)
+      takeOff.total += *mass.mass;
+    else
+      ++takeOff.unknownMaterials;
+    takeOff.materials.push_back(mass);
+  }
+
+  for (const SummaryRow& row : summary) takeOff.supports.push_back(SupportMassOf(row, calculator));
+  return takeOff;
+}
+
+}  // namespace korvath
