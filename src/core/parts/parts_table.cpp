@@ -7,13 +7,13 @@
 #include "ground/data_tree.h"
 #include "ground/value_reader.h"
 #include "parts/master_materials_index.h"
+#include "parts/selected_sizes.h"
 #include "ground/decimal_numbers.h"
 #include "units/text_conversions.h"
 
 namespace korvath {
 namespace {
 
-constexpr int kSizeColumn = 13;  // the database column that holds the standard's own size
 constexpr int kQuantityDecimals = 3;
 constexpr int kFeetDecimals = 2;
 
@@ -95,7 +95,7 @@ void LoadPartsList2(const CurrentSupport& support, PartsTableReading& reading, U
     return;
   }
 
-  const std::string selectedSize = support.dbCells.at(kSizeColumn, support.currentRow + 1, 1) + "in";
+  const std::string selectedSize = support.dbCells.at(kSelectedSizeColumn, support.currentRow + 1, 1) + "in";
   // The end is tested after each complete line, so a list of titles only
   // fails on its first line.
   do {
@@ -107,7 +107,7 @@ void LoadPartsList2(const CurrentSupport& support, PartsTableReading& reading, U
     MaterialLine line;
     for (int f = 1; f <= MaterialLine::kFieldCount; ++f) {
       std::string& value = values[static_cast<std::size_t>(f - 1)];
-      line.setField(f, value == "SELECTED SIZE" ? selectedSize : std::move(value));
+      line.setField(f, value == kSelectedSize ? selectedSize : std::move(value));
     }
     reading.rawParts.push_back(std::move(line));
   } while (!reader.atEnd());

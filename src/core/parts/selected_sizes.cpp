@@ -9,7 +9,6 @@
 namespace korvath {
 namespace {
 
-constexpr int kSizeColumn = 13;
 
 }  // namespace
 
@@ -48,10 +47,10 @@ const SelectedSizes::SizesByStandard& SelectedSizes::databaseSizes(const std::st
   // the take-off shows as an unknown mass; a message would only repeat that.
   MessageCounter ui;
   LoadDataBase(support, ReferenceLists{}, ui, DatabaseLoad::ReadOnly);
-  if (support.dbColumnCount < kSizeColumn) return at->second;
+  if (support.dbColumnCount < kSelectedSizeColumn) return at->second;
   // The last row of a standard wins, as when the program loads it; an empty cell gives no size.
   for (int r = 2; r <= support.dbRowCount[1]; ++r) {
-    const std::string& cell = support.dbCells.at(kSizeColumn, r, 1);
+    const std::string& cell = support.dbCells.at(kSelectedSizeColumn, r, 1);
     at->second[support.dbCells.at(1, r, 1)] = trimBlanks(cell).empty() ? std::string() : selectedSizeText(cell, units_);
   }
   return at->second;

@@ -16,6 +16,8 @@
 namespace korvath {
 
 inline constexpr std::string_view kSelectedSize = "SELECTED SIZE";
+// The series database column that holds a standard's own size.
+inline constexpr int kSelectedSizeColumn = 13;
 
 // The text a standard's size cell stands for in a parts list, as its parts
 // table shows it: "8" gives `8"`.

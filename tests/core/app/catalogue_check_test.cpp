@@ -31,16 +31,19 @@ TEST(CatalogueCheck, ReaderFailuresAreProblemsOfTheirFiles) {
   fs::create_directories(unitsTreeFolder(base, UnitSystem::Inches));
 
   const std::vector<CatalogueProblem> problems = CheckCatalogue(base);
-  ASSERT_GE(problems.size(), 3u);
   const CatalogueProblem expected[] = {
       {gensetsFile(base, GensetsFile::PathFinder), "An error has occured at LoadPathFinder"},
       {gensetsFile(base, GensetsFile::MasterMaterialsIndex), "An error has occured at LoadSortOrderFileMatList"},
       {gensetsFile(base, GensetsFile::SortOrder), "An error has occured at Load Sort Order File"},
+      {gensetsFile(base, GensetsFile::Equivalents), "An error has occured at LoadEquivalents"},
+      {gensetsFile(base, GensetsFile::UnitMasses), "unit masses missing: no material has a mass"},
   };
+  ASSERT_GT(problems.size(), std::size(expected));
   for (std::size_t k = 0; k < std::size(expected); ++k) EXPECT_EQ(problems[k], expected[k]) << k;
   // Then the drawings, the first of the catalogue first: its database is missing.
-  EXPECT_EQ(problems[3].fault, "series database missing");
-  EXPECT_EQ(problems[3].file, *seriesDatabaseFile(base, UnitSystem::Metric, "PS-01", "PS-01-01"));
+  const CatalogueProblem& first = problems[std::size(expected)];
+  EXPECT_EQ(first.fault, "series database missing");
+  EXPECT_EQ(first.file, *seriesDatabaseFile(base, UnitSystem::Metric, "PS-01", "PS-01-01"));
 }
 
 TEST(CatalogueCheck, AUnitTreeThatCannotBeListedIsSaidOnceNotFileByFile) {
