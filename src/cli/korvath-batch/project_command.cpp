@@ -28,6 +28,8 @@
 #include "project_pdf.h"
 #include "project_progress.h"
 #include "project_workbook.h"
+#include "ground/decimal_numbers.h"
+#include "reports/mass_texts.h"
 #include "reports/reports_window_model.h"
 
 namespace fs = std::filesystem;
@@ -42,13 +44,15 @@ constexpr const char* kDescription =
     "them open), quantity and custom note, exported as EXPORT TO CAD does to <item>-<drawing no>.dxf and its\n"
     "print page written to <item>-<drawing no>.pdf (item: the summary row, three digits). Beside them:\n"
     "ReportSummaryFile.csv, ReportMaterialList.csv and ReportDrawingList.csv as Load to Excel writes them,\n"
-    "project.xlsx with the three lists on three sheets, and project.pdf, a cover listing the drawings followed\n"
-    "by every print page in drawing-list order. DIR is made when missing; files of those names are replaced,\n"
-    "each only once complete. Drawing numbers come from the project counter (GENSETS/DRAWING_NO.txt, one\n"
-    "number a drawing, in summary order; only with --data does the advance outlast the run) or, with\n"
-    "--numbering support, are the support numbers. A drawing the catalogue does not know, or one that\n"
-    "cannot be produced, is listed and skipped (exit code 4); the rest is still produced. The DXF stamp and\n"
-    "the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths written.";
+    "ReportMassList.csv (the material list with its masses), project.xlsx with the three lists and their\n"
+    "masses on three sheets, and project.pdf, a cover listing the drawings with their masses and the\n"
+    "project's total followed by every print page in drawing-list order. DIR is made when missing; files\n"
+    "of those names are replaced, each only once complete. Drawing numbers come from the project counter\n"
+    "(GENSETS/DRAWING_NO.txt, one number a drawing, in summary order; only with --data does the advance\n"
+    "outlast the run) or, with --numbering support, are the support numbers. A drawing the catalogue does\n"
+    "not know, or one that cannot be produced, is listed and skipped (exit code 4); the rest is still\n"
+    "produced. The DXF stamp and the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints\n"
+    "the paths written.";
 
 // What the tool does with one row of the summary.
 struct Drawing {
@@ -228,25 +232,49 @@ std::vector<std::string> headingsOf(const ViewLayout& layout, std::size_t column
 }
 
 // The workbook's sheets: the lists as the spreadsheet files have them, and
-// the drawing list with each drawing's number. Item and quantity columns are numbers.
-std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary,
-                                          const std::vector<MaterialLine>& materials,
-                                          const std::vector<Drawing>& drawings) {
+// the drawing list with each drawing's number; the summary and drawing list
+// with each support's mass and the row's, the material list with its masses
+// and the project's total at its foot. Items, quantities and masses are numbers.
+std::vector<WorkbookSheet> workbookSheets(const ReportLists& lists, const std::vector<Drawing>& drawings) {
+  const TakeOff& takeOff = lists.takeOff;
+  const auto supportMasses = [&takeOff](std::size_t row) {
+    const SupportMass mass = row < takeOff.supports.size() ? takeOff.supports[row] : SupportMass{};
+    return std::vector<std::string>{massCell(mass.each), massCell(mass.total)};
+  };
+  const std::vector<std::string> massHeadings = {"MASS EACH", "MASS"};
+
   std::vector<WorkbookSheet> sheets(3);
-  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 7}};
-  const PageTable summaryTable = summaryPageTable(summary);
-  for (int r = 1; r <= summaryTable.rowCount(); ++r) sheets[0].rows.push_back(tableRow(summaryTable, r, 9));
+  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 7, 9, 10}};
+  sheets[0].headings.insert(sheets[0].headings.end(), massHeadings.begin(), massHeadings.end());
+  const PageTable summaryTable = summaryPageTable(lists.summary);
+  for (int r = 1; r <= summaryTable.rowCount(); ++r) {
+    sheets[0].rows.push_back(tableRow(summaryTable, r, 9));
+    for (std::string& mass : supportMasses(static_cast<std::size_t>(r - 1))) sheets[0].rows.back().push_back(mass);
+  }
 
-  sheets[1] = {"Material List", headingsOf(materialsLayout(), 7), {}, {0, 5}};
-  const PageTable materialTable = materialsPageTable(materials);
-  for (int r = 1; r <= materialTable.rowCount(); ++r) sheets[1].rows.push_back(tableRow(materialTable, r, 7));
+  sheets[1] = {"Material List", headingsOf(materialsLayout(), 9), {}, {0, 5, 7, 8}};
+  const PageTable materialTable = materialsPageTable(lists.materials, takeOff.materials);
+  for (int r = 1; r <= materialTable.rowCount(); ++r) sheets[1].rows.push_back(tableRow(materialTable, r, 9));
+  const std::string unit(massUnitName(takeOff.units));
+  sheets[1].foot = {{"", "", "", "TOTAL MASS (" + unit + ")", "", "", "", "", plainNumber(roundedMass(takeOff.total))},
+                    {"", "", "", "TOTAL MASS (" + std::string(largeMassUnitName(takeOff.units)) + ")", "", "", "", "",
+                     plainNumber(totalInLargeUnit(takeOff))}};
+  if (const std::string banner = unknownMassBanner(takeOff); !banner.empty()) sheets[1].foot.push_back({"", "", "", banner});
 
-  sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0}};
+  sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0, 4, 5}};
   sheets[2].headings.push_back("DRAWING NO");
-  for (const Drawing& drawing : drawings)
+  sheets[2].headings.insert(sheets[2].headings.end(), massHeadings.begin(), massHeadings.end());
+  for (const Drawing& drawing : drawings) {
     sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
                               drawing.skipped ? std::string() : drawing.drawingNumber});
+    for (std::string& mass : supportMasses(drawing.item - 1)) sheets[2].rows.back().push_back(mass);
+  }
   return sheets;
+}
+
+// A mass on the cover, to ten grams (or hundredths of a pound); blank when not known.
+std::string coverMass(const std::optional<double>& mass) {
+  return mass ? FormatNumber(*mass, 2, NumberFormat{}) : std::string();
 }
 
 }  // namespace
@@ -317,7 +345,6 @@ int runProject(const QStringList& arguments) {
   const ReportLists built = BuildReportLists(state, counter, context);
   const std::vector<SummaryRow>& summary = built.summary;
   const std::vector<DrawingListRow>& drawingList = built.drawings;
-  const std::vector<MaterialLine>& materials = built.materials;
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
 
   // The summary leaves out drawings its sort-order file does not list.
@@ -381,8 +408,9 @@ int runProject(const QStringList& arguments) {
     if (drawing.skipped) continue;
     wrote(folder / (drawing.stem + ".dxf"));
     wrote(folder / (drawing.stem + ".pdf"));
+    const SupportMass mass = built.takeOff.supports.at(drawing.item - 1);
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
-                     drawing.row.quantity});
+                     drawing.row.quantity, coverMass(mass.each), coverMass(mass.total)});
     pages.push_back(drawing.page);
   }
 
@@ -396,15 +424,17 @@ int runProject(const QStringList& arguments) {
     }
   }
   const fs::path workbook = folder / "project.xlsx";
-  if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(summary, materials, drawings), moment)) {
+  if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(built, drawings), moment)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
     problems = true;
   } else {
     wrote(workbook);
   }
   const fs::path combined = folder / "project.pdf";
-  if (writeProjectPdf(combined, "PROJECT DRAWINGS: " + reportFile.filename().string(), cover, pages, session.ui,
-                      stamp))
+  std::vector<std::string> coverFoot = {totalMassText(built.takeOff, NumberFormat{})};
+  if (const std::string banner = unknownMassBanner(built.takeOff); !banner.empty()) coverFoot.push_back(banner);
+  if (writeProjectPdf(combined, "PROJECT DRAWINGS: " + reportFile.filename().string(), {cover, coverFoot}, pages,
+                      session.ui, stamp))
     wrote(combined);
   else
     problems = true;

@@ -118,15 +118,17 @@ struct CoverColumn {
   double share;
   bool right;
 };
-constexpr std::array<CoverColumn, 5> kCoverColumns = {{{"ITEM", 0.08, true},
-                                                       {"DRAWING NO", 0.16, false},
-                                                       {"SUPPORT", 0.16, false},
-                                                       {"TITLE", 0.52, false},
-                                                       {"QTY", 0.08, true}}};
+constexpr std::array<CoverColumn, 7> kCoverColumns = {{{"ITEM", 0.05, true},
+                                                       {"DRAWING NO", 0.12, false},
+                                                       {"SUPPORT", 0.12, false},
+                                                       {"TITLE", 0.43, false},
+                                                       {"QTY", 0.06, true},
+                                                       {"MASS EACH", 0.11, true},
+                                                       {"MASS", 0.11, true}}};
 
-void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& heading,
-                const std::vector<CoverLine>& lines, std::size_t first, std::size_t pageNumber,
-                std::size_t pageCount) {
+void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& heading, const Cover& cover,
+                std::size_t first, std::size_t pageNumber, std::size_t pageCount) {
+  const std::vector<CoverLine>& lines = cover.lines;
   const double pixelsPerPoint = writer.resolution() / 72.0;
   const double mm = writer.resolution() / 25.4;
   const QRectF area = paperOf(writer).adjusted(20 * mm, 20 * mm, -20 * mm, -20 * mm);
@@ -144,7 +146,7 @@ void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& 
   const QFont bold = drawingFont("Verdana", 9, true, pixelsPerPoint);
   const QFont plain = drawingFont("Verdana", 9, false, pixelsPerPoint);
   const double rowHeight = (area.bottom() - y) / static_cast<double>(kCoverLinesPerPage + 1);
-  const auto drawRow = [&](const std::array<QString, 5>& cells, const QFont& font) {
+  const auto drawRow = [&](const std::array<QString, kCoverColumns.size()>& cells, const QFont& font) {
     painter.setFont(font);
     const QFontMetricsF metrics(font, &writer);
     double x = area.left();
@@ -157,16 +159,27 @@ void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& 
     }
     y += rowHeight;
   };
-  std::array<QString, 5> headings;
+  std::array<QString, kCoverColumns.size()> headings;
   for (std::size_t c = 0; c < kCoverColumns.size(); ++c) headings[c] = kCoverColumns[c].heading;
   drawRow(headings, bold);
   painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-  const std::size_t last = std::min(lines.size(), first + kCoverLinesPerPage);
+  const std::size_t last = std::min(lines.size() + cover.foot.size(), first + kCoverLinesPerPage);
   for (std::size_t i = first; i < last; ++i) {
+    if (i >= lines.size()) {
+      // The foot runs across the page under the last line.
+      if (i == lines.size()) painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+      painter.setFont(bold);
+      const QString text = QString::fromStdString(cover.foot[i - lines.size()]);
+      painter.drawText(QRectF(area.left() + mm, y, area.width() - 2 * mm, rowHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                       QFontMetricsF(bold, &writer).elidedText(text, Qt::ElideRight, area.width() - 2 * mm));
+      y += rowHeight;
+      continue;
+    }
     const CoverLine& line = lines[i];
     drawRow({QString::fromStdString(line.item), QString::fromStdString(line.drawingNumber),
              QString::fromStdString(line.supportNumber), QString::fromStdString(line.title),
-             QString::fromStdString(line.quantity)},
+             QString::fromStdString(line.quantity), QString::fromStdString(line.massEach),
+             QString::fromStdString(line.mass)},
             plain);
   }
 }
@@ -182,12 +195,13 @@ bool writePagePdf(const fs::path& file, const CurrentSupport& support, UserInter
   });
 }
 
-bool writeProjectPdf(const fs::path& file, const std::string& heading, const std::vector<CoverLine>& cover,
+bool writeProjectPdf(const fs::path& file, const std::string& heading, const Cover& cover,
                      const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp) {
   return writeThroughQt(file, stamp, ui, [&](QPdfWriter& writer) {
     QPainter painter(&writer);
     if (!painter.isActive()) return false;
-    const std::size_t coverPages = std::max<std::size_t>(1, (cover.size() + kCoverLinesPerPage - 1) / kCoverLinesPerPage);
+    const std::size_t rows = cover.lines.size() + cover.foot.size();
+    const std::size_t coverPages = std::max<std::size_t>(1, (rows + kCoverLinesPerPage - 1) / kCoverLinesPerPage);
     bool newPage = true;
     for (std::size_t p = 0; p < coverPages; ++p) {
       if (p > 0) newPage = newPage && writer.newPage();

@@ -18,8 +18,9 @@ constexpr const char* kUsage = "REPORT.csv --out DIR [options]";
 constexpr const char* kDescription =
     "Loads the project report REPORT.csv as Load Report does and writes its summary, material list and\n"
     "drawing list into DIR as Load to Excel writes them: ReportSummaryFile.csv, ReportMaterialList.csv and\n"
-    "ReportDrawingList.csv (existing files of those names are replaced; DIR is made when missing). The\n"
-    "material list follows --units and --steel. A file that is not a valid report is refused with the\n"
+    "ReportDrawingList.csv, and the material list with its unit masses and masses (kg, or lb with --units\n"
+    "Inches) as ReportMassList.csv (existing files of those names are replaced; DIR is made when missing).\n"
+    "The material list follows --units and --steel. A file that is not a valid report is refused with the\n"
     "program's message. Prints the paths written.";
 
 // The catalogue's rows among the report's, for the series their parts lists live in.
@@ -64,7 +65,8 @@ int runReport(const QStringList& arguments) {
   if (error) return fail(kNotWritten, "cannot make the folder " + folder.string() + ": " + error.message());
 
   if (!WriteReportLists(reportFile, folder, context)) return fail(kNotWritten, "the lists were not all written");
-  for (GensetsFile list : {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList, GensetsFile::ReportDrawingList}) {
+  for (GensetsFile list : {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList, GensetsFile::ReportDrawingList,
+                           GensetsFile::ReportMassList}) {
     const fs::path file = folder / std::string(gensetsFileName(list));
     const fs::path written = fs::absolute(file, error);
     std::cout << (error ? file : written).string() << "\n";

@@ -1,6 +1,7 @@
-// korvath-batch report: the three lists of a report written by the tool are
-// byte for byte what the core's writer gives for the same report; a file that
-// is no report, and a folder that cannot be written, write nothing.
+// korvath-batch report: the three lists of a report and the material list
+// with its masses, written by the tool, are byte for byte what the core's
+// writer gives for the same report; a file that is no report, and a folder
+// that cannot be written, write nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ using testing::runTool;
 using testing::ToolRun;
 
 constexpr GensetsFile kLists[] = {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList,
-                                  GensetsFile::ReportDrawingList};
+                                  GensetsFile::ReportDrawingList, GensetsFile::ReportMassList};
 
 fs::path listFile(const fs::path& folder, GensetsFile list) { return folder / std::string(gensetsFileName(list)); }
 
@@ -85,9 +86,15 @@ TEST_F(KorvathBatchReport, TheListsAreTheCoreWritersByteForByte) {
     EXPECT_EQ(written.output, paths);
     EXPECT_GE(readFileBytes(listFile(tool, GensetsFile::ReportSummary)).size(), c.minimumSummaryBytes);
   }
-  // The material lists follow the units.
+  // The material lists follow the units, and so do their masses: kilograms, then pounds.
   EXPECT_NE(readFileBytes(listFile(out("tool-1") / "new folder", GensetsFile::ReportMaterialList)),
             readFileBytes(listFile(out("tool-2") / "new folder", GensetsFile::ReportMaterialList)));
+  const std::string kilograms = readFileBytes(listFile(out("tool-1") / "new folder", GensetsFile::ReportMassList));
+  const std::string pounds = readFileBytes(listFile(out("tool-2") / "new folder", GensetsFile::ReportMassList));
+  EXPECT_NE(kilograms.find("\"ST01\",\"203x203x46 UC\",\"MAIN MEMBER\""), std::string::npos) << kilograms;
+  EXPECT_NE(kilograms.find(",\"MTRS\",\"46\","), std::string::npos) << kilograms;
+  EXPECT_NE(pounds.find("\"ST01\",\"W8x31\",\"MAIN MEMBER\""), std::string::npos) << pounds;
+  EXPECT_NE(pounds.find(",\"FT\",\"31\","), std::string::npos) << pounds;
 }
 
 TEST_F(KorvathBatchReport, FailuresSayWhyAndWriteNothing) {
