@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "ground/value_reader.h"
-#include "parts/master_materials_index.h"
 
 namespace korvath {
 namespace {
 
 constexpr double kThousandths = 1000.0;
 
-// The lines of a support depend on its drawing and lengths only.
+// A support's list depends on its drawing and lengths only.
 std::string lengthsKey(const ReportRow& row) {
   std::string key;
   for (const std::string* text : {&row.supportNumber, &row.lengthL, &row.lengthH, &row.lengthL1, &row.lengthL2}) {
@@ -21,17 +20,6 @@ std::string lengthsKey(const ReportRow& row) {
   return key;
 }
 
-// The master index's IDs, or nothing when it cannot be read (the material
-// list's build has shown that); without them no line is left out.
-std::optional<std::unordered_set<std::string>> indexedIds(const std::filesystem::path& baseFolder) {
-  MessageCounter ui;
-  const std::vector<MasterIndexRow> index = LoadSortOrderFileMatList(baseFolder, ui);
-  if (ui.count() > 0) return std::nullopt;
-  std::unordered_set<std::string> ids;
-  for (const MasterIndexRow& row : index) ids.insert(row.materialId);
-  return ids;
-}
-
 }  // namespace
 
 double roundedMass(double mass) { return std::round(mass * kThousandths) / kThousandths; }
@@ -39,52 +27,44 @@ double roundedMass(double mass) { return std::round(mass * kThousandths) / kThou
 MassCalculator::MassCalculator(MassSources sources, UserInterface& ui)
     : sources_(std::move(sources)),
       unitMasses_(LoadUnitMasses(sources_.baseFolder, ui)),
-      indexedIds_(indexedIds(sources_.baseFolder)),
-      partsReader_(sources_.pathFinder, sources_.baseFolder, sources_.settings.units),
       selectedSizes_(sources_.baseFolder, sources_.settings.units) {}
 
-std::string MassCalculator::listedSize(const std::string& size) const {
-  return sources_.settings.steel == SteelStandard::US ? UsSectionName(size, sources_.references) : size;
-}
-
-WeighedLine MassCalculator::weigh(const ReportRow& row, MaterialLine line) {
-  WeighedLine weighed;
-  weighed.quantity = LeadingNumber(line.quantity);
-  weighed.inMaterialList = !namesNoMaterial(line) && (!indexedIds_ || indexedIds_->contains(line.materialId));
-  if (line.size == kSelectedSize) {
-    // The standard's own size; a standard without one leaves the mass unknown.
-    weighed.massSize = selectedSizes_.of(row.supportNumber).value_or(std::string());
-  } else {
-    weighed.massSize = listedSize(line.size);
-  }
-  if (!weighed.massSize.empty())
-    weighed.unitMass = unitMasses_.unitMassOf(
-        sources_.settings.units, {line.materialId, weighed.massSize, line.description, line.units});
-  weighed.line = std::move(line);
-  return weighed;
-}
-
-const std::optional<std::vector<WeighedLine>>& MassCalculator::linesOf(const ReportRow& row) {
+const SupportLines& MassCalculator::linesOf(const ReportRow& row) {
   auto [at, added] = bySupport_.try_emplace(lengthsKey(row));
-  if (!added) return at->second;
-  if (!FindPartsListForRow(row, sources_.pathFinder, sources_.baseFolder, sources_.settings.units)) return at->second;
-  std::vector<MaterialLine> lines;
+  SupportLines& support = at->second;
+  if (!added) return support;
+  // The list with UK names, so that each line keeps the size its parts list gives.
+  const MaterialListSettings settings{sources_.settings.units, SteelStandard::UK};
+  ReferenceLists unused;
   MessageCounter faults;
-  partsReader_.AddPartsList(row, lines, faults);
-  if (faults.count() > 0) return at->second;
-  std::vector<WeighedLine>& weighed = at->second.emplace();
-  weighed.reserve(lines.size());
-  for (MaterialLine& line : lines) weighed.push_back(weigh(row, std::move(line)));
-  return at->second;
+  const std::vector<MaterialLine> lines =
+      BuildMaterialList({row}, sources_.pathFinder, settings, unused, sources_.baseFolder, faults);
+  support.complete =
+      faults.count() == 0 &&
+      FindPartsListForRow(row, sources_.pathFinder, sources_.baseFolder, sources_.settings.units).has_value();
+  for (const MaterialLine& line : lines) {
+    WeighedLine weighed;
+    weighed.line = line;
+    weighed.quantity = LeadingNumber(line.quantity);
+    weighed.listedSize =
+        sources_.settings.steel == SteelStandard::US ? UsSectionName(line.size, sources_.references) : line.size;
+    // "SELECTED SIZE" weighs as the standard's own size; one without a size stays unknown.
+    const std::optional<std::string> size =
+        line.size == kSelectedSize ? selectedSizes_.of(row.supportNumber) : weighed.listedSize;
+    if (size)
+      weighed.unitMass =
+          unitMasses_.unitMassOf(sources_.settings.units, {line.materialId, *size, line.description, line.units});
+    support.lines.push_back(std::move(weighed));
+  }
+  return support;
 }
 
 SupportMass SupportMassOf(const SummaryRow& row, MassCalculator& calculator) {
   const ReportRow support{row.supportNumber, row.lengthL, row.lengthH, row.lengthL1, row.lengthL2, row.customNote, {}};
-  const std::optional<std::vector<WeighedLine>>& lines = calculator.linesOf(support);
-  if (!lines) return {};
+  const SupportLines& lines = calculator.linesOf(support);
+  if (!lines.complete) return {};
   double each = 0;
-  for (const WeighedLine& line : *lines) {
-    if (!line.inMaterialList) continue;
+  for (const WeighedLine& line : lines.lines) {
     if (!line.unitMass) return {};
     each += line.quantity * *line.unitMass;
   }

@@ -1,13 +1,14 @@
 #pragma once
-// The masses of the supports of a project report: every line of a support's
-// parts list, with its lengths, weighs its quantity times the mass of one
-// unit of its material (UnitMasses.csv), and the support weighs the sum. A
-// mass that is not known is nothing, never 0.
+// The masses of the supports of a project report. A support weighs what its
+// own material list weighs (the list the Materials tab would show for a
+// report of that one support): every line's quantity times the mass of one
+// unit of its material (UnitMasses.csv). Built by the same steps as the
+// project's list, its quantities follow the same rules, so the supports and
+// the project's materials weigh the same. A mass not known is nothing, never 0.
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "data/reference_lists.h"
@@ -22,16 +23,22 @@
 namespace korvath {
 
 // Kilograms in the metric system, pounds in the inch system, to the gram or
-// thousandth of a pound, as the lists show them.
+// the thousandth of a pound, as the lists show them.
 double roundedMass(double mass);
 
-// One line of a support's parts list as the take-off weighs it.
+// One line of a support's material list as the take-off weighs it.
 struct WeighedLine {
-  MaterialLine line;              // as the report's parts reader gives it
+  MaterialLine line;              // UK section names, "SELECTED SIZE" as the list keeps it
   double quantity = 0;            // for one support
-  std::string massSize;           // the size whose mass is looked up ("SELECTED SIZE" resolved, US names)
-  std::optional<double> unitMass;
-  bool inMaterialList = true;     // false for a material the material list leaves out
+  std::string listedSize;         // the size the project's material list shows (US names under US)
+  std::optional<double> unitMass; // of the size itself ("SELECTED SIZE" as the standard's own)
+};
+
+// The material list of one support: its lines, and whether its parts list
+// was there and read whole (the lines read before a fault are kept).
+struct SupportLines {
+  std::vector<WeighedLine> lines;
+  bool complete = false;
 };
 
 struct SupportMass {
@@ -45,40 +52,32 @@ struct MassSources {
   const PathFinder& pathFinder;
   std::filesystem::path baseFolder;
   MaterialListSettings settings;
-  const ReferenceLists& references;  // section equivalents in force for US names
+  const ReferenceLists& references;  // the section equivalents in force for US names
 };
 
 class MassCalculator {
  public:
-  // Loads UnitMasses.csv (its failure shown through the port) and the master
-  // index, whose materials alone the material list holds.
+  // Loads UnitMasses.csv; its failure is shown through the port.
   MassCalculator(MassSources sources, UserInterface& ui);
 
-  // The weighed lines of one support with the row's lengths; nothing when the
-  // row has no parts list or its list could not be read whole (the material
-  // list's build has said so already).
-  const std::optional<std::vector<WeighedLine>>& linesOf(const ReportRow& row);
-
-  // A size as the material list shows it: US section names under the US standard.
-  std::string listedSize(const std::string& size) const;
+  // The weighed material list of one support with the row's lengths. A fault
+  // of its files was shown when the project's list was built, so it is only
+  // counted here.
+  const SupportLines& linesOf(const ReportRow& row);
 
   const UnitMasses& unitMasses() const { return unitMasses_; }
   UnitSystem units() const { return sources_.settings.units; }
 
  private:
-  WeighedLine weigh(const ReportRow& row, MaterialLine line);
-
   MassSources sources_;
   UnitMasses unitMasses_;
-  std::optional<std::unordered_set<std::string>> indexedIds_;
-  ReportPartsReader partsReader_;
   SelectedSizes selectedSizes_;
-  std::map<std::string, std::optional<std::vector<WeighedLine>>> bySupport_;
+  std::map<std::string, SupportLines> bySupport_;
 };
 
 // The mass of one support of a summary row and the row's total (times its
-// quantity), from the materials the material list holds; nothing where any
-// of them has no known mass.
+// quantity); nothing when any of its materials has no known mass or its
+// parts list is missing or faulty.
 SupportMass SupportMassOf(const SummaryRow& row, MassCalculator& calculator);
 
 }  // namespace korvath

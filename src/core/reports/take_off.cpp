@@ -8,11 +8,10 @@
 namespace korvath {
 namespace {
 
-// A material as the material list names it: ID, size (US names under the US
-// standard) and description.
+// A material as a material list names it: ID, size and description.
 using ListedMaterial = std::tuple<std::string, std::string, std::string>;
 
-// The weighed lines of one material of the raw listing, over every report row.
+// The lines of one material over every support of the report.
 struct MaterialWeights {
   double quantity = 0;
   double mass = 0;
@@ -26,32 +25,33 @@ struct MaterialWeights {
     quantity += line.quantity;
     mass += line.quantity * *line.unitMass;
   }
-  // The mass of one unit: the mean over the sizes the material merges.
+  // The mass of one unit: the mean over the sizes the material merges
+  // ("SELECTED SIZE" of standards of several sizes).
   std::optional<double> unitMass() const {
     if (!known || !firstUnitMass) return std::nullopt;
     return quantity > 0 ? mass / quantity : *firstUnitMass;
   }
 };
 
-// The materials of the raw listing grouped as the material list merges them
-// (ID, size and description), each group under the name the list shows it by.
-// Two sizes that the US names make one stay two groups, as they stay two lines.
-class RawMaterials {
+// The supports' lines grouped as the project's list merges them, each group
+// under the name that list shows it by. Two sizes that the US names make one
+// stay two groups, as they stay two lines of the list.
+class ProjectMaterials {
  public:
-  void add(const WeighedLine& weighed, const MassCalculator& calculator) {
+  void add(const WeighedLine& weighed) {
     const MaterialLine& line = weighed.line;
-    const ListedMaterial raw{line.materialId, line.size, line.description};
-    auto [at, added] = indexOf_.try_emplace(raw, weights_.size());
+    auto [at, added] = indexOf_.try_emplace(ListedMaterial{line.materialId, line.size, line.description}, weights_.size());
     if (added) {
       weights_.emplace_back();
-      byListedName_[{line.materialId, calculator.listedSize(line.size), line.description}].push_back(at->second);
+      byListedName_[{line.materialId, weighed.listedSize, line.description}].push_back(at->second);
     }
     weights_[at->second].add(weighed);
   }
 
-  // The groups a line of the list stands for; the k-th list line of a name
-  // is the k-th group of that name, and a name listed again (its ID twice in
-  // the master index) starts over with the first group.
+  // The group a line of the project's list stands for: the k-th line of a
+  // name is the k-th group of that name (groups of one ID keep the order of
+  // their first appearance, as the list's lines do), and a name listed again
+  // (its ID twice in the master index) starts over with the first group.
   const MaterialWeights* next(const MaterialLine& line) {
     const ListedMaterial name{std::string(trimBlanks(line.materialId)), std::string(trimBlanks(line.size)),
                               std::string(trimBlanks(line.description))};
@@ -76,16 +76,16 @@ TakeOff BuildTakeOff(const std::vector<ReportRow>& rows, const std::vector<Summa
   takeOff.units = calculator.units();
   takeOff.unitMassesFound = calculator.unitMasses().present();
 
-  RawMaterials raw;
+  // Every report row adds its support's lines, as it adds its parts to the project's list.
+  ProjectMaterials project;
   for (const ReportRow& row : rows)
-    if (const auto& lines = calculator.linesOf(row))
-      for (const WeighedLine& line : *lines) raw.add(line, calculator);
+    for (const WeighedLine& line : calculator.linesOf(row).lines) project.add(line);
 
   for (const MaterialLine& line : materials) {
     MaterialMass mass;
-    if (const MaterialWeights* weights = raw.next(line)) {
+    if (const MaterialWeights* weights = project.next(line)) {
       mass.unitMass = weights->unitMass();
-      if (mass.unitMass) mass.mass = roundedMass(LeadingNumber(line.quantity) * *mass.unitMass);
+      if (mass.unitMass) mass.mass = roundedMass(weights->mass);
     }
     if (mass.mass)
       takeOff.total += *mass.mass;

@@ -13,8 +13,9 @@
 
 namespace korvath {
 
-// One line of the material list. A line that merges several sizes (the
-// "SELECTED SIZE" of several standards) has the mean mass of its units.
+// One line of the material list: the mass of its units in all the supports,
+// and the mass of one unit. A line that merges several sizes (the "SELECTED
+// SIZE" of standards of several sizes) has the mean mass of its units.
 struct MaterialMass {
   std::optional<double> unitMass;
   std::optional<double> mass;  // the line's quantity times its unit mass
@@ -31,7 +32,8 @@ struct TakeOff {
 };
 
 // The take-off of the report's rows, for the material list and summary built
-// from them. The material masses follow the list's own quantities.
+// from them: each support weighed by its own material list, each line of the
+// project's list by the supports' lines it merges.
 TakeOff BuildTakeOff(const std::vector<ReportRow>& rows, const std::vector<SummaryRow>& summary,
                      const std::vector<MaterialLine>& materials, MassCalculator& calculator);
 

@@ -68,14 +68,15 @@ TEST(ReportView, ProjectAndSummaryCutTheirTextsAndListsDoNot) {
   EXPECT_EQ(view.reportKind(), "Pipe Support Drawing List");
 }
 
+MaterialLine line(std::string quantity, std::string units) {
+  MaterialLine l;
+  l.materialId = "ST01";
+  l.quantity = std::move(quantity);
+  l.units = std::move(units);
+  return l;
+}
+
 TEST(ReportView, MaterialQuantitiesOtherThanCountsAreShownAsReportNumbers) {
-  auto line = [](std::string quantity, std::string units) {
-    MaterialLine l;
-    l.materialId = "ST01";
-    l.quantity = std::move(quantity);
-    l.units = std::move(units);
-    return l;
-  };
   ReportView view;
   view.showMaterials({line("1234.5", "MTRS"), line("12", "NUMBER"), line(" 6.55", "FT")}, TakeOff{});
   EXPECT_EQ(view.label(1, 6), "1,234.50 ");
@@ -86,13 +87,6 @@ TEST(ReportView, MaterialQuantitiesOtherThanCountsAreShownAsReportNumbers) {
 }
 
 TEST(ReportView, MaterialMassesShowBesideTheQuantitiesAndTheTotalStandsAtTheFoot) {
-  auto line = [](std::string quantity, std::string units) {
-    MaterialLine l;
-    l.materialId = "ST01";
-    l.quantity = std::move(quantity);
-    l.units = std::move(units);
-    return l;
-  };
   TakeOff takeOff;
   takeOff.materials = {{46, 591.1}, {}, {0.0113, 0.2034}};
   takeOff.total = 591.3034;
