@@ -1,7 +1,8 @@
 // Builds the summary, the drawing list and the material list of generated
-// reports of 1,000, 10,000 and 100,000 rows over the whole sample catalogue
-// and prints the time of each step. Targets: 0.05 s, 0.5 s and 5 s for all
-// three lists, growing linearly with the rows.
+// reports of 1,000, 10,000 and 100,000 rows over the whole sample catalogue,
+// then their masses, and prints the time of each step. Targets: 0.05 s, 0.5 s
+// and 5 s for all three lists, growing linearly with the rows; the masses
+// within the same again.
 //
 // Reads the build's sample DATA tree and writes nothing to it.
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "parts/report_parts.h"
 #include "reports/aggregation.h"
 #include "reports/report_file.h"
+#include "reports/take_off.h"
 #include "test_support.h"
 #include "bench_support.h"
 
@@ -48,8 +50,8 @@ double secondsSince(Clock::time_point start) {
 int main() {
   const std::filesystem::path base = korvath::testing::sampleDataFolder().parent_path();
   CountingUserInterface ui;
-  std::printf("%8s %10s %10s %10s %10s %9s %9s\n", "rows", "summary", "drawings", "materials", "total", "summary",
-              "materials");
+  std::printf("%8s %10s %10s %10s %10s %10s %9s %9s\n", "rows", "summary", "drawings", "materials", "masses", "total",
+              "summary", "materials");
   for (int count : {1000, 10000, 100000}) {
     ReportState state;
     state.reportRows = generatedReport(count);
@@ -69,8 +71,13 @@ int main() {
     const std::vector<MaterialLine> materials =
         BuildMaterialList(state.reportRows, pathFinder, {UnitSystem::Metric, SteelStandard::US}, references, base, ui);
     const double materialTime = secondsSince(step);
-    std::printf("%8d %9.3fs %9.3fs %9.3fs %9.3fs %9zu %9zu\n", count, summaryTime, drawingTime, materialTime,
-                secondsSince(start), summary.size(), materials.size());
+    step = Clock::now();
+    MassCalculator calculator({pathFinder, base, {UnitSystem::Metric, SteelStandard::US}, references}, ui);
+    const TakeOff takeOff = BuildTakeOff(state.reportRows, summary, materials, calculator);
+    const double massTime = secondsSince(step);
+    std::printf("%8d %9.3fs %9.3fs %9.3fs %9.3fs %9.3fs %9zu %9zu\n", count, summaryTime, drawingTime, materialTime,
+                massTime, secondsSince(start), summary.size(), materials.size());
+    if (takeOff.unknownMaterials > 0) std::printf("%d materials without a mass\n", takeOff.unknownMaterials);
     if (drawings.size() != summary.size()) std::printf("drawing list and summary differ in length\n");
   }
   if (ui.count > 0) std::printf("%d messages were shown: the sample tree is not as expected\n", ui.count);

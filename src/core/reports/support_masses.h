@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/reference_lists.h"
@@ -32,6 +33,7 @@ struct WeighedLine {
   double quantity = 0;            // for one support
   std::string listedSize;         // the size the project's material list shows (US names under US)
   std::optional<double> unitMass; // of the size itself ("SELECTED SIZE" as the standard's own)
+  int timesListed = 1;            // an ID the master index holds twice is listed twice
 };
 
 // The material list of one support: its lines, and whether its parts list
@@ -57,21 +59,25 @@ struct MassSources {
 
 class MassCalculator {
  public:
-  // Loads UnitMasses.csv; its failure is shown through the port.
+  // Loads UnitMasses.csv (its failure shown through the port) and the master index.
   MassCalculator(MassSources sources, UserInterface& ui);
 
-  // The weighed material list of one support with the row's lengths. A fault
-  // of its files was shown when the project's list was built, so it is only
-  // counted here.
+  // The weighed material list of one support with the row's lengths, built by
+  // the steps of the project's list. A fault of its files was shown when the
+  // project's list was built, so it is only counted here.
   const SupportLines& linesOf(const ReportRow& row);
 
   const UnitMasses& unitMasses() const { return unitMasses_; }
   UnitSystem units() const { return sources_.settings.units; }
 
  private:
+  WeighedLine weigh(const ReportRow& row, const MaterialLine& line);
+
   MassSources sources_;
   UnitMasses unitMasses_;
+  ReportPartsReader partsReader_;
   SelectedSizes selectedSizes_;
+  std::unordered_map<std::string, int> indexRows_;  // the rows of each ID in the master index
   std::map<std::string, SupportLines> bySupport_;
 };
 
