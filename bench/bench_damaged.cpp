@@ -15,8 +15,8 @@
 #include "app/dispatch.h"
 #include "app/session.h"
 #include "drawing/dxf_reader.h"
-#include "fonts.h"
-#include "qpainter_surface.h"
+#include "paint/fonts.h"
+#include "paint/qpainter_surface.h"
 #include "recording_user_interface.h"
 #include "units/text_conversions.h"
 

@@ -29,7 +29,7 @@
 #include "recording_user_interface.h"
 #include "ground/user_interface.h"
 #include "catalogue/support_types.h"
-#include "fonts.h"
+#include "paint/fonts.h"
 #include "korvath_application.h"
 #include "main_frame.h"
 #include "sheet_view.h"

@@ -16,8 +16,8 @@
 #include "app/session.h"
 #include "catalogue/catalogue_table.h"
 #include "export/output_options.h"
-#include "fonts.h"
-#include "print_pdf.h"
+#include "paint/fonts.h"
+#include "paint/print_pdf.h"
 
 namespace fs = std::filesystem;
 using namespace korvath;

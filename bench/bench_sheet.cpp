@@ -19,8 +19,8 @@
 #include "app/support_window_model.h"
 #include "data/reference_lists.h"
 #include "drawing/recording_surface.h"
-#include "fonts.h"
-#include "qpainter_surface.h"
+#include "paint/fonts.h"
+#include "paint/qpainter_surface.h"
 
 namespace fs = std::filesystem;
 using namespace korvath;

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
-#include "fonts.h"
+#include "paint/fonts.h"
 #include "korvath_application.h"
 #include "main_frame.h"
 #include "recording_user_interface.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "application_icon.h"
-#include "fonts.h"
+#include "paint/fonts.h"
 #include "frame_placement.h"
 #include "korvath_application.h"
 #include "main_frame.h"

@@ -28,7 +28,7 @@
 #include "qt_save_dialog.h"
 #include "program_starter.h"
 #include "reports_window.h"
-#include "qt_printer.h"
+#include "paint/qt_printer.h"
 #include "quick_view_window.h"
 #include "support_type_menu.h"
 #include "support_type_toolbars.h"

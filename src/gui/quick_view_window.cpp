@@ -13,7 +13,7 @@
 #include "magnifier_cursors.h"
 #include "print/page_output.h"
 #include "print_dialog.h"
-#include "qpainter_surface.h"
+#include "paint/qpainter_surface.h"
 
 namespace korvath {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "frame_placement.h"
-#include "qpainter_surface.h"
+#include "paint/qpainter_surface.h"
 
 namespace korvath {
 namespace {

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "app/dispatch.h"
-#include "fonts.h"
+#include "paint/fonts.h"
 #include "sheet_view.h"
 
 namespace korvath {

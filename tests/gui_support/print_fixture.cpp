@@ -10,7 +10,7 @@
 
 #include "app/dispatch.h"
 #include "export/output_options.h"
-#include "fonts.h"
+#include "paint/fonts.h"
 
 namespace korvath::testing {
 namespace {

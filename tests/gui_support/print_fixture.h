@@ -13,7 +13,7 @@
 #include "recording_user_interface.h"
 #include "app/session.h"
 #include "export/export_dialog.h"
-#include "qt_printer.h"
+#include "paint/qt_printer.h"
 #include "test_support.h"
 
 namespace korvath::testing {

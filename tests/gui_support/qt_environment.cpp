@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fonts.h"
+#include "paint/fonts.h"
 
 namespace korvath::testing {
 

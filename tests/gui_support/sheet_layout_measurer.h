@@ -1,7 +1,7 @@
 #pragma once
 // The sheet's own measurer for the layout check: the QPainter surface the
 // sheet was composed on, switched to each text's font in turn.
-#include "qpainter_surface.h"
+#include "paint/qpainter_surface.h"
 #include "sheet_layout_check.h"
 
 namespace korvath::testing {

@@ -17,9 +17,9 @@
 #include "app/dispatch.h"
 #include "app/session.h"
 #include "export/output_options.h"
-#include "fonts.h"
-#include "print_pdf.h"
-#include "qt_printer.h"
+#include "paint/fonts.h"
+#include "paint/print_pdf.h"
+#include "paint/qt_printer.h"
 #include "qt_save_dialog.h"
 #include "quick_view_window.h"
 

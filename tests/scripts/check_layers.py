@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Checks that the folders of src/core form layers.
+"""Checks that the folders of src/core form layers, and that the programs sit on them.
 
 Each folder of the core is one layer, lowest first in LAYERS. A file may
 include headers of its own folder and of the folders below it, never of a
 folder above it; and no chain of includes between headers may come back to
-where it started. Every offending include is named with its file and line.
+where it started. Above the core, src/paint (the Qt painting both programs
+share) includes only the core and itself; src/gui and src/cli include the
+core and src/paint ("paint/<file>.h") besides their own files, and never each
+other. Every offending include is named with its file and line.
 Usage: check_layers.py SRC_CORE_FOLDER
 """
 import os
@@ -28,6 +31,37 @@ def includes(root, relative):
             match = INCLUDE.match(line)
             if match:
                 yield number, match.group(1)
+
+
+# What each program folder of src/ may include besides the core: the folder
+# prefixes of "<prefix>/<file>.h" includes, and whether a plain "<file>.h"
+# may name a file of the including file's own folder.
+PROGRAM_FOLDERS = {
+    "paint": {"prefixes": {"paint"}},
+    "gui": {"prefixes": {"paint"}},
+    "cli": {"prefixes": {"paint", "common"}},
+}
+
+
+def program_problems(src):
+    problems = []
+    for program, allowed in PROGRAM_FOLDERS.items():
+        root = os.path.join(src, program)
+        if not os.path.isdir(root):
+            problems.append(f"{program}: the folder src/{program} is missing")
+            continue
+        for relative in core_files(root):
+            own_folder = os.path.dirname(os.path.join(root, relative))
+            for number, target in includes(root, relative):
+                where = f"{program}/{relative}:{number}"
+                if "/" in target:
+                    prefix = target.split("/")[0]
+                    if prefix in LAYERS or prefix in allowed["prefixes"]:
+                        continue
+                    problems.append(f'{where}: includes "{target}", which {program} may not use')
+                elif not os.path.exists(os.path.join(own_folder, target)):
+                    problems.append(f'{where}: includes "{target}", which is not a file of its own folder')
+    return problems
 
 
 def main(root):
@@ -65,9 +99,12 @@ def main(root):
         if node not in state:
             walk(node, [node])
 
+    programs = program_problems(os.path.dirname(os.path.abspath(root)))
+    problems += programs
+
     for problem in problems:
         print(problem)
-    print(f"{len(graph)} files checked, {len(problems)} problems; layers: {' -> '.join(LAYERS)}")
+    print(f"{len(graph)} core files checked, {len(problems)} problems; layers: {' -> '.join(LAYERS)}")
     return 1 if problems else 0
 
 

@@ -17,7 +17,7 @@
 #include "batch_command.h"
 #include "check_command.h"
 #include "export_command.h"
-#include "fonts.h"
+#include "paint/fonts.h"
 #include "page_command.h"
 #include "project_command.h"
 #include "report_command.h"

@@ -2,7 +2,7 @@
 
 #include "drawing/title_block.h"
 #include "drawing_output.h"
-#include "print_pdf.h"
+#include "paint/print_pdf.h"
 
 namespace korvath::batch {
 namespace {

@@ -16,10 +16,10 @@
 
 #include "data/printer_settings.h"
 #include "data/reference_lists.h"
-#include "fonts.h"
+#include "paint/fonts.h"
 #include "ground/file_io.h"
 #include "print/printing.h"
-#include "qt_printer.h"
+#include "paint/qt_printer.h"
 
 namespace fs = std::filesystem;
 

@@ -27,8 +27,8 @@
 #include "common/console_user_interface.h"
 #include "common/working_tree.h"
 #include "drawing/recording_surface.h"
-#include "fonts.h"
-#include "qpainter_surface.h"
+#include "paint/fonts.h"
+#include "paint/qpainter_surface.h"
 
 namespace fs = std::filesystem;
 using namespace korvath;

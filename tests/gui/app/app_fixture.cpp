@@ -15,7 +15,7 @@
 #include "catalogue/catalogue_table.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
-#include "fonts.h"
+#include "paint/fonts.h"
 #include "sheet_view.h"
 
 namespace korvath::testing {

@@ -13,7 +13,7 @@
 #include "print/printing.h"
 #include "print_dialog.h"
 #include "print_fixture.h"
-#include "print_pdf.h"
+#include "paint/print_pdf.h"
 #include "quick_view_window.h"
 #include "units/text_conversions.h"
 

@@ -1,4 +1,4 @@
-#include "qpainter_surface.h"
+#include "paint/qpainter_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "drawing/recording_surface.h"
-#include "fonts.h"
+#include "paint/fonts.h"
 
 namespace korvath {
 namespace {

@@ -1,11 +1,11 @@
-#include "qpainter_surface.h"
+#include "paint/qpainter_surface.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <cmath>
 #include <numbers>
 
-#include "fonts.h"
+#include "paint/fonts.h"
 
 namespace korvath {
 namespace {

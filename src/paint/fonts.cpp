@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "paint/fonts.h"
 
 #include <QPaintDevice>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "print_pdf.h"
+#include "paint/print_pdf.h"
 
 #include "data/printer_settings.h"
 #include "print/printing.h"
-#include "qt_printer.h"
+#include "paint/qt_printer.h"
 
 namespace korvath {
 

@@ -1,4 +1,4 @@
-#include "qt_printer.h"
+#include "paint/qt_printer.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -8,7 +8,7 @@
 #include <QPrinterInfo>
 #include <QString>
 
-#include "qpainter_surface.h"
+#include "paint/qpainter_surface.h"
 
 namespace korvath {
 namespace {
