@@ -14,6 +14,7 @@
 #include "parts/selected_sizes.h"
 #include "parts/unit_masses.h"
 #include "parts_lists.h"
+#include "reports/aggregation.h"
 #include "series_families.h"
 
 namespace korvath::datagen {
@@ -197,11 +198,16 @@ double materialMass(const PartsLine& line) {
   throw std::logic_error("no mass table for " + line.id + " " + metric);
 }
 
-// The US name a UK section takes in the material list under the US standard.
+// The US name a UK section takes in the material list under the US standard,
+// by the program's own rule on the sample's equivalents.
 std::string usListName(const std::string& uk) {
-  const std::string& us = steelSection(uk).us;
-  const bool bare = us.rfind("W", 0) == 0 || us.rfind("HP", 0) == 0 || us.rfind("MC", 0) == 0;
-  return bare ? us : us + "\"";
+  static const ReferenceLists equivalents = [] {
+    ReferenceLists lists;
+    for (const SteelSection& section : steelSections()) lists.equivalents.push_back({section.uk, section.eu, section.us});
+    lists.equivalentCount = static_cast<int>(lists.equivalents.size());
+    return lists;
+  }();
+  return UsSectionName(uk, equivalents);
 }
 
 class Generator {
