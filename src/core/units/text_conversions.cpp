@@ -208,7 +208,8 @@ std::string FormatNumber(double value, int decimals, const NumberFormat& format)
   char buffer[400];
   std::snprintf(buffer, sizeof buffer, "%.9f", std::fabs(value));
   const std::string digits(buffer);
-  const std::size_t point = digits.find('.');
+  // The C library writes the point of the process's numeric locale, which a Qt program may have changed.
+  const std::size_t point = digits.find_first_not_of("0123456789");
   std::string all = digits.substr(0, point) + digits.substr(point + 1, static_cast<std::size_t>(decimals));
   if (digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
     // Add one in the last kept place, as a decimal number.
