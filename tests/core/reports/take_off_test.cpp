@@ -210,7 +210,11 @@ TEST_P(SampleTakeOffTest, AGeneratedReportOverTheCatalogue) {
 
 INSTANTIATE_TEST_SUITE_P(UnitsAndSections, SampleTakeOffTest,
                          ::testing::Combine(::testing::Values(UnitSystem::Metric, UnitSystem::Inches),
-                                            ::testing::Values(SteelStandard::UK, SteelStandard::US)));
+                                            ::testing::Values(SteelStandard::UK, SteelStandard::US)),
+                         [](const ::testing::TestParamInfo<SampleTakeOffTest::ParamType>& info) {
+                           return std::string(unitSystemText(std::get<0>(info.param))) +
+                                  std::string(steelStandardText(std::get<1>(info.param)));
+                         });
 
 }  // namespace
 }  // namespace korvath::testing
