@@ -111,6 +111,7 @@ TEST_F(UnitMassesTest, RowsRulesAndTheirOrder) {
       "\"Metric\",\"PL01\",8\",\"\",7.9\r\n"
       "\"Metric\",\"PL01\",\"DENSITY\",\"\",7850\r\n"
       "\"Inches\",\"PL01\",\"DENSITY\",\"\",490.06\r\n"
+      "\"Metric\",\"ST03\",\"DENSITY\",\"\",7850\r\n"
       "\"Metric\",\"PL01\",\"300x150x10\",\"\",4\r\n"  // a row wins over the plate rule
       "\"Metric\",\"ST01\",\"203x203x46 UC\",\"MAIN MEMBER\",46.1\r\n"
       "\"Metric\",\"PT01\",\"3 THK\",\"\",6.75\r\n"
@@ -119,7 +120,7 @@ TEST_F(UnitMassesTest, RowsRulesAndTheirOrder) {
       "\"Metric\",\"NT01\",\"M16\",\"\",abc\r\n"
       "\"Metrik\",\"WS01\",\"M16\",\"\",0.0113\r\n");
   EXPECT_TRUE(ui.messages.empty());
-  ASSERT_EQ(masses.rows().size(), 15u);
+  ASSERT_EQ(masses.rows().size(), 16u);
   EXPECT_EQ(masses.rows()[2].size, "L2x2x1/4\"");
 
   const struct {
@@ -141,6 +142,9 @@ TEST_F(UnitMassesTest, RowsRulesAndTheirOrder) {
       {UnitSystem::Inches, {"PL01", "12x12x1in", "BASE PLATE", "NUMBER"}, 490.06 / 12},
       {UnitSystem::Metric, {"PL01", "200x100x10", "BASE PLATE", "SQ MTRS"}, std::nullopt},
       {UnitSystem::Metric, {"PL02", "200x100x10", "SHEET", "NUMBER"}, std::nullopt},  // no density for PL02
+      {UnitSystem::Metric, {"ST03", "500x75x10", "FLAT BAR", "NUMBER"}, 0.5 * 0.075 * 0.01 * 7850},
+      {UnitSystem::Metric, {"ST03", "500x75x10", "FLAT BAR", "MTRS"}, std::nullopt},  // a length has no LxWxT
+      {UnitSystem::Inches, {"ST03", "20x3x3/8", "FLAT BAR", "NUMBER"}, std::nullopt},  // density given for Metric only
       {UnitSystem::Metric, {"ST01", "203x203x46 UC", "MAIN MEMBER", "MTRS"}, 46.1},
       {UnitSystem::Metric, {"ST01", "203x203x46 UC", "LEG", "MTRS"}, 46},
       {UnitSystem::Metric, {"ST01", "203x203x46 UC", "LEG", "NUMBER"}, std::nullopt},
@@ -156,8 +160,8 @@ TEST_F(UnitMassesTest, RowsRulesAndTheirOrder) {
     ASSERT_EQ(mass.has_value(), c.mass.has_value()) << c.query.materialId << " " << c.query.size;
     if (mass) EXPECT_NEAR(*mass, *c.mass, 1e-9) << c.query.materialId << " " << c.query.size;
   }
-  EXPECT_EQ(masses.rows()[13].value(), std::nullopt);
-  EXPECT_EQ(masses.rows()[14].units(), std::nullopt);
+  EXPECT_EQ(masses.rows()[14].value(), std::nullopt);
+  EXPECT_EQ(masses.rows()[15].units(), std::nullopt);
 }
 
 TEST_F(UnitMassesTest, AMissingFileIsNoFaultButAFaultyOneIsSaid) {

@@ -3,6 +3,7 @@
 // total agreeing with both the supports and the materials.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 
 #include "catalogue/catalogue_table.h"
@@ -206,6 +207,52 @@ TEST_P(SampleTakeOffTest, AGeneratedReportOverTheCatalogue) {
   const TakeOff takeOff = takeOffOf(rows);
   EXPECT_GT(takeOff.supports.size(), 200u);
   expectBalanced(takeOff);
+}
+
+// The inch tree weighs in pounds: line by line the sample report's unit
+// masses are the metric tree's in lb/ft, lb/ft2 or lb each, to the rounding
+// of sizes converted to inch fractions (a kilogram taken for a pound is off
+// by 2.2), and a US section weighs exactly the lb/ft its name says.
+TEST(InchTakeOff, TheSampleReportsUnitMassesAreInPounds) {
+  CurrentSupport support;
+  ReferenceLists references;
+  RecordingUserInterface ui;
+  const auto build = [&](UnitSystem units, SteelStandard steel) {
+    support.unitSystem = units;
+    support.steelStandard = steel;
+    ReportContext context{sampleDataFolder().parent_path(), support, references, ui, "help@example.com", {}};
+    ReportState state;
+    state.reportRows = *ReadReportFile(sampleDataFolder() / "GENSETS" / "Sample Report.csv", context);
+    std::string counter = "1";
+    return BuildReportLists(state, counter, context);
+  };
+  const ReportLists metric = build(UnitSystem::Metric, SteelStandard::UK);
+  const ReportLists inches = build(UnitSystem::Inches, SteelStandard::UK);
+  ASSERT_TRUE(ui.messages.empty()) << ui.texts().front();
+  EXPECT_EQ(inches.takeOff.units, UnitSystem::Inches);
+  ASSERT_EQ(metric.materials.size(), inches.materials.size());
+
+  constexpr double kPound = 0.45359237;
+  constexpr double kFoot = 0.3048;
+  const std::map<std::string, double> poundsPerKilogramOf = {
+      {"FT", kFoot / kPound}, {"SQ FT", kFoot * kFoot / kPound}, {"NUMBER", 1 / kPound}};
+  for (std::size_t i = 0; i < inches.materials.size(); ++i) {
+    const MaterialLine& line = inches.materials[i];
+    ASSERT_EQ(line.materialId, metric.materials[i].materialId);
+    ASSERT_TRUE(poundsPerKilogramOf.contains(line.units)) << line.units;
+    const double expected = *metric.takeOff.materials[i].unitMass * poundsPerKilogramOf.at(line.units);
+    EXPECT_NEAR(*inches.takeOff.materials[i].unitMass / expected, 1.0, 0.2) << line.materialId << " " << line.size;
+  }
+
+  const ReportLists us = build(UnitSystem::Inches, SteelStandard::US);
+  int wideFlanges = 0;
+  for (std::size_t i = 0; i < us.materials.size(); ++i) {
+    const std::string& size = us.materials[i].size;
+    if (!size.starts_with("W") || size.find('x') == std::string::npos) continue;
+    ++wideFlanges;
+    EXPECT_DOUBLE_EQ(*us.takeOff.materials[i].unitMass, std::stod(size.substr(size.find('x') + 1))) << size;
+  }
+  EXPECT_GT(wideFlanges, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitsAndSections, SampleTakeOffTest,
