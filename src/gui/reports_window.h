@@ -51,6 +51,8 @@ class ReportsWindow : public QMainWindow {
   QAction* loadReportButton() const { return toolbarLoadReport_; }
   QAction* loadToExcelButton() const { return toolbarLoadToExcel_; }
   QPushButton* closeButton() const { return close_; }
+  // The status bar's count of what the lists leave out; a click lists them.
+  QPushButton* problemsButton() const { return problemsButton_; }
   QString statusPanel() const;
   // The material list's foot: its total mass, and the banner of masses it leaves out.
   QLabel* totalLabel() const { return total_; }
@@ -64,6 +66,7 @@ class ReportsWindow : public QMainWindow {
   void chooseTab(int index);
   void loadReport();
   void loadToExcel();
+  void showProblems();
 
  signals:
   // Load Report loaded a new report: close this window and open a new one.
@@ -96,6 +99,7 @@ class ReportsWindow : public QMainWindow {
   QLabel* statusPanel_ = nullptr;
   QLabel* total_ = nullptr;
   QLabel* massBanner_ = nullptr;
+  QPushButton* problemsButton_ = nullptr;
   QLineEdit* focusSink_ = nullptr;
   bool showingPage_ = false;
 };

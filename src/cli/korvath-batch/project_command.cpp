@@ -15,16 +15,21 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 
 #include "app/dispatch.h"
+#include "app/drawn_lengths.h"
 #include "batch_command.h"
 #include "drawing/title_block.h"
 #include "export/drawing_number_counter.h"
+#include "export/dxf_text.h"
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "ground/data_tree.h"
+#include "ground/temporary_files.h"
 #include "ground/value_reader.h"
 #include "parts/parts_table.h"
+#include "problem_lines.h"
 #include "project_pdf.h"
 #include "project_progress.h"
 #include "project_workbook.h"
@@ -48,11 +53,14 @@ constexpr const char* kDescription =
     "masses on three sheets, and project.pdf, a cover listing the drawings with their masses and the\n"
     "project's total followed by every print page in drawing-list order. DIR is made when missing; files\n"
     "of those names are replaced, each only once complete. Drawing numbers come from the project counter\n"
-    "(GENSETS/DRAWING_NO.txt, one number a drawing, in summary order; only with --data does the advance\n"
-    "outlast the run) or, with --numbering support, are the support numbers. A drawing the catalogue does\n"
-    "not know, or one that cannot be produced, is listed and skipped (exit code 4); the rest is still\n"
-    "produced. The DXF stamp and the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints\n"
-    "the paths written.";
+    "(GENSETS/DRAWING_NO.txt, one number a drawing, in summary order; all taken before any drawing is\n"
+    "written) or, with --numbering support, are the support numbers. A report row the lists cannot hold\n"
+    "(a drawing not in the catalogue or the sort-order file, a length that is not a number from 0 up, no\n"
+    "parts list), a length above the standard's maximum (drawn with --allow-over-max, and then marked in\n"
+    "the drawing list and on the cover), and a drawing that cannot be produced are listed with their report\n"
+    "lines and skipped (exit code 4); the rest is still produced, and the lists and masses hold exactly the\n"
+    "drawings produced. The DXF stamp and the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set.\n"
+    "Prints the paths written.";
 
 // What the tool does with one row of the summary.
 struct Drawing {
@@ -65,7 +73,9 @@ struct Drawing {
 
   // What became of it.
   std::optional<std::string> skipped;
+  bool notWritten = false;  // skipped because a file of it could not be written
   std::vector<std::string> messages;
+  std::vector<std::string> warnings;  // texts the drawing could not hold whole
   CurrentSupport page;  // the record as its print page needs it
 };
 
@@ -75,9 +85,12 @@ class CollectingUserInterface : public UserInterface {
  public:
   MessageAnswer showMessage(const Message& message) override {
     texts.push_back(message.text);
+    // The export writer says "Save Check" when the file itself could not be written.
+    if (message.title == "Save Check") saveFailed = true;
     return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
   }
   std::vector<std::string> texts;
+  bool saveFailed = false;
 };
 
 // A name part of only letters, digits, '-', '_' and '.': a counter file may hold anything.
@@ -98,14 +111,6 @@ std::string itemText(std::size_t item) {
   return text;
 }
 
-// The counter's number after `number`, written as LoadDrawingNo reads it back.
-std::string nextCounterNumber(const std::string& number) {
-  const auto value = static_cast<long long>(LeadingNumber(number)) + 1;
-  std::string text = std::to_string(value);
-  if (text.size() < 5) text = std::string(5 - text.size(), '0') + text;
-  return text;
-}
-
 // The run's moment: SOURCE_DATE_EPOCH when it is set to a number (so that
 // runs can be compared byte for byte), otherwise now.
 std::time_t runMoment() {
@@ -117,15 +122,7 @@ std::time_t runMoment() {
   return std::time(nullptr);
 }
 
-// The lengths of a summary row and the boxes they fill.
-struct LengthField {
-  std::string SummaryRow::*text;
-  LengthBox OutputOptionsModel::*box;
-};
-constexpr std::array<LengthField, 4> kLengthFields = {{{&SummaryRow::lengthL, &OutputOptionsModel::l},
-                                                       {&SummaryRow::lengthH, &OutputOptionsModel::h},
-                                                       {&SummaryRow::lengthL1, &OutputOptionsModel::l1},
-                                                       {&SummaryRow::lengthL2, &OutputOptionsModel::l2}}};
+SupportLengths lengthsOf(const SummaryRow& row) { return {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2}; }
 
 // The output options dialog as it opens for the drawing, its boxes filled
 // from the summary row, then Continue: as a person would fill it in. A
@@ -133,11 +130,7 @@ constexpr std::array<LengthField, 4> kLengthFields = {{{&SummaryRow::lengthL, &O
 // for it is not used (reports hold 0 there).
 void confirmOutputOptions(const Drawing& drawing, OutputAction action, CurrentSupport& support, UserInterface& ui) {
   OutputOptionsModel options(support, action);
-  for (const LengthField& field : kLengthFields) {
-    LengthBox& box = options.*field.box;
-    const std::string& text = drawing.row.*field.text;
-    if (box.visible && !text.empty()) box.text = text;
-  }
+  options.fillLengths(lengthsOf(drawing.row));
   options.numberOff = drawing.row.quantity;
   options.customNote = drawing.row.customNote;
   options.drawingNumber = drawing.drawingNumber;
@@ -153,7 +146,7 @@ struct RunStart {
 
 // One drawing, in a session of its own that starts from the same record
 // whichever worker runs it, so the files do not depend on the order of work.
-void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
+void produceFiles(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
   CollectingUserInterface ui;
   Session session(ui);
   CurrentSupport& support = session.support;
@@ -174,17 +167,38 @@ void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, co
 
   confirmOutputOptions(drawing, OutputAction::ExportToCad, support, ui);
   if (!ui.texts.empty()) return failed("its output options failed");
+  drawing.warnings = titleBlockTextWarnings(support);
   const fs::path dxf = folder / (drawing.stem + ".dxf");
-  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty())
+  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty()) {
+    // A drawing is produced whole or not at all: no DXF with a faulty table stays.
+    fs::remove(dxf, error);
+    drawing.notWritten = ui.saveFailed;
     return failed("its export failed");
+  }
 
   confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, support, ui);
   drawing.page = support;
-  if (!ui.texts.empty() || !writePagePdf(folder / (drawing.stem + ".pdf"), support, ui, stamp) || !ui.texts.empty()) {
+  const fs::path pdf = folder / (drawing.stem + ".pdf");
+  const bool confirmed = ui.texts.empty();
+  const bool written = confirmed && writePagePdf(pdf, support, ui, stamp);
+  if (!written || !ui.texts.empty()) {
     // A drawing is produced whole or not at all.
     fs::remove(dxf, error);
+    fs::remove(pdf, error);
+    drawing.notWritten = confirmed && !written;
     return failed("its print page failed");
   }
+}
+
+// A drawing's two files are whole only together: an interruption before both
+// are in place removes both.
+void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
+  const fs::path dxf = folder / (drawing.stem + ".dxf");
+  const fs::path pdf = folder / (drawing.stem + ".pdf");
+  removeOnInterrupt(dxf);
+  removeOnInterrupt(pdf);
+  produceFiles(drawing, start, folder, stamp);
+  keepOnInterrupt({dxf, pdf});
 }
 
 // The workers take the drawings in turn; the calling thread shows progress.
@@ -244,7 +258,7 @@ std::vector<WorkbookSheet> workbookSheets(const ReportLists& lists, const std::v
   const std::vector<std::string> massHeadings = {"MASS EACH", "MASS"};
 
   std::vector<WorkbookSheet> sheets(3);
-  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 7, 9, 10}};
+  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 3, 4, 5, 6, 7, 9, 10}};
   sheets[0].headings.insert(sheets[0].headings.end(), massHeadings.begin(), massHeadings.end());
   const PageTable summaryTable = summaryPageTable(lists.summary);
   for (int r = 1; r <= summaryTable.rowCount(); ++r) {
@@ -264,10 +278,14 @@ std::vector<WorkbookSheet> workbookSheets(const ReportLists& lists, const std::v
   sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0, 4, 5}};
   sheets[2].headings.push_back("DRAWING NO");
   sheets[2].headings.insert(sheets[2].headings.end(), massHeadings.begin(), massHeadings.end());
+  // The drawings produced, each with the item and number its files are named by; they are the
+  // summary rows of the lists, in order.
+  std::size_t listed = 0;
   for (const Drawing& drawing : drawings) {
+    if (drawing.skipped) continue;
     sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
-                              drawing.skipped ? std::string() : drawing.drawingNumber});
-    for (std::string& mass : supportMasses(drawing.item - 1)) sheets[2].rows.back().push_back(mass);
+                              drawing.drawingNumber});
+    for (std::string& mass : supportMasses(listed++)) sheets[2].rows.back().push_back(mass);
   }
   return sheets;
 }
@@ -275,6 +293,63 @@ std::vector<WorkbookSheet> workbookSheets(const ReportLists& lists, const std::v
 // A mass on the cover, to ten grams (or hundredths of a pound); blank when not known.
 std::string coverMass(const std::optional<double>& mass) {
   return mass ? FormatNumber(*mass, 2, NumberFormat{}) : std::string();
+}
+
+// "L 2000 ABOVE MAXIMUM 1500" for a summary row drawn with lengths above
+// its standard's maxima; nothing when it has none.
+std::optional<std::string> overMaximumOf(const SummaryRow& row, StandardLengths& standards) {
+  const std::optional<OutputOptionsModel>& opened = standards.optionsFor(row.supportNumber);
+  if (!opened) return std::nullopt;
+  OutputOptionsModel options = *opened;
+  options.fillLengths(lengthsOf(row));
+  std::string text;
+  for (const LengthOverMaximum& over : options.lengthsOverMaximum())
+    text += (text.empty() ? "" : ", ") + over.name + " " + over.length + " ABOVE MAXIMUM " + over.maximum;
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+// The six fields a summary row and the report rows it stands for share.
+template <typename Row>
+std::string rowKey(const Row& row) {
+  std::string key;
+  for (const std::string* field : {&row.supportNumber, &row.lengthL, &row.lengthH, &row.lengthL1, &row.lengthL2,
+                                   &row.customNote})
+    key += std::to_string(field->size()) + ':' + *field;
+  return key;
+}
+
+// The report lines of the rows a summary row stands for.
+std::vector<int> reportLinesOf(const SummaryRow& summary, const std::vector<ReportRow>& rows) {
+  const std::string key = rowKey(summary);
+  std::vector<int> lines;
+  for (const ReportRow& row : rows)
+    if (rowKey(row) == key) lines.push_back(row.line);
+  return lines;
+}
+
+// The lists of the drawings produced, and of no other: the summary rows
+// drawn, their drawing list, and the material list of the report rows they
+// stand for, with the lengths each was drawn with, and their masses. The
+// other report rows are taken out of reportRows (in place: a report may hold
+// a million rows).
+ReportLists listsOfDrawings(const std::vector<Drawing>& drawings, std::vector<ReportRow>& reportRows,
+                            const ReportContext& context) {
+  ReportLists lists;
+  std::unordered_set<std::string> drawn;
+  for (const Drawing& drawing : drawings) {
+    if (drawing.skipped) continue;
+    lists.summary.push_back(drawing.row);
+    lists.drawings.push_back({drawing.row.supportNumber, drawing.title});
+    drawn.insert(rowKey(drawing.row));
+  }
+  std::erase_if(reportRows, [&](const ReportRow& row) { return !drawn.contains(rowKey(row)); });
+  const PathFinder pathFinder = LoadPathFinder(context.baseFolder, context.ui);
+  lists.materials = BuildMaterialList(reportRows, pathFinder, {context.support.unitSystem, context.support.steelStandard},
+                                      context.references, context.baseFolder, context.ui,
+                                      {context.drawnLengths, nullptr});
+  lists.takeOff = BuildReportTakeOff(reportRows, lists.summary, lists.materials, pathFinder, context);
+  return lists;
 }
 
 }  // namespace
@@ -291,6 +366,9 @@ int runProject(const QStringList& arguments) {
                     "Drawing numbers from the project counter (counter, the default) or the support numbers (support).",
                     "counter|support"});
   parser.addOption({"jobs", "Drawings produced at once (default: the number of processors).", "N"});
+  parser.addOption({"allow-over-max",
+                    "Draw rows whose lengths are above the standard's maximum, marked in the drawing list and on the "
+                    "cover (without it they are listed and skipped)."});
   command.addTreeOptions();
   if (std::optional<int> done = command.parse(arguments)) return *done;
 
@@ -313,6 +391,7 @@ int runProject(const QStringList& arguments) {
     if (!number || given < 1 || given > 256) return command.usageError("--jobs takes a whole number from 1 to 256");
     jobs = static_cast<unsigned>(given);
   }
+  const bool allowOverMaximum = parser.isSet("allow-over-max");
   const fs::path folder = out;
   if (std::optional<std::string> problem = unwritableFolder(folder)) return fail(kNotWritten, *problem);
 
@@ -321,44 +400,36 @@ int runProject(const QStringList& arguments) {
   Session& session = batch.session();
   const fs::path reportFile = bytesOf(positional.front());
   ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
+  if (std::optional<int> unreadable = unreadableReport(reportFile)) return *unreadable;
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
-  // Drawings the catalogue does not know, with the number of report rows naming each.
-  std::map<std::string, int> unknown;
-  std::vector<const CatalogueRow*> entries;
-  for (const ReportRow& row : *rows) {
-    if (row == ReportRow{}) continue;  // an empty line, which the summary drops too
-    if (const CatalogueRow* entry = Catalogue::instance().find(row.supportNumber))
-      entries.push_back(entry);
-    else
-      ++unknown[row.supportNumber];
-  }
-  if (std::optional<int> failed = batch.start(treeOptions, entries)) return *failed;
+  if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   const fs::path base = batch.base();
   const CurrentSupport start = session.support;
 
+  // A counter that gives no numbers stops the run before anything is written.
+  std::string counter = session.support.outputDrawingNumber;
+  if (counterNumbers) {
+    const int shown = batch.ui().shown();
+    LoadDrawingNo(base, counter, session.ui);
+    if (batch.ui().shown() > shown) return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
+  }
+
+  // Each length as its drawing is made; the standards are set up once each.
+  StandardLengths drawnLengths(session.support, session.references);
   ReportState state;
   state.reportRows = std::move(*rows);
-  std::string counter = session.support.outputDrawingNumber;
   context.baseFolder = base;
-  const ReportLists built = BuildReportLists(state, counter, context);
+  context.drawnLengths = &drawnLengths;
+  ReportLists built = BuildReportLists(state, counter, context);
+  ReportProblems& problems = built.problems;
   const std::vector<SummaryRow>& summary = built.summary;
   const std::vector<DrawingListRow>& drawingList = built.drawings;
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
 
-  // The summary leaves out drawings its sort-order file does not list.
-  std::map<std::string, int> leftOut;
-  for (const ReportRow& row : state.reportRows) {
-    const bool summarised = std::any_of(summary.begin(), summary.end(),
-                                        [&](const SummaryRow& s) { return s.supportNumber == row.supportNumber; });
-    if (!summarised && row != ReportRow{} && !unknown.count(row.supportNumber)) ++leftOut[row.supportNumber];
-  }
-
-  // Numbers are handed out in summary order before any work starts.
   std::vector<Drawing> drawings(summary.size());
   std::vector<Drawing*> work;
-  std::string nextNumber = counter;
   for (std::size_t i = 0; i < summary.size(); ++i) {
     Drawing& drawing = drawings[i];
     drawing.item = i + 1;
@@ -369,14 +440,30 @@ int runProject(const QStringList& arguments) {
       drawing.skipped = "not a drawing of the catalogue";
       continue;
     }
-    if (counterNumbers) {
-      drawing.drawingNumber = nextNumber;
-      nextNumber = nextCounterNumber(nextNumber);
-    } else {
-      drawing.drawingNumber = drawing.row.supportNumber;
+    if (const std::optional<std::string> over = overMaximumOf(drawing.row, drawnLengths)) {
+      if (!allowOverMaximum) {
+        drawing.skipped = *over;
+        for (int line : reportLinesOf(drawing.row, state.reportRows))
+          problems.add(line, drawing.row.supportNumber, *over + "; not drawn (--allow-over-max draws it)");
+        continue;
+      }
+      drawing.title += " - " + *over;
     }
-    drawing.stem = itemText(drawing.item) + "-" + fileNamePart(drawing.drawingNumber);
     work.push_back(&drawing);
+  }
+  // Numbers go out in summary order, all taken, and the counter written past
+  // them, before any drawing is written: a run that stops halfway leaves no
+  // number to be given again.
+  std::optional<DrawingNumbers> numbers;
+  if (counterNumbers) {
+    const TakenNumbers taken = TakeDrawingNumbers(base, work.size(), session.ui);
+    if (!taken.numbers) return counterRefused(taken);
+    numbers = taken.numbers;
+  }
+  for (std::size_t i = 0; i < work.size(); ++i) {
+    Drawing& drawing = *work[i];
+    drawing.drawingNumber = numbers ? numbers->text(i) : drawing.row.supportNumber;
+    drawing.stem = itemText(drawing.item) + "-" + fileNamePart(drawing.drawingNumber);
   }
 
   std::error_code error;
@@ -394,65 +481,60 @@ int runProject(const QStringList& arguments) {
   ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
   produceAll(work, {start, session.references}, folder, stamp, jobs, progress);
 
-  // The counter moves once for every drawing that was given a number, as an export does.
-  if (counterNumbers)
-    for (const Drawing* drawing : work) {
-      std::string number = drawing->drawingNumber;
-      SaveDrawingNo(base, number, session.ui);
-    }
+  // The lists as Load to Excel writes them, and their masses, of the drawings produced.
+  const ReportLists drawn = listsOfDrawings(drawings, state.reportRows, context);
 
-  bool problems = false;
+  // A file that could not be written (a full disk) makes the run's exit 6.
+  bool notWritten = false;
   std::vector<CoverLine> cover;
   std::vector<CurrentSupport> pages;
   for (const Drawing& drawing : drawings) {
+    notWritten = notWritten || drawing.notWritten;
     if (drawing.skipped) continue;
     wrote(folder / (drawing.stem + ".dxf"));
     wrote(folder / (drawing.stem + ".pdf"));
-    const SupportMass mass = built.takeOff.supports.at(drawing.item - 1);
+    const SupportMass mass = drawn.takeOff.supports.at(cover.size());
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
                      drawing.row.quantity, coverMass(mass.each), coverMass(mass.total)});
     pages.push_back(drawing.page);
   }
 
-  // The lists as Load to Excel writes them, from the lists built above.
-  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(built, folder)) {
+  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(drawn, folder)) {
     if (write.error) {
       std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
-      problems = true;
+      notWritten = true;
     } else {
       wrote(write.file);
     }
   }
   const fs::path workbook = folder / "project.xlsx";
-  if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(built, drawings), moment)) {
+  if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(drawn, drawings), moment)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
-    problems = true;
+    notWritten = true;
   } else {
     wrote(workbook);
   }
   const fs::path combined = folder / "project.pdf";
-  std::vector<std::string> coverFoot = {totalMassText(built.takeOff, NumberFormat{})};
-  if (const std::string banner = unknownMassBanner(built.takeOff); !banner.empty()) coverFoot.push_back(banner);
+  std::vector<std::string> coverFoot = {totalMassText(drawn.takeOff, NumberFormat{})};
+  if (const std::string banner = unknownMassBanner(drawn.takeOff); !banner.empty()) coverFoot.push_back(banner);
   if (writeProjectPdf(combined, "PROJECT DRAWINGS: " + reportFile.filename().string(), {cover, coverFoot}, pages,
                       session.ui, stamp))
     wrote(combined);
   else
-    problems = true;
+    notWritten = true;
 
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 
   // The summary of the run.
+  printReportProblems(std::cerr, problems);
   std::size_t skipped = 0;
-  for (const auto& [number, count] : unknown)
-    std::cerr << kProgram << ": skipped " << number << " (" << count << (count == 1 ? " row" : " rows")
-              << " of the report): not a drawing of the catalogue\n";
-  for (const auto& [number, count] : leftOut)
-    std::cerr << kProgram << ": skipped " << number << " (" << count << (count == 1 ? " row" : " rows")
-              << " of the report): not in the sort-order file, so not in the summary\n";
   for (const Drawing& drawing : drawings) {
+    for (const std::string& warning : drawing.warnings)
+      std::cerr << kProgram << ": warning: item " << drawing.item << " " << drawing.row.supportNumber << ": "
+                << warning << "\n";
     if (!drawing.skipped) continue;
     ++skipped;
-    if (!drawing.known) continue;  // listed above
+    if (drawing.stem.empty()) continue;  // never given to a worker: listed with the report's problems
     std::cerr << kProgram << ": skipped item " << drawing.item << " " << drawing.row.supportNumber << ": "
               << *drawing.skipped << "\n";
     for (const std::string& message : drawing.messages) std::cerr << "    " << message << "\n";
@@ -462,10 +544,10 @@ int runProject(const QStringList& arguments) {
   if (counterNumbers) {
     std::string now;
     LoadDrawingNo(base, now, session.ui);
-    std::cerr << kProgram << ": drawing-number counter now " << now
-              << (treeOptions.data ? "" : " (in the run's copy of the DATA tree)") << "\n";
+    std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
-  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || problems || batch.ui().shown() > 0) return kReportedErrors;
+  if (notWritten) return fail(kNotWritten, "files could not be written (said above); every file listed is whole");
+  if (!problems.empty() || skipped > 0 || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;
 }
 

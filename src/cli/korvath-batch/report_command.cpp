@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "batch_command.h"
+#include "problem_lines.h"
+#include "app/drawn_lengths.h"
 #include "ground/data_tree.h"
 #include "reports/reports_window_model.h"
 
@@ -21,15 +23,10 @@ constexpr const char* kDescription =
     "ReportDrawingList.csv, and the material list with its unit masses and masses (kg, or lb with --units\n"
     "Inches) as ReportMassList.csv (existing files of those names are replaced; DIR is made when missing).\n"
     "The material list follows --units and --steel. A file that is not a valid report is refused with the\n"
-    "program's message. Prints the paths written.";
-
-// The catalogue's rows among the report's, for the series their parts lists live in.
-std::vector<const CatalogueRow*> catalogueRowsOf(const std::vector<ReportRow>& rows) {
-  std::vector<const CatalogueRow*> found;
-  for (const ReportRow& row : rows)
-    if (const CatalogueRow* entry = Catalogue::instance().find(row.supportNumber)) found.push_back(entry);
-  return found;
-}
+    "program's message. A row the lists cannot hold (a drawing not in the catalogue or the sort-order\n"
+    "file, a length that is not a number from 0 up, no parts list through PathFinder.txt) and a material\n"
+    "missing from MasterMaterialsIndex.csv are left out and listed with their report lines (exit code 4).\n"
+    "Prints the paths written.";
 
 }  // namespace
 
@@ -53,25 +50,31 @@ int runReport(const QStringList& arguments) {
   BatchSession batch;
   Session& session = batch.session();
   const fs::path reportFile = bytesOf(positional.front());
-  // Read first: a file that is no report needs no tree, and the rows name the series to copy.
+  // Read first: a file that is no report needs no tree.
   ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
-  const std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
+  if (std::optional<int> unreadable = unreadableReport(reportFile)) return *unreadable;
+  std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
-  if (std::optional<int> failed = batch.start(treeOptions, catalogueRowsOf(*rows))) return *failed;
+  if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   context.baseFolder = batch.base();
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return fail(kNotWritten, "cannot make the folder " + folder.string() + ": " + error.message());
 
-  if (!WriteReportLists(reportFile, folder, context)) return fail(kNotWritten, "the lists were not all written");
+  // Each length as its drawing is made: the standards are set up to find which are open.
+  StandardLengths drawnLengths(session.support, session.references);
+  context.drawnLengths = &drawnLengths;
+  const ReportListsWritten lists = WriteReportLists(std::move(*rows), folder, context);
+  if (!lists.written) return fail(kNotWritten, "the lists were not all written");
   for (GensetsFile list : {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList, GensetsFile::ReportDrawingList,
                            GensetsFile::ReportMassList}) {
     const fs::path file = folder / std::string(gensetsFileName(list));
     const fs::path written = fs::absolute(file, error);
     std::cout << (error ? file : written).string() << "\n";
   }
-  return batch.ui().shown() > 0 ? kReportedErrors : kSuccess;
+  printReportProblems(std::cerr, lists.problems);
+  return batch.ui().shown() > 0 || !lists.problems.empty() ? kReportedErrors : kSuccess;
 }
 
 }  // namespace korvath::batch

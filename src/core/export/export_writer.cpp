@@ -8,6 +8,7 @@
 #include "ground/value_reader.h"
 #include "drawing/dxf_reader.h"
 #include "drawing/title_block.h"
+#include "export/dxf_text.h"
 #include "ground/decimal_numbers.h"
 #include "units/dimension_values.h"
 #include "units/text_conversions.h"
@@ -106,11 +107,13 @@ std::string withoutLineEnds(std::string_view item) {
   return result;
 }
 
-void reportSaveCheck(UserInterface& ui, std::error_code error) {
+void reportSaveCheck(UserInterface& ui, std::error_code error, const std::filesystem::path& exportPath) {
   const bool denied = errorNumberOf(error) == kErrorPermissionDenied;
-  const char* text = denied ? "Permission denied - The file may be open"
+  std::string text = denied ? "Permission denied - The file may be open"
                             : "Un-Known error. The temporary file path may be write protected. This path can be "
                               "changed by altering TempFilePath.txt in the GENSETS folder";
+  // A full disk is no unknown error: say so rather than give advice that cannot help.
+  if (speaksForItself(error)) text = "The drawing could not be written to " + exportPath.string() + ": " + error.message();
   ui.showMessage({text, "Save Check", MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
@@ -260,12 +263,13 @@ bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, E
   for (std::size_t i = 1; i <= drawing.items.size(); ++i) {
     std::string item(drawing.item(i));
     // Each test sees the result of the one before.
-    if (contains(item, "NUMBER_OFF")) item = support.supportQuantity;
-    if (contains(item, "DRAWING_NO")) item = support.outputDrawingNumber;
-    if (contains(item, "SUPPORT_NO")) item = support.drawingNumber;
+    // The texts given to the drawing go in its character set.
+    if (contains(item, "NUMBER_OFF")) item = dxfTextOf(support.supportQuantity).bytes;
+    if (contains(item, "DRAWING_NO")) item = dxfTextOf(support.outputDrawingNumber).bytes;
+    if (contains(item, "SUPPORT_NO")) item = dxfTextOf(support.drawingNumber).bytes;
     if (contains(item, "DATE/TIME")) item = std::string(dateTime);
-    if (contains(item, "TITLE")) item = HeightsToInches(support.outputTitle);
-    if (contains(item, "CUSTOM_NOTE")) item = "CUSTOM NOTE: " + support.customNote;
+    if (contains(item, "TITLE")) item = dxfTextOf(HeightsToInches(support.outputTitle)).bytes;
+    if (contains(item, "CUSTOM_NOTE")) item = "CUSTOM NOTE: " + dxfTextOf(support.customNote).bytes;
     if (contains(item, "BORDERDATA")) item = " ";
     drawing.setItem(i, std::move(item));
 
@@ -284,7 +288,7 @@ bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, E
     bytes += "\r\n";
   }
   if (std::error_code error = writeFileReplacing(exportPath, bytes)) {
-    reportSaveCheck(ui, error);
+    reportSaveCheck(ui, error, exportPath);
     return false;
   }
   return true;

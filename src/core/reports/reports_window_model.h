@@ -30,6 +30,8 @@ struct ReportContext {
   UserInterface& ui;
   std::string supportEmail = kDefaultSupportEmail;
   NumberFormat numberFormat;
+  // The lengths each support is drawn with; null takes the rows' lengths as written.
+  DrawnLengthsPort* drawnLengths = nullptr;
 };
 
 // The tab keys.
@@ -43,7 +45,8 @@ class ReportsWindowModel {
   ReportsWindowModel(ReportState& state, ReportContext context);
 
   // The window's load: the remembered report, caption, banner, descriptions,
-  // the Project view and the path finder.
+  // the Project view and the path finder; then the rows and materials the
+  // lists leave out, and why.
   void open();
   // A tab click by key: rebuilds that tab's list and shows its first page.
   void selectTab(std::string_view key);
@@ -62,8 +65,12 @@ class ReportsWindowModel {
   const std::vector<DrawingListRow>& drawingListRows() const { return drawings_; }
   const std::vector<MaterialLine>& materialList() const { return materials_; }
   const TakeOff& takeOff() const { return takeOff_; }
+  // What the lists leave out: the window shows the count and, asked, the list.
+  const ReportProblems& problems() const { return problems_; }
 
  private:
+  MaterialListSettings materialSettings() const;
+
   ReportState& state_;
   ReportContext context_;
   SupportLists lists_;
@@ -74,6 +81,8 @@ class ReportsWindowModel {
   std::vector<DrawingListRow> drawings_;
   std::vector<MaterialLine> materials_;
   TakeOff takeOff_;
+  ReportProblems problems_;
+  std::vector<ReportRow> listedRows_;  // the report's rows the lists use
 };
 
 // Reads a report file without touching the remembered path: its rows, or
@@ -82,18 +91,34 @@ std::optional<std::vector<ReportRow>> ReadReportFile(const std::filesystem::path
                                                      const ReportContext& context);
 
 // The summary, the material list and the drawing list of a loaded report,
-// built as the reports window's tabs build them, and their masses.
+// built as the reports window's tabs build them, their masses, and what
+// they leave out.
 struct ReportLists {
   std::vector<SummaryRow> summary;
   std::vector<MaterialLine> materials;
   std::vector<DrawingListRow> drawings;
   TakeOff takeOff;  // of the materials and of each summary row's supports
+  ReportProblems problems;
 };
 
+// The rows the lists can use; the others are listed in `problems` with
+// their reasons (see checkReportRows).
+std::vector<ReportRow> rowsForTheLists(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
+                                       const ReportContext& context, ReportProblems& problems);
+
 // Attaches the short descriptions to the state's rows and builds the three
-// lists; the drawing list numbers from counter, which it moves on. Failures
-// are shown through the context's port.
+// lists from the rows they can use (the others are taken out of the state's
+// rows and listed in the result's problems, as are the materials the master
+// index lacks); the drawing list numbers from counter, which it moves on.
+// Failures are shown through the context's port.
 ReportLists BuildReportLists(ReportState& state, std::string& counter, const ReportContext& context);
+
+// The take-off of lists built from the rows (summary and materials), weighed
+// from the sources the lists were built from: the context's data tree, units,
+// sections and drawn lengths. An empty summary weighs the materials only.
+TakeOff BuildReportTakeOff(const std::vector<ReportRow>& rows, const std::vector<SummaryRow>& summary,
+                           const std::vector<MaterialLine>& materials, const PathFinder& pathFinder,
+                           const ReportContext& context);
 
 // One spreadsheet file written into a folder, and how it went.
 struct SpreadsheetWrite {
@@ -109,9 +134,17 @@ std::vector<SpreadsheetWrite> WriteReportSpreadsheets(const ReportLists& lists, 
 // One call for a command-line report: loads the report file and writes the
 // summary, the material list and the drawing list into the folder under
 // their usual names (ReportSummaryFile.csv, ReportMaterialList.csv,
-// ReportDrawingList.csv) with ReportMassList.csv. False when the report did not load or a file could
-// not be written (each failure shown through the port).
-bool WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
-                      ReportContext& context);
+// ReportDrawingList.csv) with ReportMassList.csv. `written` is false when
+// the report did not load or a file could not be written (each failure shown
+// through the port); `problems` lists what the lists leave out.
+struct ReportListsWritten {
+  bool written = false;
+  ReportProblems problems;
+};
+ReportListsWritten WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
+                                    ReportContext& context);
+// The same for a report already read (its rows are used up).
+ReportListsWritten WriteReportLists(std::vector<ReportRow> rows, const std::filesystem::path& folder,
+                                    ReportContext& context);
 
 }  // namespace korvath

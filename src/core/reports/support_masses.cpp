@@ -1,20 +1,27 @@
 #include "reports/support_masses.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "ground/value_reader.h"
 #include "parts/master_materials_index.h"
+#include "parts/variable_length.h"
 
 namespace korvath {
 namespace {
 
 constexpr double kThousandths = 1000.0;
 
-// A support's list depends on its drawing and lengths only.
-std::string lengthsKey(const ReportRow& row) {
+// A support's list depends on its drawing and lengths only. Each text goes
+// in after its length, so that no two lists of texts make the same key.
+std::string lengthsKey(const std::string& supportNumber, const SupportLengths& lengths) {
   std::string key;
-  for (const std::string* text : {&row.supportNumber, &row.lengthL, &row.lengthH, &row.lengthL1, &row.lengthL2}) {
-    key += std::to_string(text->size());
+  key.reserve(supportNumber.size() + lengths.l.size() + lengths.h.size() + lengths.l1.size() + lengths.l2.size() + 20);
+  for (const std::string* text : {&supportNumber, &lengths.l, &lengths.h, &lengths.l1, &lengths.l2}) {
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), text->size()).ptr;
+    key.append(digits, end);
     key += ':';
     key += *text;
   }
@@ -35,39 +42,59 @@ MassCalculator::MassCalculator(MassSources sources, UserInterface& ui)
   for (const MasterIndexRow& row : LoadSortOrderFileMatList(sources_.baseFolder, faults)) ++indexRows_[row.materialId];
 }
 
-const SupportLines& MassCalculator::linesOf(const ReportRow& row) {
-  auto [at, added] = bySupport_.try_emplace(lengthsKey(row));
-  SupportLines& support = at->second;
-  if (!added) return support;
-  // The steps of the project's list for this one row, on files read once for
-  // all rows; with UK names, so that each line keeps the size its parts list gives.
-  MessageCounter faults;
-  std::vector<MaterialLine> raw;
-  partsReader_.AddPartsList(row, raw, faults);
+const SupportLines& MassCalculator::linesOf(const std::string& supportNumber, const SupportLengths& written) {
+  auto [at, added] = byWritten_.try_emplace(lengthsKey(supportNumber, written), nullptr);
+  if (!added) return *at->second;
+  const SupportLengths drawn =
+      sources_.drawnLengths ? sources_.drawnLengths->drawnLengths(supportNumber, written) : written;
+  auto [list, listAdded] = byDrawn_.try_emplace(lengthsKey(supportNumber, drawn));
+  if (listAdded) list->second = listOf(supportNumber, drawn);
+  at->second = &list->second;
+  return list->second;
+}
+
+SupportLines MassCalculator::listOf(const std::string& supportNumber, const SupportLengths& drawn) {
+  SupportLines support;
+  const PartsListLines* list = partsReader_.listFor(supportNumber);
+  if (!list) return support;
+  support.complete = list->complete;
+  // The steps of the project's list for this one support, on files read once
+  // for all; with UK names, so that each line keeps the size its parts list gives.
+  std::vector<MaterialLine> raw = list->lines;
+  for (MaterialLine& line : raw)
+    if (isVariableQuantity(line.quantity))
+      line.quantity = reportRowVariableQuantity(supportNumber, drawn, line.lengthAllowance, sources_.settings.units);
   std::vector<MaterialLine> lines = DetermineUniqueItemsMatList(raw);
   TotalUniqueItemsMatList(lines, raw, {sources_.settings.units, SteelStandard::UK}, ReferenceLists{});
-  support.complete =
-      faults.count() == 0 &&
-      FindPartsListForRow(row, sources_.pathFinder, sources_.baseFolder, sources_.settings.units).has_value();
-  for (const MaterialLine& line : lines) {
-    // Only materials of the master index are listed, once for each of its rows with their ID.
-    const auto listed = indexRows_.find(std::string(trimBlanks(line.materialId)));
-    if (listed == indexRows_.end()) continue;
-    support.lines.push_back(weigh(row, line));
-    support.lines.back().timesListed = listed->second;
-  }
+  support.lines = &weighedLinesOf(supportNumber, lines);
+  for (const WeighedLine& line : *support.lines) support.quantities.push_back(LeadingNumber(lines[line.position].quantity));
   return support;
 }
 
-WeighedLine MassCalculator::weigh(const ReportRow& row, const MaterialLine& line) {
+const std::vector<WeighedLine>& MassCalculator::weighedLinesOf(const std::string& supportNumber,
+                                                               const std::vector<MaterialLine>& lines) {
+  auto [at, added] = byNumber_.try_emplace(supportNumber);
+  if (!added) return at->second;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // Only materials of the master index are listed, once for each of its rows with their ID.
+    const auto listed = indexRows_.find(std::string(trimBlanks(lines[i].materialId)));
+    if (listed == indexRows_.end()) continue;
+    at->second.push_back(weigh(supportNumber, lines[i]));
+    at->second.back().timesListed = listed->second;
+    at->second.back().position = i;
+  }
+  return at->second;
+}
+
+WeighedLine MassCalculator::weigh(const std::string& supportNumber, const MaterialLine& line) {
   WeighedLine weighed;
   weighed.line = line;
-  weighed.quantity = LeadingNumber(line.quantity);
+  weighed.line.quantity.clear();  // each support has its own
   weighed.listedSize =
       sources_.settings.steel == SteelStandard::US ? UsSectionName(line.size, sources_.references) : line.size;
   // "SELECTED SIZE" weighs as the standard's own size; one without a size stays unknown.
   const std::optional<std::string> size =
-      line.size == kSelectedSize ? selectedSizes_.of(row.supportNumber) : weighed.listedSize;
+      line.size == kSelectedSize ? selectedSizes_.of(supportNumber) : weighed.listedSize;
   if (size)
     weighed.unitMass =
         unitMasses_.unitMassOf(sources_.settings.units, {line.materialId, *size, line.description, line.units});
@@ -75,13 +102,14 @@ WeighedLine MassCalculator::weigh(const ReportRow& row, const MaterialLine& line
 }
 
 SupportMass SupportMassOf(const SummaryRow& row, MassCalculator& calculator) {
-  const ReportRow support{row.supportNumber, row.lengthL, row.lengthH, row.lengthL1, row.lengthL2, row.customNote, {}};
-  const SupportLines& lines = calculator.linesOf(support);
+  const SupportLines& lines =
+      calculator.linesOf(row.supportNumber, {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2});
   if (!lines.complete) return {};
   double each = 0;
-  for (const WeighedLine& line : lines.lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const WeighedLine& line = (*lines.lines)[i];
     if (!line.unitMass) return {};
-    each += line.timesListed * line.quantity * *line.unitMass;
+    each += line.timesListed * lines.quantities[i] * *line.unitMass;
   }
   return {roundedMass(each), roundedMass(roundedMass(each) * LeadingNumber(row.quantity))};
 }

@@ -6,7 +6,6 @@
 // project's list, its quantities follow the same rules, so the supports and
 // the project's materials weigh the same. A mass not known is nothing, never 0.
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -27,20 +26,25 @@ namespace korvath {
 // the thousandth of a pound, as the lists show them.
 double roundedMass(double mass);
 
-// One line of a support's material list as the take-off weighs it.
+// One line of the material list of a drawing's supports as the take-off
+// weighs it: what it is and what one unit of it weighs, whatever the lengths.
 struct WeighedLine {
   MaterialLine line;              // UK section names, "SELECTED SIZE" as the list keeps it
-  double quantity = 0;            // for one support
   std::string listedSize;         // the size the project's material list shows (US names under US)
   std::optional<double> unitMass; // of the size itself ("SELECTED SIZE" as the standard's own)
   int timesListed = 1;            // an ID the master index holds twice is listed twice
+  std::size_t position = 0;       // among the lines of the drawing's list, those the index lacks too
 };
 
-// The material list of one support: its lines, and whether its parts list
-// was there and read whole (the lines read before a fault are kept).
+// The material list of one support: the weighed lines of its drawing (shared
+// by all its supports) with this support's quantity of each, and whether its
+// parts list was there and read whole (the lines read before a fault are kept).
 struct SupportLines {
-  std::vector<WeighedLine> lines;
+  const std::vector<WeighedLine>* lines = nullptr;
+  std::vector<double> quantities;  // of each line, for one support
   bool complete = false;
+
+  std::size_t size() const { return lines ? lines->size() : 0; }
 };
 
 struct SupportMass {
@@ -55,6 +59,7 @@ struct MassSources {
   std::filesystem::path baseFolder;
   MaterialListSettings settings;
   const ReferenceLists& references;  // the section equivalents in force for US names
+  DrawnLengthsPort* drawnLengths = nullptr;  // as the project's list is given it
 };
 
 class MassCalculator {
@@ -62,23 +67,32 @@ class MassCalculator {
   // Loads UnitMasses.csv (its failure shown through the port) and the master index.
   MassCalculator(MassSources sources, UserInterface& ui);
 
-  // The weighed material list of one support with the row's lengths, built by
-  // the steps of the project's list. A fault of its files was shown when the
-  // project's list was built, so it is only counted here.
-  const SupportLines& linesOf(const ReportRow& row);
+  // The weighed material list of one support of the drawing number with the
+  // lengths a report row writes, built as the project's list builds it: drawn
+  // with the lengths the drawing takes, each "VAR" line as its material table
+  // gives it. A fault of its files was shown when the project's list was
+  // built, so it is only counted here.
+  const SupportLines& linesOf(const std::string& supportNumber, const SupportLengths& written);
 
   const UnitMasses& unitMasses() const { return unitMasses_; }
   UnitSystem units() const { return sources_.settings.units; }
 
  private:
-  WeighedLine weigh(const ReportRow& row, const MaterialLine& line);
+  SupportLines listOf(const std::string& supportNumber, const SupportLengths& drawn);
+  // The lines of the drawing's list, weighed once: which lines there are does
+  // not depend on the lengths, only their quantities do.
+  const std::vector<WeighedLine>& weighedLinesOf(const std::string& supportNumber,
+                                                 const std::vector<MaterialLine>& lines);
+  WeighedLine weigh(const std::string& supportNumber, const MaterialLine& line);
 
   MassSources sources_;
   UnitMasses unitMasses_;
   ReportPartsReader partsReader_;
   SelectedSizes selectedSizes_;
   std::unordered_map<std::string, int> indexRows_;  // the rows of each ID in the master index
-  std::map<std::string, SupportLines> bySupport_;
+  std::unordered_map<std::string, std::vector<WeighedLine>> byNumber_;
+  std::unordered_map<std::string, SupportLines> byDrawn_;
+  std::unordered_map<std::string, const SupportLines*> byWritten_;
 };
 
 // The mass of one support of a summary row and the row's total (times its

@@ -1,7 +1,10 @@
 #include "reports/take_off.h"
 
+#include <cstdint>
 #include <map>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "ground/value_reader.h"
 
@@ -18,12 +21,13 @@ struct MaterialWeights {
   std::optional<double> firstUnitMass;
   bool known = true;
 
-  void add(const WeighedLine& line) {
+  void add(const WeighedLine& line, double quantityEach, std::int64_t supports) {
     known = known && line.unitMass.has_value();
     if (!line.unitMass) return;
     if (!firstUnitMass) firstUnitMass = line.unitMass;
-    quantity += line.quantity;
-    mass += line.quantity * *line.unitMass;
+    const double lineQuantity = quantityEach * static_cast<double>(supports);
+    quantity += lineQuantity;
+    mass += lineQuantity * *line.unitMass;
   }
   // The mass of one unit: the mean over the sizes the material merges
   // ("SELECTED SIZE" of standards of several sizes).
@@ -38,14 +42,14 @@ struct MaterialWeights {
 // stay two groups, as they stay two lines of the list.
 class ProjectMaterials {
  public:
-  void add(const WeighedLine& weighed) {
+  void add(const WeighedLine& weighed, double quantityEach, std::int64_t supports) {
     const MaterialLine& line = weighed.line;
     auto [at, added] = indexOf_.try_emplace(ListedMaterial{line.materialId, line.size, line.description}, weights_.size());
     if (added) {
       weights_.emplace_back();
       byListedName_[{line.materialId, weighed.listedSize, line.description}].push_back(at->second);
     }
-    weights_[at->second].add(weighed);
+    weights_[at->second].add(weighed, quantityEach, supports);
   }
 
   // The group a line of the project's list stands for: the k-th line of a
@@ -76,10 +80,20 @@ TakeOff BuildTakeOff(const std::vector<ReportRow>& rows, const std::vector<Summa
   takeOff.units = calculator.units();
   takeOff.unitMassesFound = calculator.unitMasses().present();
 
-  // Every report row adds its support's lines, as it adds its parts to the project's list.
+  // Every report row adds its support's lines, as it adds its parts to the
+  // project's list; rows of one list are counted first, so that a report of
+  // a million rows adds each distinct support's lines once.
+  std::vector<std::pair<const SupportLines*, std::int64_t>> supports;
+  std::unordered_map<const SupportLines*, std::size_t> placeOf;
+  for (const ReportRow& row : rows) {
+    const SupportLines* lines = &calculator.linesOf(row.supportNumber, lengthsOf(row));
+    auto [at, added] = placeOf.try_emplace(lines, supports.size());
+    if (added) supports.emplace_back(lines, 0);
+    ++supports[at->second].second;
+  }
   ProjectMaterials project;
-  for (const ReportRow& row : rows)
-    for (const WeighedLine& line : calculator.linesOf(row).lines) project.add(line);
+  for (const auto& [lines, count] : supports)
+    for (std::size_t i = 0; i < lines->size(); ++i) project.add((*lines->lines)[i], lines->quantities[i], count);
 
   for (const MaterialLine& line : materials) {
     MaterialMass mass;

@@ -17,27 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::BatchToolTest;
+using testing::counterOf;
+using testing::dxfTexts;
 using testing::kBundledData;
 using testing::runTool;
 using testing::ToolRun;
-
-// The values of the TEXT entities of a DXF file, in file order.
-std::vector<std::string> dxfTexts(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::string> texts;
-  std::string code, value, entity;
-  auto line = [&in](std::string& into) {
-    if (!std::getline(in, into)) return false;
-    if (!into.empty() && into.back() == '\r') into.pop_back();
-    return true;
-  };
-  while (line(code) && line(value)) {
-    const std::string trimmed = code.substr(code.find_first_not_of(' ') == std::string::npos ? 0 : code.find_first_not_of(' '));
-    if (trimmed == "0") entity = value;
-    if (trimmed == "1" && entity == "TEXT") texts.push_back(value);
-  }
-  return texts;
-}
 
 std::size_t countOf(const std::vector<std::string>& texts, const std::string& text) {
   return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
@@ -51,14 +35,7 @@ std::map<std::string, fs::file_time_type> stamps(const fs::path& tree) {
   return out;
 }
 
-class KorvathBatch : public BatchToolTest {
- protected:
-  std::string counterOf(const fs::path& data) const {
-    std::ifstream in(data / "GENSETS" / "DRAWING_NO.txt", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.substr(0, text.find_first_of("\r\n"));
-  }
-};
+using KorvathBatch = BatchToolTest;
 
 TEST_F(KorvathBatch, HelpListsTheCommandsAndTheirOptions) {
   struct Case {
@@ -123,7 +100,9 @@ TEST_F(KorvathBatch, FailuresSayWhyWriteNothingAndExitWithTheirCode) {
       {{"PS-36-03-A", "--out", target, "--H", "-5"}, 2, "--H takes a length"},
       {{"PS-36-03-A", "--out", target, "--qty", "0"}, 2, "--qty takes a whole number"},
       {{"PS-36-03-A", "--out", target, "--qty", "2.5"}, 2, "--qty takes a whole number"},
-      {{"PS-36-03-A", "--out", target, "--note", "\xe4\xb8\xad"}, 2, "--note takes only characters of Windows-1252"},
+      {{"PS-36-03-A", "--out", target, "--L", "1500.5"}, 2,
+       "L 1500.5 is above this standard's maximum 1500; give --allow-over-max to draw it all the same"},
+      {{"PS-36-03-A", "--out", target, "--units", "Inches", "--L", "60"}, 2, "L 60 is above this standard's maximum 59"},
       {{"PS-06-14-A", "--out", target, "--colour", "red"}, 2, "Unknown option 'colour'"},
       // A length the standard fixes has no box in the dialog.
       {{"PS-06-14-A", "--out", target, "--L", "1234"}, 2, "PS-06-14-A leaves no length L open"},
@@ -177,12 +156,13 @@ TEST_F(KorvathBatch, TheOptionsReachTheExportedFile) {
   } cases[] = {
       {"PS-36-03-A", {"--L", "1234"}, {"1234"}},
       {"PS-36-03-A", {"--H", "777", "--L", "1234"}, {"777", "1234"}},
-      {"PS-43-01-A", {"--L1", "432", "--L2", "321", "--H", "765"}, {"432", "321", "765"}},
+      {"PS-43-01-A", {"--L1", "432", "--L2", "321", "--H", "765", "--allow-over-max"}, {"432", "321", "765"}},
       {"PS-36-03-A", {"--units", "Inches", "--L", "47.5"}, {"47.5"}},
       {"PS-36-03-A",
        {"--qty", "4321", "--note", "FOR THE PUMP HOUSE", "--drawing-no", "DWG-0042"},
        {"4321", "CUSTOM NOTE: FOR THE PUMP HOUSE", "DWG-0042"}},
       {"PS-36-03-A", {"--note", "\xe2\x82\xac 5 CAF\xc3\x89"}, {"CUSTOM NOTE: \x80 5 CAF\xc9"}},  // in Windows-1252
+      {"PS-36-03-A", {"--note", "\xe4\xb8\xad LINE"}, {"CUSTOM NOTE: ? LINE"}},  // no Windows-1252 form
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.front() + " " + c.options.back());
@@ -191,6 +171,10 @@ TEST_F(KorvathBatch, TheOptionsReachTheExportedFile) {
     ToolRun run = runTool(arguments, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.output, out("given.dxf").string() + "\n");
+    const bool lost = std::find(c.shows.begin(), c.shows.end(), "CUSTOM NOTE: ? LINE") != c.shows.end();
+    EXPECT_EQ(run.errors, lost ? "korvath-batch: warning: The custom note holds characters that a drawing cannot hold "
+                                 "(\xe4\xb8\xad); they are written as \"?\".\n"
+                               : "");
     const std::vector<std::string> texts = dxfTexts(out("given.dxf"));
     for (const std::string& text : c.shows) {
       EXPECT_EQ(countOf(texts, text), 1u) << text;
@@ -215,13 +199,16 @@ TEST_F(KorvathBatch, NextDrawingNumberTakesTheCounterAndMovesItOnInTheGivenTree)
   } steps[] = {
       {{"--drawing-no", "next"}, 0, "00041", "\"42\""},
       {{"--drawing-no", "next"}, 0, "00042", "\"43\""},
-      // A number given by hand leaves the counter alone.
+      // A number given by hand moves the counter past it, never back.
       {{"--drawing-no", "7"}, 0, "7", "\"43\""},
+      {{"--drawing-no", "00050"}, 0, "00050", "\"51\""},
+      {{"--drawing-no", "PUMP-7"}, 0, "PUMP-7", "\"51\""},
+      {{}, 0, "PS-36-03-A", "\"51\""},
       // A drawing that is not written uses up no number.
-      {{"--drawing-no", "next", "--out", "/proc/korvath-batch-test.dxf"}, 6, "", "\"43\""},
+      {{"--drawing-no", "next", "--out", "/proc/korvath-batch-test.dxf"}, 6, "", "\"51\""},
   };
   for (const Step& step : steps) {
-    SCOPED_TRACE(step.counterAfter + " " + step.options.back());
+    SCOPED_TRACE(step.counterAfter + " " + (step.options.empty() ? "" : step.options.back()));
     fs::remove(out("next.dxf"));
     std::vector<std::string> arguments = {"export", "PS-36-03-A", "--out", out("next.dxf").string(), "--data",
                                           data.string()};
@@ -233,11 +220,7 @@ TEST_F(KorvathBatch, NextDrawingNumberTakesTheCounterAndMovesItOnInTheGivenTree)
       EXPECT_FALSE(fs::exists(out("next.dxf")));
       continue;
     }
-    const std::vector<std::string> texts = dxfTexts(out("next.dxf"));
-    const auto label = std::find(texts.begin(), texts.end(), "DRAWING NO.");
-    ASSERT_NE(label, texts.end());
-    ASSERT_NE(label + 1, texts.end());
-    EXPECT_EQ(*(label + 1), step.drawingNumber);
+    EXPECT_EQ(testing::titleBlockDrawingNumber(out("next.dxf")), step.drawingNumber);
   }
   EXPECT_EQ(counterOf(kBundledData), bundledCounter);
 }

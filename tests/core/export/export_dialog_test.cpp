@@ -6,12 +6,14 @@
 
 #include "ground/value_writer.h"
 #include "export_fixture.h"
+#include "test_support.h"
 
 namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::ExportTree;
+using testing::readFileBytes;
 
 // Answers the save dialog from a queue (cancelling when it runs out) and
 // remembers what it was opened with.
@@ -66,6 +68,20 @@ TEST_F(ExportAsTest, WritesConfirmsAndMovesTheCounterOn) {
                                           MessageIcon::Information, MessageButtons::Ok}));
 }
 
+TEST_F(ExportAsTest, ACharacterTheDrawingCannotHoldIsSaidBeforeTheConfirmation) {
+  tree.support.customNote = "PIPE \xCE\xA9 12";
+  tree.support.outputDrawingNumber = "N\xC2\xBA 41";  // Nº: Windows-1252 has it
+  const fs::path target = projects / "note.dxf";
+  dialog.answers = {target};
+  EXPECT_EQ(run().outcome, ExportOutcome::Exported);
+  ASSERT_EQ(tree.ui.messages.size(), 2u);
+  EXPECT_EQ(tree.ui.messages[0],
+            (Message{"The custom note holds characters that a drawing cannot hold (\xCE\xA9); they are written as \"?\".",
+                     "Export To Cad", MessageIcon::Exclamation, MessageButtons::Ok}));
+  EXPECT_EQ(tree.ui.messages[1].title, "Confirmation");
+  EXPECT_NE(readFileBytes(target).find("CUSTOM NOTE: PIPE ? 12\r\n"), std::string::npos);
+}
+
 TEST_F(ExportAsTest, NextExportStartsInTheFolderLastUsed) {
   dialog.answers = {projects / "first.dxf", projects / "second"};  // typed without extension
   run();
@@ -117,6 +133,24 @@ TEST_F(ExportAsTest, FailedExportIsNotConfirmedButUsesItsNumber) {
   EXPECT_EQ(tree.ui.texts(), std::vector<std::string>{"An error has occured at LoadDxfForExportPS-10-01-A"});
   EXPECT_FALSE(fs::exists(projects / "lost.dxf"));
   EXPECT_EQ(gensets("DRAWING_NO.txt"), quoted("42"));
+}
+
+// The drawing number exported with moves the counter past it, never back;
+// the support number, the box's default, is no counter number and leaves it.
+TEST_F(ExportAsTest, TheCounterOnlyMovesPastANumberExported) {
+  const struct {
+    const char* counter;
+    const char* exported;
+    const char* after;
+  } cases[] = {{"7", "PS-10-01-A", "7"}, {"100", "41", "100"}, {"20", "41", "42"}};
+  for (const auto& c : cases) {
+    tree.folder.write("DATA/GENSETS/DRAWING_NO.txt", quoted(c.counter));
+    tree.support.outputDrawingNumber = c.exported;
+    dialog.answers = {projects / "drawing.dxf"};
+    tree.ui.answers = {MessageAnswer::Yes};
+    EXPECT_EQ(run().outcome, ExportOutcome::Exported) << c.exported;
+    EXPECT_EQ(gensets("DRAWING_NO.txt"), quoted(c.after)) << c.counter << " " << c.exported;
+  }
 }
 
 TEST_F(ExportAsTest, UnreadableExportPathGoesOnWithTheFolderAsItStood) {

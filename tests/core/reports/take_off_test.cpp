@@ -139,6 +139,31 @@ TEST_F(TakeOffTest, TheStandardsOwnSizesAreWeighedApartThoughTheListMergesThem) 
   EXPECT_NEAR(rowSums(takeOff).total, takeOff.total, 1e-9);
 }
 
+// Members are as long as their drawings make them: the drawn lengths give the
+// list's quantity and the supports' masses alike.
+class LongerMembers : public DrawnLengthsPort {
+ public:
+  SupportLengths drawnLengths(const std::string&, const SupportLengths& written) override {
+    return {"2000", written.h, written.l1, written.l2};
+  }
+};
+
+TEST_F(TakeOffTest, SupportsWeighTheLengthsTheirDrawingsAreMadeWith) {
+  LongerMembers drawn;
+  ReportState state;
+  state.reportRows = {reportRow(kC, "A"), reportRow(kC, "B", "700"), reportRow(kC, "A")};
+  ReportContext context = tree.context();
+  context.drawnLengths = &drawn;
+  std::string counter = "1";
+  const ReportLists built = BuildReportLists(state, counter, context);
+  EXPECT_TRUE(tree.ui.messages.empty()) << tree.ui.texts().front();
+  ASSERT_EQ(built.materials.size(), 1u);
+  EXPECT_EQ(built.materials[0].quantity, "7.5");  // 3 x (2000 + 300 + 200) mm
+  EXPECT_EQ(built.takeOff.supports, (std::vector<SupportMass>{{57.5, 115}, {57.5, 57.5}}));
+  EXPECT_EQ(built.takeOff.materials, (std::vector<MaterialMass>{{23, 172.5}}));
+  EXPECT_DOUBLE_EQ(built.takeOff.total, 172.5);
+}
+
 TEST(MassTexts, TotalsInKilogramsAndTonnesOrPoundsAndShortTons) {
   TakeOff takeOff;
   takeOff.total = 12345.678;
