@@ -52,19 +52,8 @@ const char* materialStandardOf(const std::string& id) {
   return "";
 }
 
-enum class Unit { Number, Length, Area };
-
-struct PartsLine {
-  std::string id;
-  SampleValue size;
-  std::string description;
-  double quantity;  // count, metres or square metres
-  Unit unit;
-  bool variable = false;    // "VAR": follows from the support's lengths
-  double allowance = 0;     // millimetres added to the lengths of a "VAR" line
-};
-
 const SampleValue kSelectedSize = V::text("SELECTED SIZE");
+const char* const kTrunnionPipe = "4";
 
 V plate(double length, double width, double thickness) {
   auto inch = [](double mm) { return inchFractionText(mm / 25.4); };
@@ -150,7 +139,8 @@ void shoeLines(ListBuilder& list, int series) {
 }
 
 void trunnionLines(ListBuilder& list) {
-  list.addVariable("PP01", V::text("TO SUIT"), "TRUNNION PIPE");
+  // The 150 square end plate takes a 4 inch pipe; a size "to suit" would have no mass to take off.
+  list.addVariable("PP01", pipeWithWall(kTrunnionPipe), "TRUNNION PIPE");
   list.add("PL01", plate(150, 150, list.mm("E")), "END PLATE", 1, Unit::Number);
 }
 
@@ -208,7 +198,7 @@ void steelworkLines(ListBuilder& list, int series) {
   } else {
     list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "SHELL PAD", 1, Unit::Number);
   }
-  if (list.has("CAP")) list.add("PL01", V::text(list.text("CAP") + "x10"), "CAP PLATE", 1, Unit::Number);
+  if (list.has("CAP")) list.add("PL01", plate(list.mm("CAP"), list.mm("CAP"), 10), "CAP PLATE", 1, Unit::Number);
   if (list.has("U-BOLT")) list.add("UB01", thread(list.text("U-BOLT")), "U-BOLT TO SUIT LINE", 1, Unit::Number);
   if (list.has("GROUT"))
     list.add("GR01", V::text("25 THK"), "GROUT UNDER BASE PLATE", 2 * list.mm("P") * list.mm("P") / 1e6, Unit::Area);
@@ -291,7 +281,7 @@ std::string unitText(Unit unit, UnitSystem units) {
 
 }  // namespace
 
-std::string partsListContent(int series, int standard, char letter, UnitSystem units) {
+std::vector<PartsLine> partsLines(int series, int standard, char letter) {
   ListBuilder list(series, standard);
   switch (const SupportFamily family = familyOf(series)) {
     case SupportFamily::PipeGuide: pipeGuideLines(list, series); break;
@@ -316,10 +306,13 @@ std::string partsListContent(int series, int standard, char letter, UnitSystem u
     case SupportFamily::ShearLug: padAndLugLines(list, family); break;
   }
   variantLines(list, letter);
+  return std::move(list.lines);
+}
 
+std::string partsListContent(int series, int standard, char letter, UnitSystem units) {
   std::string out = "\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"MATERIAL STANDARD\",\"QTY\",\"UNITS\",\"ALLOWANCE\"\r\n";
   int item = 0;
-  for (const PartsLine& line : list.lines) {
+  for (const PartsLine& line : partsLines(series, standard, letter)) {
     const double allowance = units == UnitSystem::Metric ? line.allowance : std::round(line.allowance / 25.4);
     out += std::to_string(++item) + "," + quoted(line.id) + "," + quoted(line.size.render(units)) + "," +
            quoted(line.description) + "," + quoted(materialStandardOf(line.id)) + "," + quantityText(line, units) + "," +
