@@ -27,6 +27,8 @@
 #include "project_production.h"
 #include "project_progress.h"
 #include "project_workbook.h"
+#include "ground/decimal_numbers.h"
+#include "reports/mass_texts.h"
 #include "reports/reports_window_model.h"
 #include "staging_folder.h"
 
@@ -42,17 +44,18 @@ constexpr const char* kDescription =
     "them open), quantity and custom note, exported as EXPORT TO CAD does to <item>-<drawing no>.dxf and its\n"
     "print page written to <item>-<drawing no>.pdf (item: the summary row, three digits). Beside them:\n"
     "ReportSummaryFile.csv, ReportMaterialList.csv and ReportDrawingList.csv as Load to Excel writes them,\n"
-    "project.xlsx with the three lists on three sheets, and project.pdf, a cover listing the drawings followed\n"
-    "by every print page in drawing-list order. DIR is made when missing; files of those names are replaced,\n"
-    "each only once complete. Drawing numbers come from the project counter (GENSETS/DRAWING_NO.txt, one\n"
-    "number a drawing, in summary order; all taken before any drawing is written) or, with\n"
-    "--numbering support, are the support numbers. A report row the lists cannot hold (a drawing not in\n"
-    "the catalogue or the sort-order file, a length that is not a number from 0 up, no parts list), a\n"
-    "length above the standard's maximum (drawn with --allow-over-max, and then marked in the drawing\n"
-    "list and on the cover), and a drawing that cannot be produced are listed with their report lines and\n"
-    "skipped (exit code 4); the rest is still produced, and the lists hold exactly the drawings produced.\n"
-    "The DXF stamp and the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths\n"
-    "written.";
+    "ReportMassList.csv (the material list with its masses), project.xlsx with the three lists and their\n"
+    "masses on three sheets, and project.pdf, a cover listing the drawings with their masses and the\n"
+    "project's total followed by every print page in drawing-list order. DIR is made when missing; files\n"
+    "of those names are replaced, each only once complete. Drawing numbers come from the project counter\n"
+    "(GENSETS/DRAWING_NO.txt, one number a drawing, in summary order; all taken before any drawing is\n"
+    "written) or, with --numbering support, are the support numbers. A report row the lists cannot hold\n"
+    "(a drawing not in the catalogue or the sort-order file, a length that is not a number from 0 up, no\n"
+    "parts list), a length above the standard's maximum (drawn with --allow-over-max, and then marked in\n"
+    "the drawing list and on the cover), and a drawing that cannot be produced are listed with their report\n"
+    "lines and skipped (exit code 4); the rest is still produced, and the lists and masses hold exactly the\n"
+    "drawings produced. The DXF stamp and the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set.\n"
+    "Prints the paths written.";
 
 // What the tool does with one row of the summary.
 struct Drawing {
@@ -113,27 +116,53 @@ std::vector<std::string> headingsOf(const ViewLayout& layout, std::size_t column
 }
 
 // The workbook's sheets: the lists as the spreadsheet files have them, and
-// the drawing list with each drawing's number. Item and quantity columns are numbers.
-std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary,
-                                          const std::vector<MaterialLine>& materials,
-                                          const std::vector<Drawing>& drawings) {
+// the drawing list with each drawing's number; the summary and drawing list
+// with each support's mass and the row's, the material list with its masses
+// and the project's total at its foot. Items, quantities and masses are numbers.
+std::vector<WorkbookSheet> workbookSheets(const ReportLists& lists, const std::vector<Drawing>& drawings) {
+  const TakeOff& takeOff = lists.takeOff;
+  const auto supportMasses = [&takeOff](std::size_t row) {
+    const SupportMass mass = row < takeOff.supports.size() ? takeOff.supports[row] : SupportMass{};
+    return std::vector<std::string>{massCell(mass.each), massCell(mass.total)};
+  };
+  const std::vector<std::string> massHeadings = {"MASS EACH", "MASS"};
+
   std::vector<WorkbookSheet> sheets(3);
-  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 3, 4, 5, 6, 7}};
-  const PageTable summaryTable = summaryPageTable(summary);
-  for (int r = 1; r <= summaryTable.rowCount(); ++r) sheets[0].rows.push_back(tableRow(summaryTable, r, 9));
+  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 3, 4, 5, 6, 7, 9, 10}};
+  sheets[0].headings.insert(sheets[0].headings.end(), massHeadings.begin(), massHeadings.end());
+  const PageTable summaryTable = summaryPageTable(lists.summary);
+  for (int r = 1; r <= summaryTable.rowCount(); ++r) {
+    sheets[0].rows.push_back(tableRow(summaryTable, r, 9));
+    for (std::string& mass : supportMasses(static_cast<std::size_t>(r - 1))) sheets[0].rows.back().push_back(mass);
+  }
 
-  sheets[1] = {"Material List", headingsOf(materialsLayout(), 7), {}, {0, 5}};
-  const PageTable materialTable = materialsPageTable(materials);
-  for (int r = 1; r <= materialTable.rowCount(); ++r) sheets[1].rows.push_back(tableRow(materialTable, r, 7));
+  sheets[1] = {"Material List", headingsOf(materialsLayout(), 9), {}, {0, 5, 7, 8}};
+  const PageTable materialTable = materialsPageTable(lists.materials, takeOff.materials);
+  for (int r = 1; r <= materialTable.rowCount(); ++r) sheets[1].rows.push_back(tableRow(materialTable, r, 9));
+  const std::string unit(massUnitName(takeOff.units));
+  sheets[1].foot = {{"", "", "", "TOTAL MASS (" + unit + ")", "", "", "", "", plainNumber(roundedMass(takeOff.total))},
+                    {"", "", "", "TOTAL MASS (" + std::string(largeMassUnitName(takeOff.units)) + ")", "", "", "", "",
+                     plainNumber(totalInLargeUnit(takeOff))}};
+  if (const std::string banner = unknownMassBanner(takeOff); !banner.empty()) sheets[1].foot.push_back({"", "", "", banner});
 
-  sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0}};
+  sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0, 4, 5}};
   sheets[2].headings.push_back("DRAWING NO");
-  // The drawings produced, each with the item and number its files are named by.
-  for (const Drawing& drawing : drawings)
-    if (!drawing.skipped)
-      sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
-                                drawing.drawingNumber});
+  sheets[2].headings.insert(sheets[2].headings.end(), massHeadings.begin(), massHeadings.end());
+  // The drawings produced, each with the item and number its files are named by; they are the
+  // summary rows of the lists, in order.
+  std::size_t listed = 0;
+  for (const Drawing& drawing : drawings) {
+    if (drawing.skipped) continue;
+    sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
+                              drawing.drawingNumber});
+    for (std::string& mass : supportMasses(listed++)) sheets[2].rows.back().push_back(mass);
+  }
   return sheets;
+}
+
+// A mass on the cover, to ten grams (or hundredths of a pound); blank when not known.
+std::string coverMass(const std::optional<double>& mass) {
+  return mass ? FormatNumber(*mass, 2, NumberFormat{}) : std::string();
 }
 
 // "L 2000 ABOVE MAXIMUM 1500" for a summary row drawn with lengths above
@@ -171,8 +200,9 @@ std::vector<int> reportLinesOf(const SummaryRow& summary, const std::vector<Repo
 
 // The lists of the drawings produced, and of no other: the summary rows
 // drawn, their drawing list, and the material list of the report rows they
-// stand for, with the lengths each was drawn with. The other report rows are
-// taken out of reportRows (in place: a report may hold a million rows).
+// stand for, with the lengths each was drawn with, and their masses. The
+// other report rows are taken out of reportRows (in place: a report may hold
+// a million rows).
 ReportLists listsOfDrawings(const std::vector<Drawing>& drawings, std::vector<ReportRow>& reportRows,
                             const ReportContext& context) {
   ReportLists lists;
@@ -188,6 +218,7 @@ ReportLists listsOfDrawings(const std::vector<Drawing>& drawings, std::vector<Re
   lists.materials = BuildMaterialList(reportRows, pathFinder, {context.support.unitSystem, context.support.steelStandard},
                                       context.references, context.baseFolder, context.ui,
                                       {context.drawnLengths, nullptr});
+  lists.takeOff = BuildReportTakeOff(reportRows, lists.summary, lists.materials, pathFinder, context);
   return lists;
 }
 
@@ -352,6 +383,9 @@ int runProject(const QStringList& arguments) {
   produceDrawings(requests, jobs, setup, {start, session.references}, done);
   progress.finish();
 
+  // The lists as Load to Excel writes them, and their masses, of the drawings produced.
+  const ReportLists drawn = listsOfDrawings(drawings, state.reportRows, context);
+
   // A file that could not be written (a full disk) makes the run's exit 6.
   bool notWritten = false;
   std::vector<CoverLine> cover;
@@ -360,12 +394,11 @@ int runProject(const QStringList& arguments) {
     if (!drawing.produced) continue;
     wrote(folder / (drawing.stem + ".dxf"));
     wrote(folder / (drawing.stem + ".pdf"));
+    const SupportMass mass = drawn.takeOff.supports.at(cover.size());
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
-                     drawing.row.quantity});
+                     drawing.row.quantity, coverMass(mass.each), coverMass(mass.total)});
   }
 
-  // The lists as Load to Excel writes them, of the drawings produced.
-  const ReportLists drawn = listsOfDrawings(drawings, state.reportRows, context);
   for (const SpreadsheetWrite& write : WriteReportSpreadsheets(drawn, folder)) {
     if (write.error) {
       std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
@@ -375,8 +408,7 @@ int runProject(const QStringList& arguments) {
     }
   }
   const fs::path workbook = folder / "project.xlsx";
-  if (std::optional<std::string> problem =
-          writeWorkbook(workbook, workbookSheets(drawn.summary, drawn.materials, drawings), moment)) {
+  if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(drawn, drawings), moment)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
     notWritten = true;
   } else {
@@ -384,8 +416,11 @@ int runProject(const QStringList& arguments) {
   }
   // The cover is painted; the pages are the drawings' own files, put behind it as they were made.
   const fs::path combined = folder / "project.pdf";
+  std::vector<std::string> coverFoot = {totalMassText(drawn.takeOff, NumberFormat{})};
+  if (const std::string banner = unknownMassBanner(drawn.takeOff); !banner.empty()) coverFoot.push_back(banner);
   const fs::path coverFile = staging.path() / combined.filename();
-  if (!writeCoverPdf(coverFile, "PROJECT DRAWINGS: " + reportFile.filename().string(), cover, session.ui, stamp)) {
+  if (!writeCoverPdf(coverFile, "PROJECT DRAWINGS: " + reportFile.filename().string(), {cover, coverFoot}, session.ui,
+                     stamp)) {
     notWritten = true;
   } else if (std::optional<std::string> problem = combinedPages.write(combined, coverFile)) {
     std::cerr << kProgram << ": " << combined.string() << " not written: " << *problem << "\n";

@@ -53,24 +53,63 @@ void paintPage(QPainter& painter, const QPdfWriter& writer, const CurrentSupport
                    [&](DrawingSurface& page) { ComposePrintPage(page, false, context); });
 }
 
-// The cover's columns: heading, share of the width, and whether right-aligned.
+// The cover's columns: heading, and whether right-aligned. Every column but
+// the title is as wide as its widest text; the title takes the rest.
 struct CoverColumn {
   const char* heading;
-  double share;
   bool right;
 };
-constexpr std::array<CoverColumn, 5> kCoverColumns = {{{"ITEM", 0.08, true},
-                                                       {"DRAWING NO", 0.16, false},
-                                                       {"SUPPORT", 0.16, false},
-                                                       {"TITLE", 0.52, false},
-                                                       {"QTY", 0.08, true}}};
+constexpr std::size_t kTitleColumn = 3;
+constexpr std::array<CoverColumn, 7> kCoverColumns = {
+    {{"ITEM", true}, {"DRAWING NO", false}, {"SUPPORT", false}, {"TITLE", false}, {"QTY", true}, {"MASS EACH", true},
+     {"MASS", true}}};
+using CoverCells = std::array<QString, kCoverColumns.size()>;
+using CoverWidths = std::array<double, kCoverColumns.size()>;
+// The table's text: small enough for a drawing number, a support number and two masses beside the title.
+constexpr double kCoverPoints = 8;
 
-void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& heading,
-                const std::vector<CoverLine>& lines, std::size_t first, std::size_t pageNumber,
-                std::size_t pageCount) {
+double millimetre(const QPdfWriter& writer) { return writer.resolution() / 25.4; }
+QRectF coverArea(const QPdfWriter& writer) {
+  const double mm = millimetre(writer);
+  return paperOf(writer).adjusted(20 * mm, 20 * mm, -20 * mm, -20 * mm);
+}
+QFont coverFont(const QPdfWriter& writer, bool bold) {
+  return drawingFont("Verdana", kCoverPoints, bold, writer.resolution() / 72.0);
+}
+
+CoverCells cellsOf(const CoverLine& line) {
+  return {QString::fromStdString(line.item),        QString::fromStdString(line.drawingNumber),
+          QString::fromStdString(line.supportNumber), QString::fromStdString(line.title),
+          QString::fromStdString(line.quantity),    QString::fromStdString(line.massEach),
+          QString::fromStdString(line.mass)};
+}
+
+CoverWidths coverWidths(const QPdfWriter& writer, const Cover& cover) {
+  const QFontMetricsF headings(coverFont(writer, true), &writer);
+  const QFontMetricsF cells(coverFont(writer, false), &writer);
+  // A millimetre each side of the text, and half of one spare so that a text never just misses its room.
+  const double padding = 2.5 * millimetre(writer);
+  CoverWidths widths{};
+  for (std::size_t c = 0; c < kCoverColumns.size(); ++c) widths[c] = headings.horizontalAdvance(kCoverColumns[c].heading);
+  for (const CoverLine& line : cover.lines) {
+    const CoverCells texts = cellsOf(line);
+    for (std::size_t c = 0; c < texts.size(); ++c) widths[c] = std::max(widths[c], cells.horizontalAdvance(texts[c]));
+  }
+  double others = 0;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    widths[c] += padding;
+    if (c != kTitleColumn) others += widths[c];
+  }
+  widths[kTitleColumn] = std::max(coverArea(writer).width() - others, padding);
+  return widths;
+}
+
+void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& heading, const Cover& cover,
+                const CoverWidths& widths, std::size_t first, std::size_t pageNumber, std::size_t pageCount) {
+  const std::vector<CoverLine>& lines = cover.lines;
   const double pixelsPerPoint = writer.resolution() / 72.0;
-  const double mm = writer.resolution() / 25.4;
-  const QRectF area = paperOf(writer).adjusted(20 * mm, 20 * mm, -20 * mm, -20 * mm);
+  const double mm = millimetre(writer);
+  const QRectF area = coverArea(writer);
   painter.setPen(Qt::black);
 
   const QFont title = drawingFont("Verdana", 14, true, pixelsPerPoint);
@@ -82,33 +121,39 @@ void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& 
                    QFontMetricsF(title, &writer).elidedText(headingText, Qt::ElideRight, area.width()));
   y += 10 * mm;
 
-  const QFont bold = drawingFont("Verdana", 9, true, pixelsPerPoint);
-  const QFont plain = drawingFont("Verdana", 9, false, pixelsPerPoint);
+  const QFont bold = coverFont(writer, true);
+  const QFont plain = coverFont(writer, false);
   const double rowHeight = (area.bottom() - y) / static_cast<double>(kCoverLinesPerPage + 1);
-  const auto drawRow = [&](const std::array<QString, 5>& cells, const QFont& font) {
+  const auto drawRow = [&](const CoverCells& cells, const QFont& font) {
     painter.setFont(font);
     const QFontMetricsF metrics(font, &writer);
     double x = area.left();
     for (std::size_t c = 0; c < kCoverColumns.size(); ++c) {
-      const double width = area.width() * kCoverColumns[c].share;
-      const QRectF cell(x + mm, y, width - 2 * mm, rowHeight);
+      const QRectF cell(x + mm, y, widths[c] - 2 * mm, rowHeight);
       const QString text = metrics.elidedText(cells[c], Qt::ElideRight, cell.width());
       painter.drawText(cell, Qt::AlignVCenter | (kCoverColumns[c].right ? Qt::AlignRight : Qt::AlignLeft), text);
-      x += width;
+      x += widths[c];
     }
     y += rowHeight;
   };
-  std::array<QString, 5> headings;
+  CoverCells headings;
   for (std::size_t c = 0; c < kCoverColumns.size(); ++c) headings[c] = kCoverColumns[c].heading;
   drawRow(headings, bold);
   painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-  const std::size_t last = std::min(lines.size(), first + kCoverLinesPerPage);
+  const std::size_t last = std::min(lines.size() + cover.foot.size(), first + kCoverLinesPerPage);
   for (std::size_t i = first; i < last; ++i) {
-    const CoverLine& line = lines[i];
-    drawRow({QString::fromStdString(line.item), QString::fromStdString(line.drawingNumber),
-             QString::fromStdString(line.supportNumber), QString::fromStdString(line.title),
-             QString::fromStdString(line.quantity)},
-            plain);
+    if (i < lines.size()) {
+      drawRow(cellsOf(lines[i]), plain);
+      continue;
+    }
+    // The foot runs across the page under the last line.
+    if (i == lines.size()) painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    painter.setFont(bold);
+    const QRectF row(area.left() + mm, y, area.width() - 2 * mm, rowHeight);
+    painter.drawText(row, Qt::AlignVCenter | Qt::AlignLeft,
+                     QFontMetricsF(bold, &writer).elidedText(QString::fromStdString(cover.foot[i - lines.size()]),
+                                                             Qt::ElideRight, row.width()));
+    y += rowHeight;
   }
 }
 
@@ -123,16 +168,18 @@ bool writePagePdf(const fs::path& file, const CurrentSupport& support, UserInter
   });
 }
 
-bool writeCoverPdf(const fs::path& file, const std::string& heading, const std::vector<CoverLine>& cover,
-                   UserInterface& ui, const RunStamp& stamp) {
+bool writeCoverPdf(const fs::path& file, const std::string& heading, const Cover& cover, UserInterface& ui,
+                   const RunStamp& stamp) {
   return writeThroughQt(file, stamp, ui, [&](QPdfWriter& writer) {
     QPainter painter(&writer);
     if (!painter.isActive()) return false;
-    const std::size_t coverPages = std::max<std::size_t>(1, (cover.size() + kCoverLinesPerPage - 1) / kCoverLinesPerPage);
+    const std::size_t rows = cover.lines.size() + cover.foot.size();
+    const std::size_t coverPages = std::max<std::size_t>(1, (rows + kCoverLinesPerPage - 1) / kCoverLinesPerPage);
     bool newPage = true;
+    const CoverWidths widths = coverWidths(writer, cover);
     for (std::size_t p = 0; p < coverPages; ++p) {
       if (p > 0) newPage = newPage && writer.newPage();
-      paintCover(painter, writer, heading, cover, p * kCoverLinesPerPage, p + 1, coverPages);
+      paintCover(painter, writer, heading, cover, widths, p * kCoverLinesPerPage, p + 1, coverPages);
     }
     return painter.end() && newPage;
   });

@@ -34,13 +34,22 @@ struct CoverLine {
   std::string supportNumber;
   std::string title;
   std::string quantity;
+  std::string massEach;  // one support, blank when not known
+  std::string mass;      // the line's quantity of them
 };
 
-// The cover page(s) listing the drawings. False when the file could not be written.
-bool writeCoverPdf(const std::filesystem::path& file, const std::string& heading, const std::vector<CoverLine>& cover,
+// The cover: a line per drawing, then texts across the page at its foot (the project's mass).
+struct Cover {
+  std::vector<CoverLine> lines;
+  std::vector<std::string> foot;
+};
+
+// The cover page(s) listing the drawings. False when the file could not be
+// written (said through ui, with the reason).
+bool writeCoverPdf(const std::filesystem::path& file, const std::string& heading, const Cover& cover,
                    UserInterface& ui, const RunStamp& stamp);
 
-// The lines one cover page holds.
+// The lines one cover page holds, the foot's texts counted as lines.
 inline constexpr std::size_t kCoverLinesPerPage = 48;
 
 }  // namespace korvath::batch
