@@ -5,37 +5,32 @@
 #include <QHashFunctions>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
-#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <map>
-#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
 
-#include "app/dispatch.h"
 #include "app/drawn_lengths.h"
 #include "batch_command.h"
 #include "drawing/title_block.h"
 #include "export/drawing_number_counter.h"
-#include "export/dxf_text.h"
-#include "export/export_writer.h"
 #include "export/output_options.h"
 #include "ground/data_tree.h"
 #include "ground/temporary_files.h"
 #include "ground/value_reader.h"
-#include "parts/parts_table.h"
 #include "problem_lines.h"
 #include "project_pdf.h"
+#include "project_pdf_assembly.h"
+#include "project_production.h"
 #include "project_progress.h"
 #include "project_workbook.h"
 #include "ground/decimal_numbers.h"
 #include "reports/mass_texts.h"
 #include "reports/reports_window_model.h"
+#include "staging_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -72,25 +67,11 @@ struct Drawing {
   bool known = false;         // a drawing of the catalogue
 
   // What became of it.
+  bool produced = false;  // its files are in the folder
   std::optional<std::string> skipped;
   bool notWritten = false;  // skipped because a file of it could not be written
   std::vector<std::string> messages;
   std::vector<std::string> warnings;  // texts the drawing could not hold whole
-  CurrentSupport page;  // the record as its print page needs it
-};
-
-// Collects a worker's messages instead of writing them while others write:
-// they are shown afterwards, in summary order.
-class CollectingUserInterface : public UserInterface {
- public:
-  MessageAnswer showMessage(const Message& message) override {
-    texts.push_back(message.text);
-    // The export writer says "Save Check" when the file itself could not be written.
-    if (message.title == "Save Check") saveFailed = true;
-    return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-  }
-  std::vector<std::string> texts;
-  bool saveFailed = false;
 };
 
 // A name part of only letters, digits, '-', '_' and '.': a counter file may hold anything.
@@ -120,117 +101,6 @@ std::time_t runMoment() {
     if (*end == '\0' && value > 0) return static_cast<std::time_t>(value);
   }
   return std::time(nullptr);
-}
-
-SupportLengths lengthsOf(const SummaryRow& row) { return {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2}; }
-
-// The output options dialog as it opens for the drawing, its boxes filled
-// from the summary row, then Continue: as a person would fill it in. A
-// length the standard does not leave open has no box, so the row's value
-// for it is not used (reports hold 0 there).
-void confirmOutputOptions(const Drawing& drawing, OutputAction action, CurrentSupport& support, UserInterface& ui) {
-  OutputOptionsModel options(support, action);
-  options.fillLengths(lengthsOf(drawing.row));
-  options.numberOff = drawing.row.quantity;
-  options.customNote = drawing.row.customNote;
-  options.drawingNumber = drawing.drawingNumber;
-  options.Continue(support, ui);
-}
-
-// What every drawing starts from: the record and the section equivalents
-// the run loaded (US and EU sizes are looked up in them).
-struct RunStart {
-  const CurrentSupport& support;
-  const ReferenceLists& references;
-};
-
-// One drawing, in a session of its own that starts from the same record
-// whichever worker runs it, so the files do not depend on the order of work.
-void produceFiles(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
-  CollectingUserInterface ui;
-  Session session(ui);
-  CurrentSupport& support = session.support;
-  support = start.support;
-  session.references = start.references;
-  const std::string& number = drawing.row.supportNumber;
-  const auto failed = [&](std::string reason) {
-    drawing.skipped = std::move(reason);
-    drawing.messages = std::move(ui.texts);
-  };
-
-  support.drawingNumber = number;
-  DispatchStandard(session);
-  if (support.drawingNumber != number || !ui.texts.empty()) return failed("it could not be set up");
-  const std::optional<fs::path> partsList = currentPartsListPath(support);
-  std::error_code error;
-  if (!partsList || !fs::is_regular_file(*partsList, error)) return failed("it has no parts list");
-
-  confirmOutputOptions(drawing, OutputAction::ExportToCad, support, ui);
-  if (!ui.texts.empty()) return failed("its output options failed");
-  drawing.warnings = titleBlockTextWarnings(support);
-  const fs::path dxf = folder / (drawing.stem + ".dxf");
-  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty()) {
-    // A drawing is produced whole or not at all: no DXF with a faulty table stays.
-    fs::remove(dxf, error);
-    drawing.notWritten = ui.saveFailed;
-    return failed("its export failed");
-  }
-
-  confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, support, ui);
-  drawing.page = support;
-  const fs::path pdf = folder / (drawing.stem + ".pdf");
-  const bool confirmed = ui.texts.empty();
-  const bool written = confirmed && writePagePdf(pdf, support, ui, stamp);
-  if (!written || !ui.texts.empty()) {
-    // A drawing is produced whole or not at all.
-    fs::remove(dxf, error);
-    fs::remove(pdf, error);
-    drawing.notWritten = confirmed && !written;
-    return failed("its print page failed");
-  }
-}
-
-// A drawing's two files are whole only together: an interruption before both
-// are in place removes both.
-void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
-  const fs::path dxf = folder / (drawing.stem + ".dxf");
-  const fs::path pdf = folder / (drawing.stem + ".pdf");
-  removeOnInterrupt(dxf);
-  removeOnInterrupt(pdf);
-  produceFiles(drawing, start, folder, stamp);
-  keepOnInterrupt({dxf, pdf});
-}
-
-// The workers take the drawings in turn; the calling thread shows progress.
-void produceAll(std::vector<Drawing*>& work, const RunStart& start, const fs::path& folder,
-                const RunStamp& stamp, unsigned jobs, ProjectProgress& progress) {
-  std::atomic<std::size_t> next{0};
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<const Drawing*> finished;
-  const auto worker = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < work.size();) {
-      produce(*work[i], start, folder, stamp);
-      const std::lock_guard lock(mutex);
-      finished.push_back(work[i]);
-      changed.notify_one();
-    }
-  };
-  std::vector<std::thread> threads;
-  for (unsigned j = 0; j < std::min<std::size_t>(jobs, work.size()); ++j) threads.emplace_back(worker);
-  for (std::size_t shown = 0; shown < work.size();) {
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return finished.size() > shown; });
-    const std::vector<const Drawing*> news(finished.begin() + static_cast<std::ptrdiff_t>(shown), finished.end());
-    shown = finished.size();
-    lock.unlock();
-    std::size_t count = shown - news.size();
-    for (const Drawing* drawing : news)
-      progress.done(++count, itemText(drawing->item) + " " + drawing->row.supportNumber +
-                                 (drawing->skipped ? " skipped: " + *drawing->skipped : std::string()));
-  }
-  for (std::thread& thread : threads) thread.join();
-  progress.finish();
 }
 
 std::vector<std::string> tableRow(const PageTable& table, int row, int columns) {
@@ -358,6 +228,7 @@ int runProject(const QStringList& arguments) {
   // Qt's PDF writer lists its fonts in hash order, which a random seed would
   // change from run to run.
   QHashSeed::setDeterministicGlobalSeed();
+  keepFreedMemoryForReuse();
   SubcommandParser command("project", kUsage, kDescription);
   QCommandLineParser& parser = command.parser();
   parser.addPositionalArgument("REPORT.csv", "The project report: SUPPORT NUMBER, L=, H=, L1=, L2=, CUSTOM NOTE.");
@@ -365,7 +236,10 @@ int runProject(const QStringList& arguments) {
   parser.addOption({"numbering",
                     "Drawing numbers from the project counter (counter, the default) or the support numbers (support).",
                     "counter|support"});
-  parser.addOption({"jobs", "Drawings produced at once (default: the number of processors).", "N"});
+  parser.addOption({"jobs",
+                    "Drawings produced at once, each in a worker process of its own (default: the number of "
+                    "processors; 1: one after the other in this process).",
+                    "N"});
   parser.addOption({"allow-over-max",
                     "Draw rows whose lengths are above the standard's maximum, marked in the drawing list and on the "
                     "cover (without it they are listed and skipped)."});
@@ -478,8 +352,36 @@ int runProject(const QStringList& arguments) {
     written.push_back(error ? file : full);
   };
 
+  // Drawings are made in a folder of the run's own and moved into place
+  // only when whole; an interruption removes the folder.
+  const StagingFolder staging(folder);
+  if (staging.path().empty()) return fail(kNotWritten, staging.problem());
+
   ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
-  produceAll(work, {start, session.references}, folder, stamp, jobs, progress);
+  ProjectPdfAssembly combinedPages(work.size());
+  std::size_t finished = 0;
+  const auto done = [&](const DrawingReply& reply) {
+    Drawing& drawing = *work[reply.index];
+    drawing.skipped = reply.result.skipped;
+    drawing.notWritten = reply.result.notWritten;
+    drawing.messages = reply.result.messages;
+    drawing.warnings = reply.result.warnings;
+    if (!drawing.skipped)
+      if (std::optional<std::string> problem = staging.moveIntoPlace(drawing.stem + ".dxf", drawing.stem + ".pdf")) {
+        drawing.skipped = "its files could not be put in place: " + *problem;
+        drawing.notWritten = true;
+      }
+    drawing.produced = !drawing.skipped;
+    combinedPages.settle(reply.index, drawing.produced ? std::optional(folder / (drawing.stem + ".pdf")) : std::nullopt);
+    progress.done(++finished, itemText(drawing.item) + " " + drawing.row.supportNumber +
+                                  (drawing.skipped ? " skipped: " + *drawing.skipped : std::string()));
+  };
+  std::vector<DrawingRequest> requests;
+  for (std::size_t i = 0; i < work.size(); ++i)
+    requests.push_back({i, {work[i]->row, work[i]->drawingNumber, work[i]->stem}});
+  const WorkerSetup setup{base, start.unitSystem, start.steelStandard, staging.path(), stamp};
+  produceDrawings(requests, jobs, setup, {start, session.references}, done);
+  progress.finish();
 
   // The lists as Load to Excel writes them, and their masses, of the drawings produced.
   const ReportLists drawn = listsOfDrawings(drawings, state.reportRows, context);
@@ -487,16 +389,14 @@ int runProject(const QStringList& arguments) {
   // A file that could not be written (a full disk) makes the run's exit 6.
   bool notWritten = false;
   std::vector<CoverLine> cover;
-  std::vector<CurrentSupport> pages;
   for (const Drawing& drawing : drawings) {
     notWritten = notWritten || drawing.notWritten;
-    if (drawing.skipped) continue;
+    if (!drawing.produced) continue;
     wrote(folder / (drawing.stem + ".dxf"));
     wrote(folder / (drawing.stem + ".pdf"));
     const SupportMass mass = drawn.takeOff.supports.at(cover.size());
     cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
                      drawing.row.quantity, coverMass(mass.each), coverMass(mass.total)});
-    pages.push_back(drawing.page);
   }
 
   for (const SpreadsheetWrite& write : WriteReportSpreadsheets(drawn, folder)) {
@@ -514,14 +414,20 @@ int runProject(const QStringList& arguments) {
   } else {
     wrote(workbook);
   }
+  // The cover is painted; the pages are the drawings' own files, put behind it as they were made.
   const fs::path combined = folder / "project.pdf";
   std::vector<std::string> coverFoot = {totalMassText(drawn.takeOff, NumberFormat{})};
   if (const std::string banner = unknownMassBanner(drawn.takeOff); !banner.empty()) coverFoot.push_back(banner);
-  if (writeProjectPdf(combined, "PROJECT DRAWINGS: " + reportFile.filename().string(), {cover, coverFoot}, pages,
-                      session.ui, stamp))
-    wrote(combined);
-  else
+  const fs::path coverFile = staging.path() / combined.filename();
+  if (!writeCoverPdf(coverFile, "PROJECT DRAWINGS: " + reportFile.filename().string(), {cover, coverFoot}, session.ui,
+                     stamp)) {
     notWritten = true;
+  } else if (std::optional<std::string> problem = combinedPages.write(combined, coverFile)) {
+    std::cerr << kProgram << ": " << combined.string() << " not written: " << *problem << "\n";
+    notWritten = true;
+  } else {
+    wrote(combined);
+  }
 
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 
