@@ -63,7 +63,7 @@ TEST(CatalogueCheck, EveryMaterialHasAPositiveMassUnderEveryNameTheListGivesIt) 
   std::string masses = folder.read("DATA/GENSETS/UnitMasses.csv");
   for (const std::string row : {"\"Metric\",\"ST02\",\"50x50x6 RSA\",\"\",4.47\r\n",
                                 "\"Metric\",\"ST02\",L3x3x5/16\",\"\",9.078\r\n",
-                                "\"Metric\",\"CB01\",2\",\"COLD INSULATING BLOCK HALF\",0.8316\r\n"}) {
+                                "\"Metric\",\"CB01\",2\",\"COLD BLOCK HALF\",0.8316\r\n"}) {
     const std::size_t at = masses.find(row);
     ASSERT_NE(at, std::string::npos) << row;
     masses.erase(at, row.size());
@@ -82,7 +82,7 @@ TEST(CatalogueCheck, EveryMaterialHasAPositiveMassUnderEveryNameTheListGivesIt) 
       {massFile, "\"NT01\" M16 names no unit system: \"Metrik\""},
       {massFile, "\"NT01\" M16 is given twice in Metric; the first row counts"},
       {partsList("PS-11-01"), "\"ST02\" 50x50x6 RSA (GUIDE ANGLE, MTRS) has no mass in UnitMasses.csv"},
-      {partsList("PS-11-01"), "\"CB01\" 2\" (COLD INSULATING BLOCK HALF, NUMBER) has no mass in UnitMasses.csv"},
+      {partsList("PS-11-01"), "\"CB01\" 2\" (COLD BLOCK HALF, NUMBER) has no mass in UnitMasses.csv"},
       {partsList("PS-11-07"),
        "\"ST02\" L3x3x5/16\" (GUIDE ANGLE, MTRS) has no mass in UnitMasses.csv under US section names"},
   };
