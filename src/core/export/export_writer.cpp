@@ -114,6 +114,14 @@ void reportSaveCheck(UserInterface& ui, std::error_code error) {
   ui.showMessage({text, "Save Check", MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
+bool writeExportFile(const std::filesystem::path& exportPath, std::string_view bytes, UserInterface& ui) {
+  if (std::error_code error = writeFileReplacing(exportPath, bytes)) {
+    reportSaveCheck(ui, error);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string_view ExportDrawing::item(std::size_t i) const {
@@ -255,13 +263,12 @@ void FillMaterialTexts(const PartsTable& table, ExportDrawing& drawing) {
   }
 }
 
-bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, ExportDrawing& drawing,
-                     const std::filesystem::path& exportPath, UserInterface& ui) {
+void FillTitleBlock(const CurrentSupport& support, std::string_view dateTime, ExportDrawing& drawing) {
   for (std::size_t i = 1; i <= drawing.items.size(); ++i) {
     std::string item(drawing.item(i));
     // Each test sees the result of the one before.
     if (contains(item, "NUMBER_OFF")) item = support.supportQuantity;
-    if (contains(item, "DRAWING_NO")) item = support.outputDrawingNumber;
+    if (contains(item, "DRAWING_NO")) item = titleBlockDrawingNumber(support);
     if (contains(item, "SUPPORT_NO")) item = support.drawingNumber;
     if (contains(item, "DATE/TIME")) item = std::string(dateTime);
     if (contains(item, "TITLE")) item = HeightsToInches(support.outputTitle);
@@ -277,17 +284,32 @@ bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, E
       drawing.setItem(i + 18, std::string(kHiddenPlaceholderY));
     }
   }
+}
 
+std::string exportFileBytes(const ExportDrawing& drawing) {
   std::string bytes;
   for (const std::string& item : drawing.items) {
     bytes += withoutLineEnds(item);
     bytes += "\r\n";
   }
-  if (std::error_code error = writeFileReplacing(exportPath, bytes)) {
-    reportSaveCheck(ui, error);
-    return false;
-  }
-  return true;
+  return bytes;
+}
+
+bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, ExportDrawing& drawing,
+                     const std::filesystem::path& exportPath, UserInterface& ui) {
+  FillTitleBlock(support, dateTime, drawing);
+  return writeExportFile(exportPath, exportFileBytes(drawing), ui);
+}
+
+std::optional<std::string> ExportDxfBytes(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
+                                          std::string_view dateTime) {
+  ExportDrawing drawing;
+  if (!LoadDxfForExport(support, drawing, ui)) return std::nullopt;
+  PlaceBorder(support.baseFolder, drawing, ui);
+  FillDimensionTexts(support.unitSystem, drawing);
+  FillMaterialTexts(LoadPartsTable(support, references, ui), drawing);
+  FillTitleBlock(support, dateTime, drawing);
+  return exportFileBytes(drawing);
 }
 
 bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
@@ -297,13 +319,9 @@ bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, U
 
 bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
                     const std::filesystem::path& exportPath, std::string_view dateTime) {
-  ExportDrawing drawing;
   // Without its drawing there is nothing to export: stop before anything is written.
-  if (!LoadDxfForExport(support, drawing, ui)) return false;
-  PlaceBorder(support.baseFolder, drawing, ui);
-  FillDimensionTexts(support.unitSystem, drawing);
-  FillMaterialTexts(LoadPartsTable(support, references, ui), drawing);
-  return WriteTitleBlock(support, dateTime, drawing, exportPath, ui);
+  const std::optional<std::string> bytes = ExportDxfBytes(support, references, ui, dateTime);
+  return bytes && writeExportFile(exportPath, *bytes, ui);
 }
 
 }  // namespace korvath
