@@ -1,5 +1,7 @@
 #include "export/export_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -97,6 +99,15 @@ std::optional<MaterialCell> materialCellOf(std::string_view text) {
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// The names WriteTitleBlock replaces an item for, in the order it tests them.
+constexpr std::array<std::string_view, 7> kTitleBlockFields = {"NUMBER_OFF", "DRAWING_NO", "SUPPORT_NO", "DATE/TIME",
+                                                               "TITLE",      "CUSTOM_NOTE", "BORDERDATA"};
+
+bool holdsTitleBlockField(std::string_view item) {
+  return std::any_of(kTitleBlockFields.begin(), kTitleBlockFields.end(),
+                     [&](std::string_view name) { return contains(item, name); });
+}
+
 // A value typed by the user or read from a list could hold a line end, which
 // would split the item and with it the drawing's group structure.
 std::string withoutLineEnds(std::string_view item) {
@@ -104,6 +115,15 @@ std::string withoutLineEnds(std::string_view item) {
   for (char& c : result)
     if (c == '\r' || c == '\n') c = ' ';
   return result;
+}
+
+// A border placeholder that found no border line shrinks to a hidden point.
+void hidePlaceholderLeftOver(ExportDrawing& drawing, std::size_t i) {
+  if (!isShortLine(drawing, i) || !isPlaceholderStart(numberAt(drawing, i + 10))) return;
+  drawing.setItem(i + 10, std::string(kHiddenPlaceholderX));
+  drawing.setItem(i + 16, std::string(kHiddenPlaceholderX));
+  drawing.setItem(i + 12, std::string(kHiddenPlaceholderY));
+  drawing.setItem(i + 18, std::string(kHiddenPlaceholderY));
 }
 
 void reportSaveCheck(UserInterface& ui, std::error_code error) {
@@ -136,6 +156,8 @@ void ExportDrawing::setItem(std::size_t i, std::string value) {
 
 std::vector<std::string> splitExportItems(std::string_view bytes) {
   std::vector<std::string> items;
+  // A drawing has thousands of items: one allocation for all of them.
+  items.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t end = bytes.find_first_of("\r\n", pos);
@@ -265,6 +287,11 @@ void FillMaterialTexts(const PartsTable& table, ExportDrawing& drawing) {
 
 void FillTitleBlock(const CurrentSupport& support, std::string_view dateTime, ExportDrawing& drawing) {
   for (std::size_t i = 1; i <= drawing.items.size(); ++i) {
+    // Nearly every item holds no field name: those are left as they are.
+    if (!holdsTitleBlockField(drawing.item(i))) {
+      hidePlaceholderLeftOver(drawing, i);
+      continue;
+    }
     std::string item(drawing.item(i));
     // Each test sees the result of the one before.
     if (contains(item, "NUMBER_OFF")) item = support.supportQuantity;
@@ -275,21 +302,20 @@ void FillTitleBlock(const CurrentSupport& support, std::string_view dateTime, Ex
     if (contains(item, "CUSTOM_NOTE")) item = "CUSTOM NOTE: " + support.customNote;
     if (contains(item, "BORDERDATA")) item = " ";
     drawing.setItem(i, std::move(item));
-
-    // A border placeholder that found no border line shrinks to a hidden point.
-    if (isShortLine(drawing, i) && isPlaceholderStart(numberAt(drawing, i + 10))) {
-      drawing.setItem(i + 10, std::string(kHiddenPlaceholderX));
-      drawing.setItem(i + 16, std::string(kHiddenPlaceholderX));
-      drawing.setItem(i + 12, std::string(kHiddenPlaceholderY));
-      drawing.setItem(i + 18, std::string(kHiddenPlaceholderY));
-    }
+    hidePlaceholderLeftOver(drawing, i);
   }
 }
 
 std::string exportFileBytes(const ExportDrawing& drawing) {
+  std::size_t size = 0;
+  for (const std::string& item : drawing.items) size += item.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   for (const std::string& item : drawing.items) {
-    bytes += withoutLineEnds(item);
+    if (item.find_first_of("\r\n") == std::string::npos)
+      bytes += item;
+    else
+      bytes += withoutLineEnds(item);
     bytes += "\r\n";
   }
   return bytes;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <set>
 
 #include "project/issued_files.h"
@@ -26,7 +25,26 @@ RegisterLine firstIssue(const CurrentDrawing& drawing, const PlanInputs& inputs)
   return line;
 }
 
-// A drawing of this run that the register knows.
+// What changed in a row that was edited, for the reason of its revision.
+std::string editedFields(const DrawingIdentity& before, const DrawingIdentity& now) {
+  const struct {
+    const char* name;
+    const std::string DrawingIdentity::*field;
+  } fields[] = {{"L", &DrawingIdentity::lengthL},   {"H", &DrawingIdentity::lengthH},
+                {"L1", &DrawingIdentity::lengthL1}, {"L2", &DrawingIdentity::lengthL2},
+                {"custom note", &DrawingIdentity::customNote}};
+  std::string text;
+  for (const auto& field : fields) {
+    if (before.*field.field == now.*field.field) continue;
+    if (!text.empty()) text += ", ";
+    text += std::string("its ") + field.name + " changed from \"" + before.*field.field + "\" to \"" +
+            now.*field.field + "\"";
+  }
+  return text;
+}
+
+// A drawing of this run that the register knows (by its identity, or as the
+// drawing of an edited row).
 PlannedDrawing plannedAgain(const CurrentDrawing& drawing, const RegisterLine& previous, const PlanInputs& inputs) {
   PlannedDrawing planned;
   planned.previous = previous;
@@ -38,22 +56,26 @@ PlannedDrawing plannedAgain(const CurrentDrawing& drawing, const RegisterLine& p
     planned.reason = "not produced by this run: kept as issued";
     return planned;
   }
+  const DrawingIdentity identity = identityOf(drawing.row);
   const bool withdrawn = previous.status == IssueStatus::Withdrawn;
+  const bool edited = identity != previous.identity;
   const bool changed = *drawing.fingerprint != previous.fingerprint || drawing.row.quantity != previous.quantity;
-  if (withdrawn || changed) {
+  if (withdrawn || edited || changed) {
     planned.action = PlannedAction::Reissue;
+    planned.line.identity = identity;
     planned.line.title = drawing.title;
     planned.line.quantity = drawing.row.quantity;
     planned.line.revision = nextRevision(previous.revision);
     planned.line.status = IssueStatus::Revised;
     planned.line.date = inputs.date;
     planned.line.fingerprint = *drawing.fingerprint;
-    if (withdrawn)
-      planned.reason = "back in the report (withdrawn " + previous.date + ")";
-    else if (drawing.row.quantity != previous.quantity)
-      planned.reason = "its quantity changed from " + previous.quantity + " to " + drawing.row.quantity;
-    else
-      planned.reason = "its drawing changed";
+    std::vector<std::string> reasons;
+    if (withdrawn) reasons.push_back("back in the report (withdrawn " + previous.date + ")");
+    if (edited) reasons.push_back(editedFields(previous.identity, identity));
+    if (drawing.row.quantity != previous.quantity)
+      reasons.push_back("its quantity changed from " + previous.quantity + " to " + drawing.row.quantity);
+    if (reasons.empty()) reasons.push_back("its drawing changed");
+    for (const std::string& reason : reasons) planned.reason += (planned.reason.empty() ? "" : "; ") + reason;
     return planned;
   }
   planned.line.status = IssueStatus::Unchanged;
@@ -67,6 +89,41 @@ PlannedDrawing plannedAgain(const CurrentDrawing& drawing, const RegisterLine& p
                          : "unchanged; item " + std::to_string(previous.item) + " before, its files renamed";
   }
   return planned;
+}
+
+// Pairs this run's drawings with the register's lines: first by identity,
+// then a row whose lengths were edited (same support number and note), then
+// one whose note was edited (same support number and lengths), each in
+// order. Lines withdrawn earlier come back only by identity, and lines of
+// rows held back are not paired: their rows are still in the report.
+std::vector<const RegisterLine*> pairedLines(const PlanInputs& inputs) {
+  std::vector<const RegisterLine*> paired(inputs.current.size(), nullptr);
+  std::set<const RegisterLine*> taken;
+  const std::set<DrawingIdentity> heldBack(inputs.heldBack.begin(), inputs.heldBack.end());
+  const auto pair = [&](auto sameDrawing, bool exact) {
+    for (std::size_t i = 0; i < inputs.current.size(); ++i) {
+      if (paired[i]) continue;
+      const DrawingIdentity identity = identityOf(inputs.current[i].row);
+      for (const RegisterLine& line : inputs.previous) {
+        if (taken.count(&line) || !sameDrawing(line.identity, identity)) continue;
+        if (!exact && (line.status == IssueStatus::Withdrawn || heldBack.count(line.identity))) continue;
+        paired[i] = &line;
+        taken.insert(&line);
+        break;
+      }
+    }
+  };
+  pair([](const DrawingIdentity& a, const DrawingIdentity& b) { return a == b; }, true);
+  pair([](const DrawingIdentity& a, const DrawingIdentity& b) {
+         return a.supportNumber == b.supportNumber && a.customNote == b.customNote;
+       },
+       false);
+  pair([](const DrawingIdentity& a, const DrawingIdentity& b) {
+         return a.supportNumber == b.supportNumber && a.lengthL == b.lengthL && a.lengthH == b.lengthH &&
+                a.lengthL1 == b.lengthL1 && a.lengthL2 == b.lengthL2;
+       },
+       false);
+  return paired;
 }
 
 // A drawing of the register that this run's summary does not hold.
@@ -110,38 +167,43 @@ bool PlannedDrawing::renamesFiles() const {
 }
 
 std::vector<PlannedDrawing> planReissue(const PlanInputs& inputs) {
-  std::map<DrawingIdentity, const RegisterLine*> registered;
-  for (const RegisterLine& line : inputs.previous) registered.emplace(line.identity, &line);
-
+  const std::vector<const RegisterLine*> paired = pairedLines(inputs);
   std::vector<PlannedDrawing> plan;
-  std::set<DrawingIdentity> planned;
+  std::set<const RegisterLine*> planned;
   std::size_t lastItem = 0;
   for (std::size_t i = 0; i < inputs.current.size(); ++i) {
     const CurrentDrawing& drawing = inputs.current[i];
     lastItem = std::max(lastItem, drawing.item);
-    const DrawingIdentity identity = identityOf(drawing.row);
-    const auto known = registered.find(identity);
-    if (known == registered.end()) {
-      if (!drawing.fingerprint) continue;  // skipped, and never issued
+    if (paired[i]) {
+      plan.push_back(plannedAgain(drawing, *paired[i], inputs));
+      planned.insert(paired[i]);
+    } else if (drawing.fingerprint) {
       PlannedDrawing issue;
       issue.action = PlannedAction::Issue;
       issue.line = firstIssue(drawing, inputs);
       issue.reason = "not in the register";
-      issue.current = i;
       plan.push_back(std::move(issue));
     } else {
-      plan.push_back(plannedAgain(drawing, *known->second, inputs));
-      plan.back().current = i;
+      continue;  // skipped, and never issued
     }
-    planned.insert(identity);
+    plan.back().current = i;
   }
 
   const std::set<DrawingIdentity> heldBack(inputs.heldBack.begin(), inputs.heldBack.end());
   std::size_t nextItem = lastItem + 1;
   for (const RegisterLine& line : inputs.previous)
-    if (!planned.count(line.identity))
-      plan.push_back(plannedAbsent(line, heldBack.count(line.identity) > 0, nextItem, inputs));
+    if (!planned.count(&line)) plan.push_back(plannedAbsent(line, heldBack.count(line.identity) > 0, nextItem, inputs));
   return plan;
+}
+
+std::optional<std::string> reusableFingerprint(const SummaryRow& row, const std::vector<RegisterLine>& previous) {
+  const DrawingIdentity identity = identityOf(row);
+  for (const RegisterLine& line : previous)
+    if (line.identity == identity)
+      return line.status != IssueStatus::Withdrawn && line.quantity == row.quantity
+                 ? std::optional<std::string>(line.fingerprint)
+                 : std::nullopt;
+  return std::nullopt;
 }
 
 std::size_t numbersWanted(const std::vector<PlannedDrawing>& plan) {

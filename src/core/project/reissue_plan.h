@@ -2,9 +2,10 @@
 // What a project run does with every drawing, decided from the register of
 // the runs before and the drawings of this run's report before anything is
 // written: a drawing new to the register is issued at revision A; one whose
-// content changed (its fingerprint or quantity) is issued again at the next
-// revision; an unchanged one keeps its files; one no longer in the report is
-// withdrawn. --dry-run prints this plan and stops.
+// content changed (its fingerprint or quantity, or its row was edited) is
+// issued again under its number at the next revision; an unchanged one keeps
+// its files; one no longer in the report is withdrawn. --dry-run prints this
+// plan and stops.
 #include <cstddef>
 #include <ctime>
 #include <functional>
@@ -68,6 +69,11 @@ struct PlanInputs {
 // drawings in its order. Every drawing not withdrawn has an item of its own:
 // a drawing held back follows this run's last item.
 std::vector<PlannedDrawing> planReissue(const PlanInputs& inputs);
+
+// The fingerprint a row's drawing was issued with, when the register holds
+// the row itself (not withdrawn, the same quantity): as long as the inputs of
+// the drawings are the same (input_stamp.h), its content is the same too.
+std::optional<std::string> reusableFingerprint(const SummaryRow& row, const std::vector<RegisterLine>& previous);
 
 // How many numbers the counter must hand out: one for each first issue, with counter numbers.
 std::size_t numbersWanted(const std::vector<PlannedDrawing>& plan);

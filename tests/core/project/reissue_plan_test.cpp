@@ -128,6 +128,45 @@ TEST_F(ReissuePlan, AChangedDrawingOrQuantityIsRevisedUnderItsNumber) {
   EXPECT_EQ(numbersWanted(plan), 0u);
 }
 
+TEST_F(ReissuePlan, AnEditedRowIsItsDrawingRevised) {
+  add(row("PS-36-04-A", "1800"), fingerprint('a'));
+  add(row("PS-36-04-A", "2400"), fingerprint('b'));
+  add(row("PS-01-03-A"), fingerprint('c'));
+  inputs.previous = firstRun();
+  // The first row's L goes from 1800 to 2000; the third row's note changes; the
+  // second row, of the same support, stays as it was.
+  inputs.current[0].row.lengthL = "2000";
+  inputs.current[0].fingerprint = fingerprint('d');
+  inputs.current[2].row.customNote = "LINE 4A";
+  inputs.current[2].row.quantity = "2";
+  inputs.current[2].fingerprint = fingerprint('e');
+  const std::vector<PlannedDrawing> plan = planReissue(inputs);
+  ASSERT_EQ(actions(plan), (std::vector{PlannedAction::Reissue, PlannedAction::Keep, PlannedAction::Reissue}));
+  EXPECT_EQ(plan[0].reason, "its L changed from \"1800\" to \"2000\"");
+  EXPECT_EQ(plan[0].line.drawingNumber, "00041");
+  EXPECT_EQ(plan[0].line.revision, "B");
+  EXPECT_EQ(plan[0].line.identity.lengthL, "2000");
+  EXPECT_EQ(plan[2].reason,
+            "its custom note changed from \"LINE 4\" to \"LINE 4A\"; its quantity changed from 1 to 2");
+  EXPECT_EQ(plan[2].line.drawingNumber, "00043");
+  EXPECT_EQ(numbersWanted(plan), 0u);
+  // Both changed at once is another drawing: the old one withdrawn, the new one issued.
+  inputs.current[0].row.customNote = "LINE 9";
+  EXPECT_EQ(actions(planReissue(inputs)), (std::vector{PlannedAction::Issue, PlannedAction::Keep,
+                                                       PlannedAction::Reissue, PlannedAction::Withdraw}));
+}
+
+TEST_F(ReissuePlan, OnlyAnUnchangedRowOfTheRegisterReusesItsFingerprint) {
+  add(row("PS-01-03-A"), fingerprint('a'));
+  add(row("PS-02-04-A"), fingerprint('b'));
+  inputs.previous = firstRun();
+  inputs.previous[1].status = IssueStatus::Withdrawn;
+  EXPECT_EQ(reusableFingerprint(row("PS-01-03-A"), inputs.previous), fingerprint('a'));
+  EXPECT_FALSE(reusableFingerprint(row("PS-01-03-A", "0", "2"), inputs.previous));  // the quantity is on the drawing
+  EXPECT_FALSE(reusableFingerprint(row("PS-01-03-A", "500"), inputs.previous));
+  EXPECT_FALSE(reusableFingerprint(row("PS-02-04-A"), inputs.previous));
+}
+
 TEST_F(ReissuePlan, ARowNoLongerInTheReportIsWithdrawnAndStaysSo) {
   add(row("PS-01-03-A"), fingerprint('a'));
   add(row("PS-02-04-A"), fingerprint('b'));
