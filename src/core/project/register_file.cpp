@@ -231,6 +231,13 @@ RegisterReading readRegister(std::string_view bytes) {
   return reading;
 }
 
+std::vector<std::string> registerFields(const RegisterLine& line) {
+  const DrawingIdentity& identity = line.identity;
+  return {std::to_string(line.item), identity.supportNumber, identity.lengthL, identity.lengthH,
+          identity.lengthL1, identity.lengthL2, identity.customNote, line.title, line.quantity,
+          line.drawingNumber, line.revision, std::string(issueStatusText(line.status)), line.date, line.fingerprint};
+}
+
 std::string registerFileText(const std::vector<RegisterLine>& lines) {
   std::string out;
   const auto appendLine = [&out](const auto& fields) {
@@ -243,14 +250,7 @@ std::string registerFileText(const std::vector<RegisterLine>& lines) {
     out += "\r\n";
   };
   appendLine(kHeadings);
-  for (const RegisterLine& line : lines) {
-    const std::string item = std::to_string(line.item);
-    const std::array<std::string_view, kColumnCount> fields = {
-        item, line.identity.supportNumber, line.identity.lengthL, line.identity.lengthH, line.identity.lengthL1,
-        line.identity.lengthL2, line.identity.customNote, line.title, line.quantity, line.drawingNumber,
-        line.revision, issueStatusText(line.status), line.date, line.fingerprint};
-    appendLine(fields);
-  }
+  for (const RegisterLine& line : lines) appendLine(registerFields(line));
   return out;
 }
 

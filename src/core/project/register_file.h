@@ -28,6 +28,9 @@ struct RegisterReading {
 // The headings of the file's first line, in order.
 const std::vector<std::string_view>& registerHeadings();
 
+// The texts of a line's fields, in the order of the headings.
+std::vector<std::string> registerFields(const RegisterLine& line);
+
 // Reads the file's bytes (LF or CR LF line ends, a UTF-8 byte-order mark
 // allowed). Every field is checked: whole numbers, revision letters, a known
 // status, a real date, a fingerprint; no drawing twice, no item twice among

@@ -1,0 +1,33 @@
+#include "project/register_views.h"
+
+#include "project/register_file.h"
+
+namespace korvath {
+
+RegisterTable registerCover(const std::vector<RegisterLine>& lines) {
+  RegisterTable table;
+  table.columns = {{"ITEM", 0.06, true, true},    {"DRAWING NO", 0.11, false, false}, {"REV", 0.05, false, false},
+                   {"STATUS", 0.11, false, false}, {"DATE", 0.11, false, false},      {"SUPPORT", 0.13, false, false},
+                   {"TITLE", 0.37, false, false},  {"QTY", 0.06, true, true}};
+  for (const RegisterLine& line : lines)
+    table.rows.push_back({std::to_string(line.item), line.drawingNumber, line.revision,
+                          std::string(issueStatusText(line.status)), line.date, line.identity.supportNumber,
+                          line.title, line.quantity});
+  return table;
+}
+
+RegisterTable registerSheet(const std::vector<RegisterLine>& lines) {
+  RegisterTable table;
+  const std::vector<std::string_view>& headings = registerHeadings();
+  const std::size_t shown = headings.size() - 1;  // all but the fingerprint, the last
+  for (std::size_t c = 0; c < shown; ++c)
+    table.columns.push_back({headings[c], 0, false, headings[c] == "ITEM" || headings[c] == "QTY"});
+  for (const RegisterLine& line : lines) {
+    std::vector<std::string> fields = registerFields(line);
+    fields.resize(shown);
+    table.rows.push_back(std::move(fields));
+  }
+  return table;
+}
+
+}  // namespace korvath

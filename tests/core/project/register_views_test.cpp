@@ -1,0 +1,50 @@
+// The register's cover and workbook sheet: every drawing, the withdrawn ones
+// too, with the columns people read; the cover's columns fill the page.
+#include "project/register_views.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace korvath {
+namespace {
+
+TEST(RegisterViews, ListEveryDrawingWithItsRevisionAndStatus) {
+  RegisterLine issued;
+  issued.item = 7;
+  issued.identity = {"PS-36-04-A", "1800", "1500", "0", "0", "PUMP P-101"};
+  issued.title = "GOAL POST";
+  issued.quantity = "2";
+  issued.drawingNumber = "00042";
+  issued.revision = "B";
+  issued.status = IssueStatus::Revised;
+  issued.date = "2024-03-01";
+  issued.fingerprint = std::string(64, 'f');
+  RegisterLine withdrawn = issued;
+  withdrawn.item = 3;
+  withdrawn.identity.customNote = "OLD";
+  withdrawn.status = IssueStatus::Withdrawn;
+
+  const RegisterTable cover = registerCover({issued, withdrawn});
+  ASSERT_EQ(cover.rows.size(), 2u);
+  EXPECT_EQ(cover.rows[0],
+            (std::vector<std::string>{"7", "00042", "B", "REVISED", "2024-03-01", "PS-36-04-A", "GOAL POST", "2"}));
+  EXPECT_EQ(cover.rows[1][3], "WITHDRAWN");
+  ASSERT_EQ(cover.columns.size(), cover.rows[0].size());
+  const double width = std::accumulate(cover.columns.begin(), cover.columns.end(), 0.0,
+                                       [](double sum, const RegisterColumn& c) { return sum + c.share; });
+  EXPECT_NEAR(width, 1.0, 1e-9);
+
+  const RegisterTable sheet = registerSheet({issued});
+  ASSERT_EQ(sheet.columns.size(), 13u);
+  EXPECT_EQ(sheet.columns.back().heading, "DATE");
+  EXPECT_EQ(sheet.rows[0],
+            (std::vector<std::string>{"7", "PS-36-04-A", "1800", "1500", "0", "0", "PUMP P-101", "GOAL POST", "2",
+                                      "00042", "B", "REVISED", "2024-03-01"}));
+  EXPECT_TRUE(sheet.columns[0].numeric);
+  EXPECT_TRUE(sheet.columns[8].numeric);
+  EXPECT_FALSE(sheet.columns[9].numeric);  // drawing numbers keep their leading zeros
+}
+
+}  // namespace
+}  // namespace korvath
