@@ -327,15 +327,26 @@ bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, E
   return writeExportFile(exportPath, exportFileBytes(drawing), ui);
 }
 
-std::optional<std::string> ExportDxfBytes(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
-                                          std::string_view dateTime) {
+std::optional<ExportDrawing> PrepareExportDrawing(const CurrentSupport& support, ReferenceLists& references,
+                                                  UserInterface& ui) {
   ExportDrawing drawing;
   if (!LoadDxfForExport(support, drawing, ui)) return std::nullopt;
   PlaceBorder(support.baseFolder, drawing, ui);
   FillDimensionTexts(support.unitSystem, drawing);
   FillMaterialTexts(LoadPartsTable(support, references, ui), drawing);
+  return drawing;
+}
+
+std::string stampedExportBytes(ExportDrawing drawing, const CurrentSupport& support, std::string_view dateTime) {
   FillTitleBlock(support, dateTime, drawing);
   return exportFileBytes(drawing);
+}
+
+std::optional<std::string> ExportDxfBytes(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
+                                          std::string_view dateTime) {
+  std::optional<ExportDrawing> drawing = PrepareExportDrawing(support, references, ui);
+  if (!drawing) return std::nullopt;
+  return stampedExportBytes(std::move(*drawing), support, dateTime);
 }
 
 bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,

@@ -93,6 +93,15 @@ bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, U
 bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
                     const std::filesystem::path& exportPath, std::string_view dateTime);
 
+// The drawing with everything filled but its title block: what an export and
+// the fingerprint of its content share. Nothing when the main drawing cannot
+// be read (reported as the export reports it).
+std::optional<ExportDrawing> PrepareExportDrawing(const CurrentSupport& support, ReferenceLists& references,
+                                                  UserInterface& ui);
+
+// The bytes of a prepared drawing with its title block filled.
+std::string stampedExportBytes(ExportDrawing drawing, const CurrentSupport& support, std::string_view dateTime);
+
 // The bytes the export would write, with the given date and time text;
 // nothing when the main drawing cannot be read (reported as the export reports it).
 std::optional<std::string> ExportDxfBytes(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,

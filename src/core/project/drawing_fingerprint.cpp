@@ -3,7 +3,6 @@
 #include <variant>
 
 #include "drawing/recording_surface.h"
-#include "export/export_writer.h"
 #include "ground/content_digest.h"
 #include "print/printing.h"
 
@@ -51,14 +50,21 @@ class CallFeed {
 
 std::optional<std::string> DrawingFingerprint(const CurrentSupport& support, const ReferenceLists& references,
                                               UserInterface& ui) {
+  ReferenceLists exportReferences = references;
+  const std::optional<ExportDrawing> prepared = PrepareExportDrawing(support, exportReferences, ui);
+  if (!prepared) return std::nullopt;
+  return DrawingFingerprint(support, *prepared, references, ui);
+}
+
+std::string DrawingFingerprint(const CurrentSupport& support, const ExportDrawing& prepared,
+                               const ReferenceLists& references, UserInterface& ui) {
   CurrentSupport neutral = support;
   neutral.outputDrawingNumber.clear();
   neutral.outputRevision.clear();
   constexpr std::string_view kNoMoment;
 
-  ReferenceLists exportReferences = references;
-  const std::optional<std::string> dxf = ExportDxfBytes(neutral, exportReferences, ui, kNoMoment);
-  if (!dxf) return std::nullopt;
+  ContentDigest digest;
+  digest.add(stampedExportBytes(prepared, neutral, kNoMoment));
 
   // The page as the print page is painted: the same calls reach the PDF.
   RecordingSurface page;
@@ -66,9 +72,6 @@ std::optional<std::string> DrawingFingerprint(const CurrentSupport& support, con
   PrinterSettings unused;
   PrintContext context{neutral, unused, pageReferences, ui, std::string(kNoMoment)};
   ComposePrintPage(page, false, context);
-
-  ContentDigest digest;
-  digest.add(*dxf);
   CallFeed feed(digest);
   for (const RecordedCall& call : page.calls()) std::visit(feed, call);
   return digest.hex();

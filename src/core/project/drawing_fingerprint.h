@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/reference_lists.h"
+#include "export/export_writer.h"
 #include "ground/current_support.h"
 #include "ground/user_interface.h"
 
@@ -19,5 +20,10 @@ namespace korvath {
 // export reports it).
 std::optional<std::string> DrawingFingerprint(const CurrentSupport& support, const ReferenceLists& references,
                                               UserInterface& ui);
+
+// The same for a drawing whose export is prepared already (PrepareExportDrawing
+// of the same record): a run that writes the drawing reads its files once.
+std::string DrawingFingerprint(const CurrentSupport& support, const ExportDrawing& prepared,
+                               const ReferenceLists& references, UserInterface& ui);
 
 }  // namespace korvath

@@ -60,6 +60,21 @@ TEST_F(DrawingFingerprintTest, LeavesOutTheNumberTheRevisionAndTheMoment) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(DrawingFingerprintTest, IsTheSameFromAnExportPreparedForWriting) {
+  Session session(ui);
+  session.support.baseFolder = folder.path();
+  session.support.drawingNumber = "PS-01-01-A";
+  DispatchStandard(session);
+  OutputOptionsModel options(session.support, OutputAction::ExportToCad);
+  options.numberOff = "2";
+  options.customNote = "LINE 4";
+  options.drawingNumber = "00041";
+  options.Continue(session.support, session.ui);
+  const std::optional<ExportDrawing> prepared = PrepareExportDrawing(session.support, session.references, ui);
+  ASSERT_TRUE(prepared);
+  EXPECT_EQ(DrawingFingerprint(session.support, *prepared, session.references, ui), fingerprint());
+}
+
 TEST_F(DrawingFingerprintTest, FollowsTheRowAndTheStandardsOwnData) {
   const std::optional<std::string> first = fingerprint();
   ASSERT_TRUE(first);
