@@ -21,6 +21,7 @@
 #include "app/support_catalogue.h"
 #include "configuration_dialog.h"
 #include "export/export_dialog.h"
+#include "find_box.h"
 #include "frame_placement.h"
 #include "export/output_options.h"
 #include "navigation_toolbar.h"
@@ -81,6 +82,9 @@ MainFrame::MainFrame(Session& session, std::string versionText, std::unique_ptr<
   addToolBar(Qt::TopToolBarArea, secondTypeToolbar_);
   addToolBarBreak();
   addToolBar(Qt::TopToolBarArea, navigationToolbar_);
+  findBox_ = new FindBox(session_, this);
+  connect(findBox_, &FindBox::drawingChosen, this, &MainFrame::openFoundDrawing);
+  addToolBar(Qt::TopToolBarArea, createFindToolbar(*findBox_, this));
 
   buildMenus();
   buildStatusBar();
@@ -179,7 +183,10 @@ bool MainFrame::load(QWidget* splash) {
   splash_ = splash;
   const ConfigsOutcome outcome = LoadProgramSettings(session_, settings_, *this);
   splash_ = nullptr;
-  return outcome == ConfigsOutcome::Continue;
+  if (outcome != ConfigsOutcome::Continue) return false;
+  // The search knows the catalogue in the units just read.
+  findBox_->rebuildIndex();
+  return true;
 }
 
 void MainFrame::placeFrame() {
@@ -339,6 +346,12 @@ void MainFrame::chooseSupportType(const QString& name) {
   SupportWindow* window = supportWindow(bookkeeping_.currentWindowIndex());
   SetupSteps noWindow;
   SelectSupportType(session_, window ? window->setupSteps() : noWindow, name.toStdString());
+}
+
+void MainFrame::openFoundDrawing(const QString& drawingNumber) {
+  SupportWindow* window = supportWindow(bookkeeping_.currentWindowIndex());
+  SetupSteps noWindow;
+  OpenFoundDrawing(session_, window ? window->setupSteps() : noWindow, drawingNumber.toStdString());
 }
 
 void MainFrame::showPickers(const PickerTexts& pickers) {

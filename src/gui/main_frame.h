@@ -26,6 +26,7 @@ class QToolBar;
 
 namespace korvath {
 
+class FindBox;
 class NavigationToolbar;
 class OutputOptionsDialog;
 class ProgramStarter;
@@ -52,6 +53,8 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   WindowBookkeeping& bookkeeping() { return bookkeeping_; }
   QMdiArea* mdiArea() const { return mdi_; }
   NavigationToolbar* navigationToolbar() const { return navigationToolbar_; }
+  // The search field on the toolbar beside the navigation toolbar.
+  FindBox* findBox() const { return findBox_; }
   QToolBar* supportTypeToolbar(int toolbar) const { return toolbar == 1 ? firstTypeToolbar_ : secondTypeToolbar_; }
   // The support window of a slot, or null when it is closed.
   SupportWindow* supportWindow(int slot) const;
@@ -80,6 +83,8 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   // Commands of the menus and toolbars.
   void ToolbarCommand(const QString& key);
   void chooseSupportType(const QString& name);
+  // A drawing chosen in the search field's list.
+  void openFoundDrawing(const QString& drawingNumber);
   void showConfiguration();
   void showAbout();
   void openWebSite();
@@ -146,6 +151,7 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   QToolBar* firstTypeToolbar_ = nullptr;
   QToolBar* secondTypeToolbar_ = nullptr;
   NavigationToolbar* navigationToolbar_ = nullptr;
+  FindBox* findBox_ = nullptr;
   std::vector<QLabel*> panels_;
 
   QMenu* frameOptions_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "app/program_folders.h"
 #include "app/startup.h"
+#include "ground/data_tree.h"
 
 namespace korvath::batch {
 
@@ -42,13 +43,29 @@ SubcommandParser::SubcommandParser(std::string_view name, std::string_view usage
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
+namespace {
+
+const QCommandLineOption kUnitsOption{"units", "Unit system of the drawings: Metric (the default) or Inches.",
+                                      "Metric|Inches"};
+
+}  // namespace
+
 void SubcommandParser::addTreeOptions() {
   parser_.addOptions({
-      {"units", "Unit system of the drawings: Metric (the default) or Inches.", "Metric|Inches"},
+      kUnitsOption,
       {"steel", "Steel section names: UK (the default), US or EU.", "UK|US|EU"},
       {"data",
        "DATA folder to work on in place (settings files are written there, as the desktop program does). "
        "Without it, a temporary copy of the bundled DATA tree beside the program is used.",
+       "DIR"},
+  });
+  steelOption_ = true;
+}
+
+void SubcommandParser::addReadOnlyTreeOptions() {
+  parser_.addOptions({
+      kUnitsOption,
+      {"data", "DATA folder to read (the bundled DATA tree beside the program without it); nothing is written.",
        "DIR"},
   });
 }
@@ -84,7 +101,7 @@ std::optional<std::string> SubcommandParser::readTreeOptions(TreeOptions& option
     else
       return "--units takes Metric or Inches";
   }
-  if (parser_.isSet("steel")) {
+  if (steelOption_ && parser_.isSet("steel")) {
     const std::optional<SteelStandard> steel = parseSteelStandard(bytesOf(parser_.value("steel")));
     if (!steel) return "--steel takes UK, US or EU";
     options.steel = *steel;
@@ -94,6 +111,24 @@ std::optional<std::string> SubcommandParser::readTreeOptions(TreeOptions& option
     if (data.empty()) return "--data takes a DATA folder";
     options.data = std::filesystem::path(data);
   }
+  return std::nullopt;
+}
+
+std::optional<int> useTreeToRead(cli::WorkingTree& tree, const std::optional<std::filesystem::path>& data,
+                                 std::span<const UnitSystem> units, std::filesystem::path& folder) {
+  if (data) {
+    folder = *data;
+  } else {
+    folder = dataFolder(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())));
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+      return fail(kBadUsage, "no bundled DATA folder beside the program; give one with --data");
+  }
+  if (std::optional<cli::TreeProblem> problem = tree.useDataFolder(folder))
+    return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
+  for (UnitSystem system : units)
+    if (std::optional<std::string> unreadable = cli::unreadableTree(tree.base(), system))
+      return fail(kUnusableData, folder.string() + " is " + *unreadable);
   return std::nullopt;
 }
 

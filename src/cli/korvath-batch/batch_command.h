@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,8 @@ class SubcommandParser {
 
   QCommandLineParser& parser() noexcept { return parser_; }
   void addTreeOptions();
+  // --units and --data for a command that only reads the tree: no --steel.
+  void addReadOnlyTreeOptions();
 
   // Nothing to go on with; otherwise the exit code, after the help was
   // printed (0) or the command line's fault (kBadUsage).
@@ -84,7 +87,15 @@ class SubcommandParser {
   std::string name_;
   std::string usage_;
   QCommandLineParser parser_;
+  bool steelOption_ = false;
 };
+
+// A tree that is only read, used in place: the DATA folder given, or the
+// bundled one beside the program; `folder` becomes the one used. Nothing when
+// it reads in each of the unit systems; otherwise the exit code, with the
+// reason printed.
+std::optional<int> useTreeToRead(cli::WorkingTree& tree, const std::optional<std::filesystem::path>& data,
+                                 std::span<const UnitSystem> units, std::filesystem::path& folder);
 
 // The session a subcommand works in, on its own working tree.
 class BatchSession {

@@ -1,10 +1,8 @@
 #include "check_command.h"
 
-#include <QCoreApplication>
 #include <iostream>
 
 #include "app/catalogue_check.h"
-#include "app/program_folders.h"
 #include "catalogue/catalogue_table.h"
 #include "batch_command.h"
 #include "ground/data_tree.h"
@@ -41,30 +39,23 @@ int runCheck(const QStringList& arguments) {
   if (std::optional<int> done = command.parse(arguments)) return *done;
   if (!parser.positionalArguments().isEmpty()) return command.usageError("expected no arguments");
 
-  fs::path data;
+  std::optional<fs::path> data;
   if (parser.isSet("data")) {
     data = bytesOf(parser.value("data"));
-    if (data.empty()) return command.usageError("--data takes a DATA folder");
-  } else {
-    data = dataFolder(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())));
-    std::error_code error;
-    if (!fs::is_directory(data, error)) return fail(kBadUsage, "no bundled DATA folder beside the program; give one with --data");
+    if (data->empty()) return command.usageError("--data takes a DATA folder");
   }
-
   // The tree is only read, so even the bundled one is checked in place.
   cli::WorkingTree tree(kProgram);
-  if (std::optional<cli::TreeProblem> problem = tree.useDataFolder(data))
-    return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
-  for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches})
-    if (std::optional<std::string> unreadable = cli::unreadableTree(tree.base(), units))
-      return fail(kUnusableData, data.string() + " is " + *unreadable);
+  constexpr UnitSystem kBothTrees[] = {UnitSystem::Metric, UnitSystem::Inches};
+  fs::path folder;
+  if (std::optional<int> failed = useTreeToRead(tree, data, kBothTrees, folder)) return *failed;
 
   const std::vector<CatalogueProblem> problems = CheckCatalogue(tree.base());
   // Named inside the folder the user gave, not the working tree's own path.
   const fs::path inside = dataFolder(tree.base());
   for (const CatalogueProblem& problem : problems) {
     const fs::path relative = problem.file.lexically_relative(inside);
-    const fs::path shown = relative.empty() || *relative.begin() == ".." ? problem.file : data / relative;
+    const fs::path shown = relative.empty() || *relative.begin() == ".." ? problem.file : folder / relative;
     std::cout << shown.string() << ": " << problem.fault << "\n";
   }
   // The tally goes to stderr: stdout stays one line per problem for other tools.

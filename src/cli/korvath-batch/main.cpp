@@ -17,8 +17,9 @@
 #include "batch_command.h"
 #include "check_command.h"
 #include "export_command.h"
-#include "paint/fonts.h"
+#include "find_command.h"
 #include "page_command.h"
+#include "paint/fonts.h"
 #include "project_command.h"
 #include "report_command.h"
 
@@ -32,6 +33,7 @@ constexpr Subcommand kSubcommands[] = {
     {"report", "write a project report's three lists as Load to Excel does", runReport},
     {"project", "produce every drawing of a project report: DXF files, print pages, lists, one PDF", runProject, true},
     {"check", "check a DATA tree against the catalogue, one line per problem", runCheck},
+    {"find", "find the drawings that words, sizes or a drawing number describe", runFind},
 };
 
 // Whether the command line runs a subcommand that paints text.

@@ -17,4 +17,10 @@ void SelectSupportType(Session& session, SetupSteps& currentWindow, std::string_
 // frame, dispatches it into the current window), then saves its settings.
 void ReloadSupport(Session& session, SetupSteps& currentWindow);
 
+// Opens a drawing the search found as a choice from the lists opens one: the
+// window's filter is reset, so that the whole series is listed with the
+// drawing selected, and the drawing is reloaded through the frame (which puts
+// it on top of the recent list). A number not in the catalogue changes nothing.
+void OpenFoundDrawing(Session& session, SetupSteps& currentWindow, std::string_view drawingNumber);
+
 }  // namespace korvath

@@ -4,12 +4,14 @@
 
 namespace korvath {
 
+std::string shortTitleOf(std::string_view title) {
+  const std::size_t last = title.rfind("- ");
+  return std::string(last == std::string_view::npos ? title : trimBlanks(title.substr(0, last)));
+}
+
 void SetSupportTitle(CurrentSupport& support, std::string* currentWindowCaption) {
   if (currentWindowCaption) *currentWindowCaption = support.title;
-  support.shortTitle = support.title;
-  const std::string& title = support.title;
-  std::size_t last = title.rfind("- ");
-  if (last != std::string::npos) support.shortTitle = std::string(trimBlanks(std::string_view(title).substr(0, last)));
+  support.shortTitle = shortTitleOf(support.title);
 }
 
 }  // namespace korvath

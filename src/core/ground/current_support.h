@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ground/database_cells.h"
@@ -78,9 +79,12 @@ struct CurrentSupport {
   std::filesystem::path baseFolder;  // the folder that holds DATA
 };
 
-// Stores the title's short form: the text before the last "- " of the title,
-// trimmed of blanks, or the whole title when it has none. When a caption is
-// given (the current support window's), it becomes the title.
+// A title's short form: the text before its last "- ", trimmed of blanks, or
+// the whole title when it has none ("GUIDE - 2\" NB" gives "GUIDE").
+std::string shortTitleOf(std::string_view title);
+
+// Stores the title's short form. When a caption is given (the current support
+// window's), it becomes the title.
 void SetSupportTitle(CurrentSupport& support, std::string* currentWindowCaption);
 
 }  // namespace korvath

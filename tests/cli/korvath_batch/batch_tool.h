@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace korvath::testing {
 
 inline const std::filesystem::path kTool = std::filesystem::path(KORVATH_BINARY_DIR) / "bin" / "korvath-batch";
 inline const std::filesystem::path kBundledData = std::filesystem::path(KORVATH_BINARY_DIR) / "bin" / "DATA";
+
+// A program's output as its lines, without their ends.
+inline std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
 
 inline ToolRun runTool(const std::vector<std::string>& arguments, const ScratchFolder& scratch) {
   return runProgram(kTool.string(), arguments, scratch);

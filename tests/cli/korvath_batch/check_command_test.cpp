@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,16 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::BatchToolTest;
 using testing::kBundledData;
+using testing::linesOf;
 using testing::readFileBytes;
 using testing::runTool;
 using testing::ToolRun;
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The copy shares its files with the bundled tree through hard links, so a
 // file is changed by replacing it, never by writing into it.

@@ -18,11 +18,13 @@ class RecordingFrame : public FramePort {
   void OpenSupport() override {
     const std::string& number = session_.support.drawingNumber;
     opened.push_back(number);
+    titleAtOpen = session_.support.title;
     activeAtOpen = tree_.folder.read("DATA/GENSETS/active.set");
     settingsAtOpen = tree_.folder.read("DATA/DATA_Metric/" + number.substr(0, 5) + "/" + number.substr(0, 8) + "/" +
                                        number + ".set");
   }
   std::vector<std::string> opened;
+  std::string titleAtOpen;
   std::string activeAtOpen;
   std::string settingsAtOpen;
 
@@ -128,6 +130,33 @@ TEST_F(SupportCatalogue, ReloadGoesThroughTheFrame) {
   EXPECT_EQ(frame.settingsAtOpen.substr(0, 29), "\"PS-03-05\"\r\n\"PS-03-05-A\"\r\n1\r\n");
   EXPECT_EQ(tree.folder.read("DATA/DATA_Metric/PS-03/PS-03-05/PS-03-05-A.set").substr(0, 29),
             "\"PS-03-05\"\r\n\"PS-03-05-A\"\r\n3\r\n");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SupportCatalogue, AFoundDrawingOpensAsAListChoiceWithItsTitle) {
+  showFirst("PS-06-14-A");
+  RecordingFrame frame(session, tree);
+  session.frame = &frame;
+  session.support.filterActive = true;
+  session.support.filterListBuilt = true;
+  // A number outside the catalogue changes nothing, not even the filter.
+  for (const char* number : {"PS-06-03-B", "ps-06-03-a", "PS-06", ""}) OpenFoundDrawing(session, steps, number);
+  EXPECT_TRUE(frame.opened.empty());
+  EXPECT_TRUE(steps.calls.empty());
+  EXPECT_TRUE(session.support.filterActive);
+  EXPECT_EQ(session.support.drawingNumber, "PS-06-14-A");
+
+  tree.writeDrawingSettings("PS-03-05-A", 1);
+  OpenFoundDrawing(session, steps, "PS-03-05-A");
+  EXPECT_EQ(frame.opened, std::vector<std::string>{"PS-03-05-A"});
+  // The frame's recent list and window caption get the found drawing's own title.
+  EXPECT_EQ(frame.titleAtOpen, "ANCHOR - 8\" NB");
+  EXPECT_EQ(frame.activeAtOpen, "\"PS-03-05-A\"\r\n");
+  // Its series is listed whole.
+  EXPECT_FALSE(session.support.filterActive);
+  EXPECT_FALSE(session.support.filterListBuilt);
+  EXPECT_EQ(steps.calls, std::vector<std::string>{"resetFilterBox"});
+  EXPECT_FALSE(tree.folder.read("DATA/DATA_Metric/PS-03/PS-03-05/PS-03-05-A.set").empty());
   EXPECT_TRUE(ui.messages.empty());
 }
 
