@@ -342,6 +342,11 @@ std::string stampedExportBytes(ExportDrawing drawing, const CurrentSupport& supp
   return exportFileBytes(drawing);
 }
 
+bool WritePreparedExport(const ExportDrawing& drawing, const CurrentSupport& support, std::string_view dateTime,
+                         const std::filesystem::path& exportPath, UserInterface& ui) {
+  return writeExportFile(exportPath, stampedExportBytes(drawing, support, dateTime), ui);
+}
+
 std::optional<std::string> ExportDxfBytes(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
                                           std::string_view dateTime) {
   std::optional<ExportDrawing> drawing = PrepareExportDrawing(support, references, ui);

@@ -102,6 +102,10 @@ std::optional<ExportDrawing> PrepareExportDrawing(const CurrentSupport& support,
 // The bytes of a prepared drawing with its title block filled.
 std::string stampedExportBytes(ExportDrawing drawing, const CurrentSupport& support, std::string_view dateTime);
 
+// Writes a prepared drawing with its title block filled, as WriteExportDxf writes.
+bool WritePreparedExport(const ExportDrawing& drawing, const CurrentSupport& support, std::string_view dateTime,
+                         const std::filesystem::path& exportPath, UserInterface& ui);
+
 // The bytes the export would write, with the given date and time text;
 // nothing when the main drawing cannot be read (reported as the export reports it).
 std::optional<std::string> ExportDxfBytes(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,

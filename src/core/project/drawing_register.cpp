@@ -16,4 +16,8 @@ DrawingIdentity identityOf(const SummaryRow& row) {
   return {row.supportNumber, row.lengthL, row.lengthH, row.lengthL1, row.lengthL2, row.customNote};
 }
 
+DrawingIdentity identityOf(const ReportRow& row) {
+  return {row.supportNumber, row.lengthL, row.lengthH, row.lengthL1, row.lengthL2, row.customNote};
+}
+
 }  // namespace korvath

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ground/report_row.h"
 #include "reports/aggregation.h"
 
 namespace korvath {
@@ -32,6 +33,7 @@ struct DrawingIdentity {
 };
 
 DrawingIdentity identityOf(const SummaryRow& row);
+DrawingIdentity identityOf(const ReportRow& row);
 
 struct RegisterLine {
   std::size_t item = 0;  // the summary row it was last issued as, from 1

@@ -21,7 +21,7 @@ RegisterLine firstIssue(const CurrentDrawing& drawing, const PlanInputs& inputs)
   line.revision = std::string(kFirstRevision);
   line.status = IssueStatus::New;
   line.date = inputs.date;
-  line.fingerprint = *drawing.fingerprint;
+  line.fingerprint = drawing.fingerprint.value_or(std::string());  // a new drawing's comes when it is written
   return line;
 }
 
@@ -50,7 +50,7 @@ PlannedDrawing plannedAgain(const CurrentDrawing& drawing, const RegisterLine& p
   planned.previous = previous;
   planned.line = previous;
   planned.line.item = drawing.item;
-  if (!drawing.fingerprint) {
+  if (!drawing.setUp || !drawing.fingerprint) {
     planned.action = PlannedAction::KeepAsIssued;
     planned.line.status = IssueStatus::Unchanged;
     planned.reason = "not produced by this run: kept as issued";
@@ -91,41 +91,6 @@ PlannedDrawing plannedAgain(const CurrentDrawing& drawing, const RegisterLine& p
   return planned;
 }
 
-// Pairs this run's drawings with the register's lines: first by identity,
-// then a row whose lengths were edited (same support number and note), then
-// one whose note was edited (same support number and lengths), each in
-// order. Lines withdrawn earlier come back only by identity, and lines of
-// rows held back are not paired: their rows are still in the report.
-std::vector<const RegisterLine*> pairedLines(const PlanInputs& inputs) {
-  std::vector<const RegisterLine*> paired(inputs.current.size(), nullptr);
-  std::set<const RegisterLine*> taken;
-  const std::set<DrawingIdentity> heldBack(inputs.heldBack.begin(), inputs.heldBack.end());
-  const auto pair = [&](auto sameDrawing, bool exact) {
-    for (std::size_t i = 0; i < inputs.current.size(); ++i) {
-      if (paired[i]) continue;
-      const DrawingIdentity identity = identityOf(inputs.current[i].row);
-      for (const RegisterLine& line : inputs.previous) {
-        if (taken.count(&line) || !sameDrawing(line.identity, identity)) continue;
-        if (!exact && (line.status == IssueStatus::Withdrawn || heldBack.count(line.identity))) continue;
-        paired[i] = &line;
-        taken.insert(&line);
-        break;
-      }
-    }
-  };
-  pair([](const DrawingIdentity& a, const DrawingIdentity& b) { return a == b; }, true);
-  pair([](const DrawingIdentity& a, const DrawingIdentity& b) {
-         return a.supportNumber == b.supportNumber && a.customNote == b.customNote;
-       },
-       false);
-  pair([](const DrawingIdentity& a, const DrawingIdentity& b) {
-         return a.supportNumber == b.supportNumber && a.lengthL == b.lengthL && a.lengthH == b.lengthH &&
-                a.lengthL1 == b.lengthL1 && a.lengthL2 == b.lengthL2;
-       },
-       false);
-  return paired;
-}
-
 // A drawing of the register that this run's summary does not hold.
 PlannedDrawing plannedAbsent(const RegisterLine& previous, bool heldBack, std::size_t& nextItem,
                              const PlanInputs& inputs) {
@@ -151,6 +116,37 @@ PlannedDrawing plannedAbsent(const RegisterLine& previous, bool heldBack, std::s
 
 }  // namespace
 
+std::vector<std::optional<std::size_t>> registerMatches(const PlanInputs& inputs) {
+  std::vector<std::optional<std::size_t>> paired(inputs.current.size());
+  std::vector<bool> taken(inputs.previous.size(), false);
+  const std::set<DrawingIdentity> heldBack(inputs.heldBack.begin(), inputs.heldBack.end());
+  const auto pair = [&](auto sameDrawing, bool exact) {
+    for (std::size_t i = 0; i < inputs.current.size(); ++i) {
+      if (paired[i]) continue;
+      const DrawingIdentity identity = identityOf(inputs.current[i].row);
+      for (std::size_t l = 0; l < inputs.previous.size(); ++l) {
+        const RegisterLine& line = inputs.previous[l];
+        if (taken[l] || !sameDrawing(line.identity, identity)) continue;
+        if (!exact && (line.status == IssueStatus::Withdrawn || heldBack.count(line.identity))) continue;
+        paired[i] = l;
+        taken[l] = true;
+        break;
+      }
+    }
+  };
+  pair([](const DrawingIdentity& a, const DrawingIdentity& b) { return a == b; }, true);
+  pair([](const DrawingIdentity& a, const DrawingIdentity& b) {
+         return a.supportNumber == b.supportNumber && a.customNote == b.customNote;
+       },
+       false);
+  pair([](const DrawingIdentity& a, const DrawingIdentity& b) {
+         return a.supportNumber == b.supportNumber && a.lengthL == b.lengthL && a.lengthH == b.lengthH &&
+                a.lengthL1 == b.lengthL1 && a.lengthL2 == b.lengthL2;
+       },
+       false);
+  return paired;
+}
+
 bool PlannedDrawing::writesFiles() const noexcept {
   return action == PlannedAction::Issue || action == PlannedAction::Reissue || action == PlannedAction::Restore;
 }
@@ -167,17 +163,17 @@ bool PlannedDrawing::renamesFiles() const {
 }
 
 std::vector<PlannedDrawing> planReissue(const PlanInputs& inputs) {
-  const std::vector<const RegisterLine*> paired = pairedLines(inputs);
+  const std::vector<std::optional<std::size_t>> paired = registerMatches(inputs);
   std::vector<PlannedDrawing> plan;
-  std::set<const RegisterLine*> planned;
+  std::vector<bool> planned(inputs.previous.size(), false);
   std::size_t lastItem = 0;
   for (std::size_t i = 0; i < inputs.current.size(); ++i) {
     const CurrentDrawing& drawing = inputs.current[i];
     lastItem = std::max(lastItem, drawing.item);
     if (paired[i]) {
-      plan.push_back(plannedAgain(drawing, *paired[i], inputs));
-      planned.insert(paired[i]);
-    } else if (drawing.fingerprint) {
+      plan.push_back(plannedAgain(drawing, inputs.previous[*paired[i]], inputs));
+      planned[*paired[i]] = true;
+    } else if (drawing.setUp) {
       PlannedDrawing issue;
       issue.action = PlannedAction::Issue;
       issue.line = firstIssue(drawing, inputs);
@@ -191,8 +187,10 @@ std::vector<PlannedDrawing> planReissue(const PlanInputs& inputs) {
 
   const std::set<DrawingIdentity> heldBack(inputs.heldBack.begin(), inputs.heldBack.end());
   std::size_t nextItem = lastItem + 1;
-  for (const RegisterLine& line : inputs.previous)
-    if (!planned.count(&line)) plan.push_back(plannedAbsent(line, heldBack.count(line.identity) > 0, nextItem, inputs));
+  for (std::size_t l = 0; l < inputs.previous.size(); ++l) {
+    const RegisterLine& line = inputs.previous[l];
+    if (!planned[l]) plan.push_back(plannedAbsent(line, heldBack.count(line.identity) > 0, nextItem, inputs));
+  }
   return plan;
 }
 

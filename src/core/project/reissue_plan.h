@@ -22,8 +22,11 @@ struct CurrentDrawing {
   std::size_t item = 0;  // the summary row, from 1
   SummaryRow row;
   std::string title;
-  // The fingerprint of its content; nothing when it could not be set up this run.
+  // The fingerprint of its content. A drawing the register holds must have
+  // one (registerMatches says which); a new one gets its fingerprint when it
+  // is written.
   std::optional<std::string> fingerprint;
+  bool setUp = true;  // false: it could not be set up this run
 };
 
 enum class PlannedAction {
@@ -64,6 +67,13 @@ struct PlanInputs {
   // Both of an issued drawing's files are in the project folder.
   std::function<bool(const RegisterLine&)> filesPresent;
 };
+
+// The register line (index into inputs.previous) each of this run's drawings
+// is paired with: by its identity; else, for a row that was edited, a line of
+// the same support number and note (its lengths edited) or of the same
+// support number and lengths (its note edited), in order. Lines withdrawn
+// earlier pair only by identity, and lines of rows held back not at all.
+std::vector<std::optional<std::size_t>> registerMatches(const PlanInputs& inputs);
 
 // The plan: this run's drawings in summary order, then the register's other
 // drawings in its order. Every drawing not withdrawn has an item of its own:

@@ -29,8 +29,8 @@ std::string fingerprint(char c) { return std::string(64, c); }
 
 class ReissuePlan : public ::testing::Test {
  protected:
-  void add(SummaryRow r, std::optional<std::string> print) {
-    inputs.current.push_back({inputs.current.size() + 1, std::move(r), "GUIDE", std::move(print)});
+  void add(SummaryRow r, std::optional<std::string> print, bool setUp = true) {
+    inputs.current.push_back({inputs.current.size() + 1, std::move(r), "GUIDE", std::move(print), setUp});
   }
   // The register after a first run of the current drawings, numbered from 41.
   std::vector<RegisterLine> firstRun() {
@@ -55,9 +55,13 @@ class ReissuePlan : public ::testing::Test {
 TEST_F(ReissuePlan, AFirstRunIssuesEveryDrawingAtRevisionAWithTheCountersNumbers) {
   add(row("PS-01-03-A"), fingerprint('a'));
   add(row("PS-02-04-A"), fingerprint('b'));
-  add(row("PS-09-01-A"), std::nullopt);  // could not be set up: skipped, never issued
+  add(row("PS-09-01-A"), std::nullopt, false);  // could not be set up: skipped, never issued
+  add(row("PS-04-10-A"), std::nullopt);         // its fingerprint comes when it is written
   std::vector<PlannedDrawing> plan = planReissue(inputs);
-  ASSERT_EQ(actions(plan), (std::vector{PlannedAction::Issue, PlannedAction::Issue}));
+  ASSERT_EQ(actions(plan), (std::vector{PlannedAction::Issue, PlannedAction::Issue, PlannedAction::Issue}));
+  EXPECT_EQ(plan[2].line.item, 4u);
+  EXPECT_EQ(plan[2].line.fingerprint, "");
+  plan.pop_back();
   EXPECT_EQ(numbersWanted(plan), 2u);
   handOutNumbers(plan, {"00041", "00042"});
   const std::vector<RegisterLine> lines = registerAfterRun(plan);
@@ -140,6 +144,7 @@ TEST_F(ReissuePlan, AnEditedRowIsItsDrawingRevised) {
   inputs.current[2].row.customNote = "LINE 4A";
   inputs.current[2].row.quantity = "2";
   inputs.current[2].fingerprint = fingerprint('e');
+  EXPECT_EQ(registerMatches(inputs), (std::vector<std::optional<std::size_t>>{0, 1, 2}));
   const std::vector<PlannedDrawing> plan = planReissue(inputs);
   ASSERT_EQ(actions(plan), (std::vector{PlannedAction::Reissue, PlannedAction::Keep, PlannedAction::Reissue}));
   EXPECT_EQ(plan[0].reason, "its L changed from \"1800\" to \"2000\"");
@@ -238,7 +243,7 @@ TEST_F(ReissuePlan, DrawingsNotProducedKeepWhatWasIssued) {
   inputs.previous[0].status = IssueStatus::Revised;
   // Item 1 cannot be set up now; item 3 is left out of the run (say, no longer
   // in the sort-order file): neither is withdrawn. Item 2 changed but its files fail.
-  inputs.current[0].fingerprint.reset();
+  inputs.current[0].setUp = false;
   inputs.current[1].fingerprint = fingerprint('x');
   inputs.heldBack.push_back(identityOf(inputs.current[2].row));
   inputs.current.pop_back();
