@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <iostream>
 #include <map>
@@ -23,10 +24,18 @@
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "ground/data_tree.h"
+#include "ground/file_io.h"
 #include "ground/value_reader.h"
 #include "parts/parts_table.h"
+#include "project/drawing_fingerprint.h"
+#include "project/input_stamp.h"
+#include "project/issued_files.h"
+#include "project/register_file.h"
+#include "project/register_views.h"
+#include "project/reissue_plan.h"
 #include "project_pdf.h"
 #include "project_progress.h"
+#include "project_register.h"
 #include "project_workbook.h"
 #include "reports/reports_window_model.h"
 
@@ -42,13 +51,21 @@ constexpr const char* kDescription =
     "them open), quantity and custom note, exported as EXPORT TO CAD does to <item>-<drawing no>.dxf and its\n"
     "print page written to <item>-<drawing no>.pdf (item: the summary row, three digits). Beside them:\n"
     "ReportSummaryFile.csv, ReportMaterialList.csv and ReportDrawingList.csv as Load to Excel writes them,\n"
-    "project.xlsx with the three lists on three sheets, and project.pdf, a cover listing the drawings followed\n"
-    "by every print page in drawing-list order. DIR is made when missing; files of those names are replaced,\n"
-    "each only once complete. Drawing numbers come from the project counter (GENSETS/DRAWING_NO.txt, one\n"
-    "number a drawing, in summary order; only with --data does the advance outlast the run) or, with\n"
-    "--numbering support, are the support numbers. A drawing the catalogue does not know, or one that\n"
-    "cannot be produced, is listed and skipped (exit code 4); the rest is still produced. The DXF stamp and\n"
-    "the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths written.";
+    "project.xlsx with the three lists and the register on four sheets, and project.pdf, the register as its\n"
+    "cover followed by every print page in drawing-list order. DIR is made when missing; files of those names\n"
+    "are replaced, each only once complete.\n"
+    "register.csv in DIR lists every drawing ever issued from DIR: item, support number, lengths, note, title,\n"
+    "quantity, drawing number, revision, status (NEW, REVISED, UNCHANGED, WITHDRAWN), date and fingerprint. A\n"
+    "run with a register re-issues only what changed: an unchanged drawing keeps its number, revision and\n"
+    "files; one whose content changed (data tree, quantity, an edited row) keeps its number at the next\n"
+    "revision (A, B, ... Z, AA), its old files moved to superseded/<item>-<drawing no>-REV-<rev>; a row no\n"
+    "longer in the report is withdrawn, its files moved to superseded/. New drawings take numbers from the\n"
+    "project counter (GENSETS/DRAWING_NO.txt, in summary order; only with --data does the advance outlast\n"
+    "the run) or, with --numbering support, their support numbers. A register that cannot be read stops\n"
+    "the run. --dry-run prints what a run would do and writes nothing. A drawing the catalogue does not\n"
+    "know, or one that cannot be produced, is listed and skipped (exit code 4); the rest is still produced.\n"
+    "The DXF stamp and the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths\n"
+    "written.";
 
 // What the tool does with one row of the summary.
 struct Drawing {
@@ -56,13 +73,18 @@ struct Drawing {
   SummaryRow row;
   std::string title;          // the drawing list's
   std::string drawingNumber;  // for the title block
+  std::string revision;       // beside the drawing number
   std::string stem;           // the files' name without extension
   bool known = false;         // a drawing of the catalogue
+  std::optional<std::size_t> planned;  // its drawing in the plan
 
   // What became of it.
   std::optional<std::string> skipped;
   std::vector<std::string> messages;
+  std::optional<std::string> fingerprint;  // of its content
+  bool produced = false;                   // its files written by this run
   CurrentSupport page;  // the record as its print page needs it
+  bool setUp = false;   // page holds it
 };
 
 // Collects a worker's messages instead of writing them while others write:
@@ -75,32 +97,6 @@ class CollectingUserInterface : public UserInterface {
   }
   std::vector<std::string> texts;
 };
-
-// A name part of only letters, digits, '-', '_' and '.': a counter file may hold anything.
-std::string fileNamePart(const std::string& text) {
-  std::string part;
-  for (char c : text) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '.';
-    part += plain ? c : '_';
-  }
-  if (part.empty() || part.front() == '.') part.insert(part.begin(), '_');
-  return part;
-}
-
-std::string itemText(std::size_t item) {
-  std::string text = std::to_string(item);
-  if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
-  return text;
-}
-
-// The counter's number after `number`, written as LoadDrawingNo reads it back.
-std::string nextCounterNumber(const std::string& number) {
-  const auto value = static_cast<long long>(LeadingNumber(number)) + 1;
-  std::string text = std::to_string(value);
-  if (text.size() < 5) text = std::string(5 - text.size(), '0') + text;
-  return text;
-}
 
 // The run's moment: SOURCE_DATE_EPOCH when it is set to a number (so that
 // runs can be compared byte for byte), otherwise now.
@@ -147,18 +143,20 @@ struct RunStart {
   const ReferenceLists& references;
 };
 
-// One drawing, in a session of its own that starts from the same record
-// whichever worker runs it, so the files do not depend on the order of work.
-void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
-  CollectingUserInterface ui;
+// The drawing's standard dispatched in a session of its own that starts from
+// the same record whichever worker runs it, so the files do not depend on the
+// order of work; its output options confirmed for the export. Nothing, with
+// the reason in the drawing, when it cannot be set up.
+std::optional<CurrentSupport> setUp(Drawing& drawing, const RunStart& start, CollectingUserInterface& ui) {
   Session session(ui);
   CurrentSupport& support = session.support;
   support = start.support;
   session.references = start.references;
   const std::string& number = drawing.row.supportNumber;
-  const auto failed = [&](std::string reason) {
+  const auto failed = [&](std::string reason) -> std::optional<CurrentSupport> {
     drawing.skipped = std::move(reason);
     drawing.messages = std::move(ui.texts);
+    return std::nullopt;
   };
 
   support.drawingNumber = number;
@@ -167,32 +165,73 @@ void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, co
   const std::optional<fs::path> partsList = currentPartsListPath(support);
   std::error_code error;
   if (!partsList || !fs::is_regular_file(*partsList, error)) return failed("it has no parts list");
-
   confirmOutputOptions(drawing, OutputAction::ExportToCad, support, ui);
   if (!ui.texts.empty()) return failed("its output options failed");
-  const fs::path dxf = folder / (drawing.stem + ".dxf");
-  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty())
-    return failed("its export failed");
+  return support;
+}
 
-  confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, support, ui);
-  drawing.page = support;
-  if (!ui.texts.empty() || !writePagePdf(folder / (drawing.stem + ".pdf"), support, ui, stamp) || !ui.texts.empty()) {
+// The fingerprint of a drawing the register holds, made before the run
+// decides what to write. The record is kept for its print page.
+void examine(Drawing& drawing, const RunStart& start, bool fingerprintWanted) {
+  CollectingUserInterface ui;
+  std::optional<CurrentSupport> support = setUp(drawing, start, ui);
+  if (!support) return;
+  if (fingerprintWanted) {
+    drawing.fingerprint = DrawingFingerprint(*support, start.references, ui);
+    if (!drawing.fingerprint || !ui.texts.empty()) {
+      drawing.fingerprint.reset();
+      drawing.skipped = "its export failed";
+      drawing.messages = std::move(ui.texts);
+      return;
+    }
+  }
+  confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, *support, ui);
+  drawing.page = std::move(*support);
+  drawing.setUp = true;
+}
+
+// One drawing written: its DXF and print page, with its number and revision,
+// and the fingerprint of what was written.
+void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
+  CollectingUserInterface ui;
+  std::optional<CurrentSupport> support = setUp(drawing, start, ui);
+  if (!support) return;
+  const auto failed = [&](std::string reason) {
+    drawing.skipped = std::move(reason);
+    drawing.messages = std::move(ui.texts);
+  };
+  support->outputRevision = drawing.revision;
+  ReferenceLists references = start.references;
+  const std::optional<ExportDrawing> prepared = PrepareExportDrawing(*support, references, ui);
+  const fs::path dxf = folder / (drawing.stem + ".dxf");
+  if (!prepared || !ui.texts.empty() || !WritePreparedExport(*prepared, *support, stamp.dateTime, dxf, ui) ||
+      !ui.texts.empty())
+    return failed("its export failed");
+  drawing.fingerprint = DrawingFingerprint(*support, *prepared, start.references, ui);
+
+  confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, *support, ui);
+  drawing.page = *support;
+  drawing.setUp = true;
+  std::error_code error;
+  if (!ui.texts.empty() || !writePagePdf(folder / (drawing.stem + ".pdf"), *support, ui, stamp) || !ui.texts.empty()) {
     // A drawing is produced whole or not at all.
     fs::remove(dxf, error);
     return failed("its print page failed");
   }
+  drawing.produced = true;
 }
 
-// The workers take the drawings in turn; the calling thread shows progress.
-void produceAll(std::vector<Drawing*>& work, const RunStart& start, const fs::path& folder,
-                const RunStamp& stamp, unsigned jobs, ProjectProgress& progress) {
+// The workers take the drawings in turn; the calling thread shows progress
+// when there is any to show.
+void runAll(std::vector<Drawing*>& work, unsigned jobs, const std::function<void(Drawing&)>& task,
+            ProjectProgress* progress) {
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<const Drawing*> finished;
   const auto worker = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < work.size();) {
-      produce(*work[i], start, folder, stamp);
+      task(*work[i]);
       const std::lock_guard lock(mutex);
       finished.push_back(work[i]);
       changed.notify_one();
@@ -207,12 +246,13 @@ void produceAll(std::vector<Drawing*>& work, const RunStart& start, const fs::pa
     shown = finished.size();
     lock.unlock();
     std::size_t count = shown - news.size();
-    for (const Drawing* drawing : news)
-      progress.done(++count, itemText(drawing->item) + " " + drawing->row.supportNumber +
-                                 (drawing->skipped ? " skipped: " + *drawing->skipped : std::string()));
+    if (progress)
+      for (const Drawing* drawing : news)
+        progress->done(++count, itemText(drawing->item) + " " + drawing->row.supportNumber +
+                                    (drawing->skipped ? " skipped: " + *drawing->skipped : std::string()));
   }
   for (std::thread& thread : threads) thread.join();
-  progress.finish();
+  if (progress) progress->finish();
 }
 
 std::vector<std::string> tableRow(const PageTable& table, int row, int columns) {
@@ -231,8 +271,9 @@ std::vector<std::string> headingsOf(const ViewLayout& layout, std::size_t column
 // the drawing list with each drawing's number. Item and quantity columns are numbers.
 std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary,
                                           const std::vector<MaterialLine>& materials,
-                                          const std::vector<Drawing>& drawings) {
-  std::vector<WorkbookSheet> sheets(3);
+                                          const std::vector<Drawing>& drawings,
+                                          const std::vector<RegisterLine>& issued) {
+  std::vector<WorkbookSheet> sheets(4);
   sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 7}};
   const PageTable summaryTable = summaryPageTable(summary);
   for (int r = 1; r <= summaryTable.rowCount(); ++r) sheets[0].rows.push_back(tableRow(summaryTable, r, 9));
@@ -245,8 +286,41 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
   sheets[2].headings.push_back("DRAWING NO");
   for (const Drawing& drawing : drawings)
     sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
-                              drawing.skipped ? std::string() : drawing.drawingNumber});
+                              drawing.drawingNumber});
+
+  const RegisterTable table = registerSheet(issued);
+  sheets[3] = {"Register", {}, table.rows, {}};
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    sheets[3].headings.emplace_back(table.columns[c].heading);
+    if (table.columns[c].numeric) sheets[3].numeric.push_back(c);
+  }
   return sheets;
+}
+
+// The run's moment and the texts of it that the register and drawings carry.
+struct Moment {
+  std::time_t when;
+  RunStamp stamp;
+  std::string date;
+};
+
+// The drawings' numbers in summary order: from the counter, advanced past the
+// last of them before any drawing is written. Nothing when the counter could
+// not be read or moved (reported).
+std::optional<std::vector<std::string>> takeCounterNumbers(const fs::path& base, std::size_t count,
+                                                           UserInterface& ui) {
+  std::vector<std::string> numbers;
+  if (count == 0) return numbers;
+  std::string next;
+  LoadDrawingNo(base, next, ui);
+  if (next.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < count; ++i) {
+    numbers.push_back(next);
+    next = padDrawingNumber(std::to_string(static_cast<long long>(LeadingNumber(next)) + 1));
+  }
+  std::string last = numbers.back();
+  SaveDrawingNo(base, last, ui);
+  return numbers;
 }
 
 }  // namespace
@@ -263,6 +337,9 @@ int runProject(const QStringList& arguments) {
                     "Drawing numbers from the project counter (counter, the default) or the support numbers (support).",
                     "counter|support"});
   parser.addOption({"jobs", "Drawings produced at once (default: the number of processors).", "N"});
+  parser.addOption({"dry-run",
+                    "Prints what the run would do with every drawing (new, revised, unchanged, withdrawn, and why) "
+                    "and writes nothing."});
   command.addTreeOptions();
   if (std::optional<int> done = command.parse(arguments)) return *done;
 
@@ -285,8 +362,14 @@ int runProject(const QStringList& arguments) {
     if (!number || given < 1 || given > 256) return command.usageError("--jobs takes a whole number from 1 to 256");
     jobs = static_cast<unsigned>(given);
   }
+  const bool dryRun = parser.isSet("dry-run");
   const fs::path folder = out;
-  if (std::optional<std::string> problem = unwritableFolder(folder)) return fail(kNotWritten, *problem);
+  if (!dryRun)
+    if (std::optional<std::string> problem = unwritableFolder(folder)) return fail(kNotWritten, *problem);
+  // The register of the runs before: one that cannot be read numbers nothing.
+  std::vector<RegisterLine> issued;
+  if (std::optional<std::string> problem = readFolderRegister(folder, issued))
+    return fail(kReportedErrors, *problem + "; nothing written");
 
   // Everything that can stop the run is checked before anything is written.
   BatchSession batch;
@@ -328,10 +411,20 @@ int runProject(const QStringList& arguments) {
     if (!summarised && row != ReportRow{} && !unknown.count(row.supportNumber)) ++leftOut[row.supportNumber];
   }
 
-  // Numbers are handed out in summary order before any work starts.
+  // What the drawings are made from, as the run finds it (before its set-ups write settings files).
+  const std::string program = programIdentity();
+  const auto stampNow = [&] { return inputStamp(base, start.unitSystem, start.steelStandard, program); };
+  const bool inputsAsBefore = !issued.empty() && readInputStamp(folder) == stampNow();
+
   std::vector<Drawing> drawings(summary.size());
-  std::vector<Drawing*> work;
-  std::string nextNumber = counter;
+  PlanInputs planInputs;
+  planInputs.previous = issued;
+  planInputs.supportNumbers = !counterNumbers;
+  planInputs.filesPresent = [&](const RegisterLine& line) { return issuedFilesPresent(folder, line); };
+  for (const ReportRow& row : state.reportRows)
+    if (row != ReportRow{} && (unknown.count(row.supportNumber) || leftOut.count(row.supportNumber)))
+      planInputs.heldBack.push_back(identityOf(row));
+  std::vector<std::size_t> current;  // the drawing of each of the plan's current drawings
   for (std::size_t i = 0; i < summary.size(); ++i) {
     Drawing& drawing = drawings[i];
     drawing.item = i + 1;
@@ -340,50 +433,144 @@ int runProject(const QStringList& arguments) {
     drawing.known = Catalogue::instance().find(drawing.row.supportNumber) != nullptr;
     if (!drawing.known) {
       drawing.skipped = "not a drawing of the catalogue";
+      planInputs.heldBack.push_back(identityOf(drawing.row));
       continue;
     }
+    planInputs.current.push_back({drawing.item, drawing.row, drawing.title, std::nullopt, true});
+    current.push_back(i);
+  }
+
+  // A drawing the register holds is compared by its fingerprint; one whose row
+  // and inputs are as at its issue keeps the fingerprint it was issued with.
+  // Every drawing is set up now for the cover's pages.
+  const std::vector<std::optional<std::size_t>> matches = registerMatches(planInputs);
+  std::vector<Drawing*> examined;
+  std::vector<bool> fingerprintWanted(drawings.size(), false);
+  for (std::size_t c = 0; c < current.size(); ++c) {
+    Drawing& drawing = drawings[current[c]];
+    examined.push_back(&drawing);
+    if (!matches[c]) continue;
+    if (inputsAsBefore) drawing.fingerprint = reusableFingerprint(drawing.row, issued);
+    fingerprintWanted[current[c]] = !drawing.fingerprint;
+  }
+  runAll(examined, jobs, [&](Drawing& drawing) { examine(drawing, {start, session.references}, fingerprintWanted[drawing.item - 1]); },
+         nullptr);
+  for (std::size_t c = 0; c < current.size(); ++c) {
+    const Drawing& drawing = drawings[current[c]];
+    planInputs.current[c].fingerprint = drawing.fingerprint;
+    planInputs.current[c].setUp = drawing.setUp;
+  }
+
+  const std::time_t when = runMoment();
+  const Moment moment{when, {when, dateTimeText(when)}, registerDate(when)};
+  planInputs.date = moment.date;
+  std::vector<PlannedDrawing> plan = planReissue(planInputs);
+  for (std::size_t p = 0; p < plan.size(); ++p)
+    if (plan[p].current) drawings[current[*plan[p].current]].planned = p;
+
+  if (dryRun) {
     if (counterNumbers) {
-      drawing.drawingNumber = nextNumber;
-      nextNumber = nextCounterNumber(nextNumber);
-    } else {
-      drawing.drawingNumber = drawing.row.supportNumber;
+      // The numbers the counter would give, read without taking them.
+      std::vector<std::string> numbers;
+      std::string next = session.support.outputDrawingNumber;
+      for (std::size_t n = 0; n < numbersWanted(plan); ++n) {
+        numbers.push_back(next);
+        next = padDrawingNumber(std::to_string(static_cast<long long>(LeadingNumber(next)) + 1));
+      }
+      handOutNumbers(plan, numbers);
     }
-    drawing.stem = itemText(drawing.item) + "-" + fileNamePart(drawing.drawingNumber);
-    work.push_back(&drawing);
+    std::cout << planText(plan);
+    for (const auto& [number, count] : unknown)
+      std::cerr << kProgram << ": would skip " << number << " (" << count << (count == 1 ? " row" : " rows")
+                << " of the report): not a drawing of the catalogue\n";
+    for (const auto& [number, count] : leftOut)
+      std::cerr << kProgram << ": would skip " << number << " (" << count << (count == 1 ? " row" : " rows")
+                << " of the report): not in the sort-order file, so not in the summary\n";
+    for (const Drawing& drawing : drawings)
+      if (drawing.known && drawing.skipped)
+        std::cerr << kProgram << ": item " << drawing.item << " " << drawing.row.supportNumber << ": "
+                  << *drawing.skipped << "\n";
+    std::cerr << kProgram << ": a dry run: nothing written into " << folder.string() << "\n";
+    return unknown.empty() && leftOut.empty() && batch.ui().shown() == 0 ? kSuccess : kReportedErrors;
+  }
+
+  // New drawings take their numbers before any drawing is written.
+  if (counterNumbers) {
+    const std::optional<std::vector<std::string>> numbers =
+        takeCounterNumbers(base, numbersWanted(plan), session.ui);
+    if (!numbers) return fail(kReportedErrors, "the drawing-number counter cannot be read or moved; nothing written");
+    handOutNumbers(plan, *numbers);
   }
 
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return fail(kNotWritten, "cannot make the folder " + folder.string() + ": " + error.message());
 
-  const std::time_t moment = runMoment();
-  const RunStamp stamp{moment, dateTimeText(moment)};
+  const RunStamp& stamp = moment.stamp;
   std::vector<fs::path> written;
   const auto wrote = [&](const fs::path& file) {
     const fs::path full = fs::absolute(file, error);
     written.push_back(error ? file : full);
   };
-
-  ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
-  produceAll(work, {start, session.references}, folder, stamp, jobs, progress);
-
-  // The counter moves once for every drawing that was given a number, as an export does.
-  if (counterNumbers)
-    for (const Drawing* drawing : work) {
-      std::string number = drawing->drawingNumber;
-      SaveDrawingNo(base, number, session.ui);
-    }
-
   bool problems = false;
-  std::vector<CoverLine> cover;
+  for (const std::string& problem : moveIssuedFilesAside(folder, plan)) {
+    std::cerr << kProgram << ": " << problem << "\n";
+    problems = true;
+  }
+
+  std::vector<Drawing*> work;
+  for (PlannedDrawing& planned : plan) {
+    if (!planned.current) continue;
+    Drawing& drawing = drawings[current[*planned.current]];
+    drawing.drawingNumber = planned.line.drawingNumber;
+    drawing.revision = planned.line.revision;
+    drawing.stem = issuedFileStem(planned.line);
+    if (planned.writesFiles()) work.push_back(&drawing);
+  }
+  ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
+  runAll(work, jobs, [&](Drawing& drawing) { produce(drawing, {start, session.references}, folder, stamp); },
+         &progress);
+
+  // What was written goes into the register; what was not keeps what was issued.
+  for (Drawing* drawing : work) {
+    PlannedDrawing& planned = plan[*drawing->planned];
+    if (drawing->produced) {
+      planned.line.fingerprint = drawing->fingerprint.value_or(std::string());
+      continue;
+    }
+    const bool movedAside = planned.supersedesFiles();
+    markNotProduced(planned);
+    if (movedAside) restoreFromSuperseded(folder, *planned.previous, planned.line);
+    drawing->drawingNumber = planned.action == PlannedAction::KeepAsIssued ? planned.line.drawingNumber : "";
+  }
+  const std::vector<RegisterLine> register_ = registerAfterRun(plan);
+
   std::vector<CurrentSupport> pages;
-  for (const Drawing& drawing : drawings) {
-    if (drawing.skipped) continue;
-    wrote(folder / (drawing.stem + ".dxf"));
-    wrote(folder / (drawing.stem + ".pdf"));
-    cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
-                     drawing.row.quantity});
-    pages.push_back(drawing.page);
+  std::size_t inPlace = 0;
+  for (Drawing& drawing : drawings) {
+    if (!drawing.planned) continue;
+    const PlannedDrawing& planned = plan[*drawing.planned];
+    const bool hasFiles = drawing.produced || planned.action == PlannedAction::Keep ||
+                          planned.action == PlannedAction::KeepAsIssued;
+    if (!hasFiles) continue;
+    ++inPlace;
+    if (drawing.produced) {
+      wrote(folder / (drawing.stem + ".dxf"));
+      wrote(folder / (drawing.stem + ".pdf"));
+    }
+    if (drawing.setUp) {
+      drawing.page.outputDrawingNumber = planned.line.drawingNumber;
+      drawing.page.outputRevision = planned.line.revision;
+      pages.push_back(drawing.page);
+    }
+  }
+
+  const fs::path registerFile = folder / kRegisterFileName;
+  if (std::error_code failed = writeFileReplacing(registerFile, registerFileText(register_))) {
+    std::cerr << kProgram << ": " << registerFile.string() << " not written: " << failed.message() << "\n";
+    problems = true;
+  } else {
+    wrote(registerFile);
   }
 
   // The lists as Load to Excel writes them, from the lists built above.
@@ -396,18 +583,28 @@ int runProject(const QStringList& arguments) {
     }
   }
   const fs::path workbook = folder / "project.xlsx";
-  if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(summary, materials, drawings), moment)) {
+  if (std::optional<std::string> problem =
+          writeWorkbook(workbook, workbookSheets(summary, materials, drawings, register_), moment.when)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
     problems = true;
   } else {
     wrote(workbook);
   }
   const fs::path combined = folder / "project.pdf";
-  if (writeProjectPdf(combined, "PROJECT DRAWINGS: " + reportFile.filename().string(), cover, pages, session.ui,
-                      stamp))
+  if (writeProjectPdf(combined, "DRAWING REGISTER: " + reportFile.filename().string(), registerCover(register_), pages,
+                      session.ui, stamp))
     wrote(combined);
   else
     problems = true;
+
+  // The next run may keep what this one left only when every drawing is as
+  // the register says; the stamp is taken after this run's own writes.
+  const bool allInPlace = std::none_of(drawings.begin(), drawings.end(),
+                                       [](const Drawing& drawing) { return drawing.known && drawing.skipped; });
+  if (allInPlace && !problems && batch.ui().shown() == 0)
+    writeInputStamp(folder, stampNow());
+  else
+    forgetInputStamp(folder);
 
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 
@@ -427,8 +624,10 @@ int runProject(const QStringList& arguments) {
               << *drawing.skipped << "\n";
     for (const std::string& message : drawing.messages) std::cerr << "    " << message << "\n";
   }
-  std::cerr << kProgram << ": " << (drawings.size() - skipped) << " of " << drawings.size() << " drawings produced, "
-            << written.size() << " files written into " << folder.string() << "\n";
+  const std::string tally = planText(plan);
+  std::cerr << kProgram << ": register: " << tally.substr(tally.rfind('\n', tally.size() - 2) + 1);
+  std::cerr << kProgram << ": " << inPlace << " of " << drawings.size() << " drawings produced, " << written.size()
+            << " files written into " << folder.string() << "\n";
   if (counterNumbers) {
     std::string now;
     LoadDrawingNo(base, now, session.ui);

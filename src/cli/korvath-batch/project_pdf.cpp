@@ -112,24 +112,48 @@ void paintPage(QPainter& painter, const QPdfWriter& writer, const CurrentSupport
                    [&](DrawingSurface& page) { ComposePrintPage(page, false, context); });
 }
 
-// The cover's columns: heading, share of the width, and whether right-aligned.
-struct CoverColumn {
-  const char* heading;
-  double share;
-  bool right;
-};
-constexpr std::array<CoverColumn, 5> kCoverColumns = {{{"ITEM", 0.08, true},
-                                                       {"DRAWING NO", 0.16, false},
-                                                       {"SUPPORT", 0.16, false},
-                                                       {"TITLE", 0.52, false},
-                                                       {"QTY", 0.08, true}}};
+// The table's text: small enough for a drawing number, its revision, status,
+// date and support number beside the title.
+constexpr double kCoverPoints = 8;
 
-void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& heading,
-                const std::vector<CoverLine>& lines, std::size_t first, std::size_t pageNumber,
-                std::size_t pageCount) {
+double millimetre(const QPdfWriter& writer) { return writer.resolution() / 25.4; }
+QRectF coverArea(const QPdfWriter& writer) {
+  const double mm = millimetre(writer);
+  return paperOf(writer).adjusted(20 * mm, 20 * mm, -20 * mm, -20 * mm);
+}
+QFont coverFont(const QPdfWriter& writer, bool bold) {
+  return drawingFont("Verdana", kCoverPoints, bold, writer.resolution() / 72.0);
+}
+QString qtText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Every column as wide as its widest text, the stretching one (the title) the rest.
+std::vector<double> coverWidths(const QPdfWriter& writer, const RegisterTable& cover) {
+  const QFontMetricsF headings(coverFont(writer, true), &writer);
+  const QFontMetricsF cells(coverFont(writer, false), &writer);
+  // A millimetre each side of the text, and half of one spare so that a text never just misses its room.
+  const double padding = 2.5 * millimetre(writer);
+  std::vector<double> widths;
+  for (const RegisterColumn& column : cover.columns) widths.push_back(headings.horizontalAdvance(qtText(column.heading)));
+  for (const std::vector<std::string>& row : cover.rows)
+    for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
+      widths[c] = std::max(widths[c], cells.horizontalAdvance(qtText(row[c])));
+  double others = 0;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    widths[c] += padding;
+    if (!cover.columns[c].stretches) others += widths[c];
+  }
+  for (std::size_t c = 0; c < widths.size(); ++c)
+    if (cover.columns[c].stretches) widths[c] = std::max(coverArea(writer).width() - others, padding);
+  return widths;
+}
+
+void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& heading, const RegisterTable& cover,
+                const std::vector<double>& widths, std::size_t first, std::size_t pageNumber, std::size_t pageCount) {
   const double pixelsPerPoint = writer.resolution() / 72.0;
-  const double mm = writer.resolution() / 25.4;
-  const QRectF area = paperOf(writer).adjusted(20 * mm, 20 * mm, -20 * mm, -20 * mm);
+  const double mm = millimetre(writer);
+  const QRectF area = coverArea(writer);
   painter.setPen(Qt::black);
 
   const QFont title = drawingFont("Verdana", 14, true, pixelsPerPoint);
@@ -141,34 +165,27 @@ void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& 
                    QFontMetricsF(title, &writer).elidedText(headingText, Qt::ElideRight, area.width()));
   y += 10 * mm;
 
-  const QFont bold = drawingFont("Verdana", 9, true, pixelsPerPoint);
-  const QFont plain = drawingFont("Verdana", 9, false, pixelsPerPoint);
+  const QFont bold = coverFont(writer, true);
+  const QFont plain = coverFont(writer, false);
   const double rowHeight = (area.bottom() - y) / static_cast<double>(kCoverLinesPerPage + 1);
-  const auto drawRow = [&](const std::array<QString, 5>& cells, const QFont& font) {
+  const auto drawRow = [&](const auto& cells, const QFont& font) {
     painter.setFont(font);
     const QFontMetricsF metrics(font, &writer);
     double x = area.left();
-    for (std::size_t c = 0; c < kCoverColumns.size(); ++c) {
-      const double width = area.width() * kCoverColumns[c].share;
-      const QRectF cell(x + mm, y, width - 2 * mm, rowHeight);
-      const QString text = metrics.elidedText(cells[c], Qt::ElideRight, cell.width());
-      painter.drawText(cell, Qt::AlignVCenter | (kCoverColumns[c].right ? Qt::AlignRight : Qt::AlignLeft), text);
-      x += width;
+    for (std::size_t c = 0; c < cover.columns.size() && c < cells.size(); ++c) {
+      const QRectF cell(x + mm, y, widths[c] - 2 * mm, rowHeight);
+      const QString text = metrics.elidedText(qtText(cells[c]), Qt::ElideRight, cell.width());
+      painter.drawText(cell, Qt::AlignVCenter | (cover.columns[c].rightAligned ? Qt::AlignRight : Qt::AlignLeft), text);
+      x += widths[c];
     }
     y += rowHeight;
   };
-  std::array<QString, 5> headings;
-  for (std::size_t c = 0; c < kCoverColumns.size(); ++c) headings[c] = kCoverColumns[c].heading;
+  std::vector<std::string_view> headings;
+  for (const RegisterColumn& column : cover.columns) headings.push_back(column.heading);
   drawRow(headings, bold);
   painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-  const std::size_t last = std::min(lines.size(), first + kCoverLinesPerPage);
-  for (std::size_t i = first; i < last; ++i) {
-    const CoverLine& line = lines[i];
-    drawRow({QString::fromStdString(line.item), QString::fromStdString(line.drawingNumber),
-             QString::fromStdString(line.supportNumber), QString::fromStdString(line.title),
-             QString::fromStdString(line.quantity)},
-            plain);
-  }
+  const std::size_t last = std::min(cover.rows.size(), first + kCoverLinesPerPage);
+  for (std::size_t i = first; i < last; ++i) drawRow(cover.rows[i], plain);
 }
 
 }  // namespace
@@ -182,16 +199,18 @@ bool writePagePdf(const fs::path& file, const CurrentSupport& support, UserInter
   });
 }
 
-bool writeProjectPdf(const fs::path& file, const std::string& heading, const std::vector<CoverLine>& cover,
+bool writeProjectPdf(const fs::path& file, const std::string& heading, const RegisterTable& cover,
                      const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp) {
   return writeThroughQt(file, stamp, ui, [&](QPdfWriter& writer) {
     QPainter painter(&writer);
     if (!painter.isActive()) return false;
-    const std::size_t coverPages = std::max<std::size_t>(1, (cover.size() + kCoverLinesPerPage - 1) / kCoverLinesPerPage);
+    const std::vector<double> widths = coverWidths(writer, cover);
+    const std::size_t coverPages =
+        std::max<std::size_t>(1, (cover.rows.size() + kCoverLinesPerPage - 1) / kCoverLinesPerPage);
     bool newPage = true;
     for (std::size_t p = 0; p < coverPages; ++p) {
       if (p > 0) newPage = newPage && writer.newPage();
-      paintCover(painter, writer, heading, cover, p * kCoverLinesPerPage, p + 1, coverPages);
+      paintCover(painter, writer, heading, cover, widths, p * kCoverLinesPerPage, p + 1, coverPages);
     }
     for (const CurrentSupport& page : pages) {
       newPage = newPage && writer.newPage();

@@ -11,6 +11,7 @@
 
 #include "ground/current_support.h"
 #include "ground/user_interface.h"
+#include "project/register_views.h"
 
 namespace korvath::batch {
 
@@ -26,20 +27,10 @@ struct RunStamp {
 bool writePagePdf(const std::filesystem::path& file, const CurrentSupport& support, UserInterface& ui,
                   const RunStamp& stamp);
 
-// A line of the cover.
-struct CoverLine {
-  std::string item;
-  std::string drawingNumber;
-  std::string supportNumber;
-  std::string title;
-  std::string quantity;
-};
-
-// The cover page(s) listing the drawings, then every drawing's print page in
-// order. False when the file could not be written.
-bool writeProjectPdf(const std::filesystem::path& file, const std::string& heading,
-                     const std::vector<CoverLine>& cover, const std::vector<CurrentSupport>& pages,
-                     UserInterface& ui, const RunStamp& stamp);
+// The cover page(s): the register as a table, then every drawing's print
+// page in order. False when the file could not be written.
+bool writeProjectPdf(const std::filesystem::path& file, const std::string& heading, const RegisterTable& cover,
+                     const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp);
 
 // The lines one cover page holds.
 inline constexpr std::size_t kCoverLinesPerPage = 48;

@@ -6,9 +6,10 @@ namespace korvath {
 
 RegisterTable registerCover(const std::vector<RegisterLine>& lines) {
   RegisterTable table;
-  table.columns = {{"ITEM", 0.06, true, true},    {"DRAWING NO", 0.11, false, false}, {"REV", 0.05, false, false},
-                   {"STATUS", 0.11, false, false}, {"DATE", 0.11, false, false},      {"SUPPORT", 0.13, false, false},
-                   {"TITLE", 0.37, false, false},  {"QTY", 0.06, true, true}};
+  table.columns = {{"ITEM", true, false, true},    {"DRAWING NO", false, false, false},
+                   {"REV", false, false, false},    {"STATUS", false, false, false},
+                   {"DATE", false, false, false},   {"SUPPORT", false, false, false},
+                   {"TITLE", false, true, false},   {"QTY", true, false, true}};
   for (const RegisterLine& line : lines)
     table.rows.push_back({std::to_string(line.item), line.drawingNumber, line.revision,
                           std::string(issueStatusText(line.status)), line.date, line.identity.supportNumber,
@@ -21,7 +22,7 @@ RegisterTable registerSheet(const std::vector<RegisterLine>& lines) {
   const std::vector<std::string_view>& headings = registerHeadings();
   const std::size_t shown = headings.size() - 1;  // all but the fingerprint, the last
   for (std::size_t c = 0; c < shown; ++c)
-    table.columns.push_back({headings[c], 0, false, headings[c] == "ITEM" || headings[c] == "QTY"});
+    table.columns.push_back({headings[c], false, false, headings[c] == "ITEM" || headings[c] == "QTY"});
   for (const RegisterLine& line : lines) {
     std::vector<std::string> fields = registerFields(line);
     fields.resize(shown);

@@ -12,9 +12,9 @@ namespace korvath {
 
 struct RegisterColumn {
   std::string_view heading;
-  double share = 0;            // of the cover's width
-  bool rightAligned = false;   // on the cover
-  bool numeric = false;        // a number in the workbook
+  bool rightAligned = false;  // on the cover
+  bool stretches = false;     // takes the cover's width the other columns leave
+  bool numeric = false;       // a number in the workbook
 };
 
 struct RegisterTable {

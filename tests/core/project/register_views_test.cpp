@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <algorithm>
 
 namespace korvath {
 namespace {
@@ -31,9 +31,10 @@ TEST(RegisterViews, ListEveryDrawingWithItsRevisionAndStatus) {
             (std::vector<std::string>{"7", "00042", "B", "REVISED", "2024-03-01", "PS-36-04-A", "GOAL POST", "2"}));
   EXPECT_EQ(cover.rows[1][3], "WITHDRAWN");
   ASSERT_EQ(cover.columns.size(), cover.rows[0].size());
-  const double width = std::accumulate(cover.columns.begin(), cover.columns.end(), 0.0,
-                                       [](double sum, const RegisterColumn& c) { return sum + c.share; });
-  EXPECT_NEAR(width, 1.0, 1e-9);
+  // The title alone takes the width the others leave.
+  EXPECT_EQ(std::count_if(cover.columns.begin(), cover.columns.end(), [](const RegisterColumn& c) { return c.stretches; }),
+            1);
+  EXPECT_TRUE(cover.columns[6].stretches);
 
   const RegisterTable sheet = registerSheet({issued});
   ASSERT_EQ(sheet.columns.size(), 13u);
