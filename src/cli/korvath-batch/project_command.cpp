@@ -455,10 +455,12 @@ int runProject(const QStringList& arguments) {
   }
   runAll(examined, jobs, [&](Drawing& drawing) { examine(drawing, {start, session.references}, fingerprintWanted[drawing.item - 1]); },
          nullptr);
+  // A new drawing that cannot be set up is tried again when it is written,
+  // with a number of its own, as any drawing that fails to be written.
   for (std::size_t c = 0; c < current.size(); ++c) {
     const Drawing& drawing = drawings[current[c]];
     planInputs.current[c].fingerprint = drawing.fingerprint;
-    planInputs.current[c].setUp = drawing.setUp;
+    planInputs.current[c].setUp = drawing.setUp || !matches[c];
   }
 
   const std::time_t when = runMoment();

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "batch_tool.h"
+#include "project_tool.h"
 #include "ground/data_tree.h"
 #include "recording_user_interface.h"
 #include "reports/reports_window_model.h"
@@ -23,7 +23,8 @@ namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::BatchToolTest;
+using testing::filesIn;
+using testing::kEpoch;
 using testing::kBundledData;
 using testing::kTool;
 using testing::readFileBytes;
@@ -32,7 +33,6 @@ using testing::runTool;
 using testing::ToolRun;
 
 constexpr const char* kPython = "/usr/bin/python3";
-constexpr const char* kEpoch = "1700000000";  // the runs' fixed moment
 
 fs::path sampleReport() { return gensetsFile(kBundledData.parent_path(), GensetsFile::SampleReport); }
 
@@ -60,13 +60,6 @@ std::string itemText(std::size_t item) {
 std::string fiveDigits(int number) {
   std::string text = std::to_string(number);
   return std::string(5 - std::min<std::size_t>(5, text.size()), '0') + text;
-}
-
-// Every file of a folder by name, with its bytes.
-std::map<std::string, std::string> filesIn(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = readFileBytes(entry.path());
-  return files;
 }
 
 bool emptyOrMissing(const fs::path& folder) { return !fs::exists(folder) || fs::is_empty(folder); }
@@ -99,7 +92,7 @@ import sys, openpyxl
 book = openpyxl.load_workbook(sys.argv[1])
 for sheet in book.worksheets:
     rows = list(sheet.iter_rows(values_only=True))
-    numeric = {'Summary': (0, 7), 'Material List': (0, 5), 'Drawing List': (0,)}[sheet.title]
+    numeric = {'Summary': (0, 7), 'Material List': (0, 5), 'Drawing List': (0,), 'Register': (0, 8)}[sheet.title]
     kinds = ''.join('n' if all(isinstance(r[c], (int, float)) for r in rows[1:]) else 't' for c in numeric)
     widths = all((sheet.column_dimensions[openpyxl.utils.get_column_letter(c + 1)].width or 0) > 4
                  for c in range(len(rows[0])))
@@ -110,29 +103,7 @@ for sheet in book.worksheets:
         print('numbers', ' '.join(str(r[3]) for r in rows[1:]))
 )";
 
-class KorvathBatchProject : public BatchToolTest {
- protected:
-  // The tool with the runs' fixed moment.
-  ToolRun project(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {std::string("SOURCE_DATE_EPOCH=") + kEpoch, kTool.string(), "project"});
-    return runProgram("env", arguments, scratch);
-  }
-  void setCounter(const fs::path& data, const std::string& value) {
-    const fs::path file = data / "GENSETS" / "DRAWING_NO.txt";
-    fs::remove(file);  // a hard link to the bundled file: replaced, not written through
-    std::ofstream(file, std::ios::binary) << "\"" << value << "\"\r\n";
-  }
-  std::string counterOf(const fs::path& data) const {
-    const std::string text = readFileBytes(data / "GENSETS" / "DRAWING_NO.txt");
-    return text.substr(0, text.find_first_of("\r\n"));
-  }
-  std::string pdfPages(const fs::path& pdf) {
-    const ToolRun info = runProgram("pdfinfo", {pdf.string()}, scratch);
-    std::smatch pages;
-    if (info.exitCode != 0 || !std::regex_search(info.output, pages, std::regex(R"(Pages:\s+(\d+))"))) return "?";
-    return pages[1];
-  }
-};
+using KorvathBatchProject = testing::ProjectToolTest;
 
 TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWorkers) {
   const std::vector<SummaryRow> summary = summaryOf(sampleReport());
@@ -152,10 +123,11 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   // Byte for byte the same files.
   const std::map<std::string, std::string> files = filesIn(one);
   EXPECT_EQ(files, filesIn(four));
+  EXPECT_TRUE(fs::exists(one / ".register-inputs"));
 
   // One DXF and one PDF per summary row, numbered from the counter, then the lists.
-  std::set<std::string> expected = {"ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
-                                    "project.xlsx", "project.pdf"};
+  std::set<std::string> expected = {"register.csv", "ReportSummaryFile.csv", "ReportMaterialList.csv",
+                                    "ReportDrawingList.csv", "project.xlsx", "project.pdf"};
   std::vector<std::string> dxfArguments = {"-c", kDxfCheck};
   std::string paths;
   for (std::size_t i = 0; i < summary.size(); ++i) {
@@ -166,8 +138,9 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
     const SummaryRow& row = summary[i];
     // PS-36-04-A leaves L and H open: the report's 1800 and 1500 are on its drawing.
     const std::string lengths = row.supportNumber == "PS-36-04-A" ? row.lengthL + "|" + row.lengthH : "";
-    dxfArguments.insert(dxfArguments.end(), {(one / (stem + ".dxf")).string(), fiveDigits(41 + static_cast<int>(i)),
-                                             row.customNote, lengths});
+    // The first issue: revision A beside the number.
+    dxfArguments.insert(dxfArguments.end(), {(one / (stem + ".dxf")).string(),
+                                             fiveDigits(41 + static_cast<int>(i)) + " REV A", row.customNote, lengths});
   }
   std::set<std::string> names;
   for (const auto& [name, bytes] : files) names.insert(name);
@@ -191,15 +164,16 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   EXPECT_EQ(pdfPages(one / "project.pdf"), std::to_string(1 + summary.size()));
   const ToolRun cover = runProgram("pdftotext", {"-layout", "-f", "1", "-l", "1", (one / "project.pdf").string(), "-"}, scratch);
   ASSERT_EQ(cover.exitCode, 0) << cover.errors;
-  EXPECT_NE(cover.output.find("PROJECT DRAWINGS: Sample Report.csv"), std::string::npos) << cover.output;
+  EXPECT_NE(cover.output.find("DRAWING REGISTER: Sample Report.csv"), std::string::npos) << cover.output;
   for (std::size_t i = 0; i < summary.size(); ++i) {
-    // ITEM DRAWING NO SUPPORT ... QTY on one line.
-    const std::regex line(std::to_string(i + 1) + R"(\s+)" + fiveDigits(41 + static_cast<int>(i)) + R"(\s+)" +
-                          summary[i].supportNumber + R"(\s+.*\s)" + summary[i].quantity + R"(\s*(\n|$))");
+    // ITEM DRAWING NO REV STATUS DATE SUPPORT ... QTY on one line.
+    const std::regex line(std::to_string(i + 1) + R"(\s+)" + fiveDigits(41 + static_cast<int>(i)) +
+                          R"(\s+A\s+NEW\s+\d{4}-\d\d-\d\d\s+)" + summary[i].supportNumber + R"(\s+.*\s)" +
+                          summary[i].quantity + R"(\s*(\n|$))");
     EXPECT_TRUE(std::regex_search(cover.output, line)) << "item " << i + 1 << " not on the cover:\n" << cover.output;
   }
   const ToolRun page = runProgram("pdftotext", {"-f", "2", "-l", "2", (one / "project.pdf").string(), "-"}, scratch);
-  EXPECT_NE(page.output.find("00041"), std::string::npos) << page.output;
+  EXPECT_NE(page.output.find("00041 REV A"), std::string::npos) << page.output;
 
   // The lists are the report command's, byte for byte.
   const fs::path lists = out("lists");
@@ -238,14 +212,16 @@ TEST_F(KorvathBatchProject, SupportNumberingNamesTheDrawingsByTheirSupportsAndLe
   EXPECT_EQ(counterOf(data), "\"7\"");
   EXPECT_EQ(run.errors.find("counter"), std::string::npos) << run.errors;
   // The sort-order file puts PS-01 first.
-  const ToolRun dxf = runProgram(kPython, {"-c", kDxfCheck, (folder / "001-PS-01-03-A.dxf").string(), "PS-01-03-A", "LINE 4", "",
-                                           (folder / "002-PS-36-04-A.dxf").string(), "PS-36-04-A", "PUMP P-101, GRADE", "1800|1500"},
+  const ToolRun dxf = runProgram(kPython, {"-c", kDxfCheck, (folder / "001-PS-01-03-A.dxf").string(), "PS-01-03-A REV A",
+                                           "LINE 4", "", (folder / "002-PS-36-04-A.dxf").string(),
+                                           "PS-36-04-A REV A", "PUMP P-101, GRADE", "1800|1500"},
                                  scratch);
   EXPECT_EQ(dxf.exitCode, 0) << dxf.output << dxf.errors;
   EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
   const ToolRun cover = runProgram("pdftotext", {"-layout", "-l", "1", (folder / "project.pdf").string(), "-"}, scratch);
-  EXPECT_TRUE(std::regex_search(cover.output, std::regex(R"(1\s+PS-01-03-A\s+PS-01-03-A\s.*\s2\s*\n)"))) << cover.output;
-  EXPECT_EQ(filesIn(folder).size(), 9u);
+  EXPECT_TRUE(std::regex_search(cover.output, std::regex(R"(1\s+PS-01-03-A\s+A\s+NEW\s.*PS-01-03-A\s.*\s2\s*\n)")))
+      << cover.output;
+  EXPECT_EQ(filesIn(folder).size(), 10u);
 }
 
 TEST_F(KorvathBatchProject, SectionsFollowTheSteelStandardAsInAnExport) {
@@ -289,8 +265,8 @@ TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
   std::set<std::string> names;
   for (const auto& [name, bytes] : filesIn(folder)) names.insert(name);
   EXPECT_EQ(names, (std::set<std::string>{"001-00001.dxf", "001-00001.pdf", "002-00002.dxf", "002-00002.pdf",
-                                          "ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
-                                          "project.xlsx", "project.pdf"}));
+                                          "register.csv", "ReportSummaryFile.csv", "ReportMaterialList.csv",
+                                          "ReportDrawingList.csv", "project.xlsx", "project.pdf"}));
   EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
 }
 
@@ -318,12 +294,16 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
     const ToolRun run = project({report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "2"});
     EXPECT_EQ(run.exitCode, 4) << run.errors;
     EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("1 of 2 drawings produced, 7 files written"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("1 of 2 drawings produced, 8 files written"), std::string::npos) << run.errors;
     std::set<std::string> names;
     for (const auto& [file, bytes] : filesIn(folder)) names.insert(file);
-    EXPECT_EQ(names, (std::set<std::string>{"002-00002.dxf", "002-00002.pdf", "ReportSummaryFile.csv",
+    EXPECT_EQ(names, (std::set<std::string>{"002-00002.dxf", "002-00002.pdf", "register.csv", "ReportSummaryFile.csv",
                                             "ReportMaterialList.csv", "ReportDrawingList.csv", "project.xlsx",
                                             "project.pdf"}));
+    // Only the drawing produced is in the register; the run leaves no stamp, so the next one looks at everything.
+    const std::string issued = readFileBytes(folder / "register.csv");
+    EXPECT_EQ(std::count(issued.begin(), issued.end(), '\n'), 2) << issued;
+    EXPECT_FALSE(fs::exists(folder / ".register-inputs"));
     EXPECT_EQ(pdfPages(folder / "project.pdf"), "2");
     // Its number was handed out before the work began and is used up, as a failed export uses it up.
     EXPECT_EQ(counterOf(data), "\"3\"");
