@@ -297,6 +297,28 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
   return sheets;
 }
 
+// The report rows the summary leaves out, by support number with their count of rows.
+void printRowsLeftOut(std::string_view verb, const std::map<std::string, int>& unknown,
+                      const std::map<std::string, int>& leftOut) {
+  const auto print = [&](const std::map<std::string, int>& rows, std::string_view why) {
+    for (const auto& [number, count] : rows)
+      std::cerr << kProgram << ": " << verb << " " << number << " (" << count << (count == 1 ? " row" : " rows")
+                << " of the report): " << why << "\n";
+  };
+  print(unknown, "not a drawing of the catalogue");
+  print(leftOut, "not in the sort-order file, so not in the summary");
+}
+
+// The count numbers the counter gives from `next` on.
+std::vector<std::string> counterNumbersFrom(std::string next, std::size_t count) {
+  std::vector<std::string> numbers;
+  for (std::size_t i = 0; i < count; ++i) {
+    numbers.push_back(next);
+    next = padDrawingNumber(std::to_string(static_cast<long long>(LeadingNumber(next)) + 1));
+  }
+  return numbers;
+}
+
 // The run's moment and the texts of it that the register and drawings carry.
 struct Moment {
   std::time_t when;
@@ -309,15 +331,11 @@ struct Moment {
 // not be read or moved (reported).
 std::optional<std::vector<std::string>> takeCounterNumbers(const fs::path& base, std::size_t count,
                                                            UserInterface& ui) {
-  std::vector<std::string> numbers;
-  if (count == 0) return numbers;
+  if (count == 0) return std::vector<std::string>();
   std::string next;
   LoadDrawingNo(base, next, ui);
   if (next.empty()) return std::nullopt;
-  for (std::size_t i = 0; i < count; ++i) {
-    numbers.push_back(next);
-    next = padDrawingNumber(std::to_string(static_cast<long long>(LeadingNumber(next)) + 1));
-  }
+  const std::vector<std::string> numbers = counterNumbersFrom(next, count);
   std::string last = numbers.back();
   SaveDrawingNo(base, last, ui);
   return numbers;
@@ -473,21 +491,10 @@ int runProject(const QStringList& arguments) {
   if (dryRun) {
     if (counterNumbers) {
       // The numbers the counter would give, read without taking them.
-      std::vector<std::string> numbers;
-      std::string next = session.support.outputDrawingNumber;
-      for (std::size_t n = 0; n < numbersWanted(plan); ++n) {
-        numbers.push_back(next);
-        next = padDrawingNumber(std::to_string(static_cast<long long>(LeadingNumber(next)) + 1));
-      }
-      handOutNumbers(plan, numbers);
+      handOutNumbers(plan, counterNumbersFrom(session.support.outputDrawingNumber, numbersWanted(plan)));
     }
     std::cout << planText(plan);
-    for (const auto& [number, count] : unknown)
-      std::cerr << kProgram << ": would skip " << number << " (" << count << (count == 1 ? " row" : " rows")
-                << " of the report): not a drawing of the catalogue\n";
-    for (const auto& [number, count] : leftOut)
-      std::cerr << kProgram << ": would skip " << number << " (" << count << (count == 1 ? " row" : " rows")
-                << " of the report): not in the sort-order file, so not in the summary\n";
+    printRowsLeftOut("would skip", unknown, leftOut);
     for (const Drawing& drawing : drawings)
       if (drawing.known && drawing.skipped)
         std::cerr << kProgram << ": item " << drawing.item << " " << drawing.row.supportNumber << ": "
@@ -612,12 +619,7 @@ int runProject(const QStringList& arguments) {
 
   // The summary of the run.
   std::size_t skipped = 0;
-  for (const auto& [number, count] : unknown)
-    std::cerr << kProgram << ": skipped " << number << " (" << count << (count == 1 ? " row" : " rows")
-              << " of the report): not a drawing of the catalogue\n";
-  for (const auto& [number, count] : leftOut)
-    std::cerr << kProgram << ": skipped " << number << " (" << count << (count == 1 ? " row" : " rows")
-              << " of the report): not in the sort-order file, so not in the summary\n";
+  printRowsLeftOut("skipped", unknown, leftOut);
   for (const Drawing& drawing : drawings) {
     if (!drawing.skipped) continue;
     ++skipped;

@@ -10,6 +10,20 @@ bool isPlainNameCharacter(char c) {
          c == '.';
 }
 
+// Renames the file of each extension from its name in `from` to its name in
+// `to`, passing over a file that is not there.
+template <class From, class To>
+std::error_code renameEach(const From& from, const To& to) {
+  std::error_code error;
+  for (std::string_view extension : kIssuedExtensions) {
+    const fs::path file = from(extension);
+    if (!fs::is_regular_file(file, error)) continue;
+    fs::rename(file, to(extension), error);
+    if (error) return error;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string itemText(std::size_t item) {
@@ -51,24 +65,13 @@ std::error_code moveToSuperseded(const fs::path& folder, const RegisterLine& lin
   std::error_code error;
   fs::create_directories(folder / kSupersededFolder, error);
   if (error) return error;
-  for (std::string_view extension : kIssuedExtensions) {
-    const fs::path file = issuedFile(folder, line, extension);
-    if (!fs::is_regular_file(file, error)) continue;
-    fs::rename(file, supersededFile(folder, line, extension), error);
-    if (error) return error;
-  }
-  return {};
+  return renameEach([&](std::string_view extension) { return issuedFile(folder, line, extension); },
+                    [&](std::string_view extension) { return supersededFile(folder, line, extension); });
 }
 
 std::error_code restoreFromSuperseded(const fs::path& folder, const RegisterLine& line, const RegisterLine& target) {
-  std::error_code error;
-  for (std::string_view extension : kIssuedExtensions) {
-    const fs::path file = supersededFile(folder, line, extension);
-    if (!fs::is_regular_file(file, error)) continue;
-    fs::rename(file, issuedFile(folder, target, extension), error);
-    if (error) return error;
-  }
-  return {};
+  return renameEach([&](std::string_view extension) { return supersededFile(folder, line, extension); },
+                    [&](std::string_view extension) { return issuedFile(folder, target, extension); });
 }
 
 std::error_code moveIssuedFiles(const fs::path& folder, const std::vector<IssuedFilesMove>& moves) {
