@@ -250,8 +250,10 @@ void MainFrame::createWindow(int slot) {
   window->setWidget(content);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setObjectName(QString("frmKorvath%1").arg(slot));
-  window->resize(defaultSupportWindowSize(dotsPerInch()));
-  window->move(0, 0);
+  // The designed size, shrunk to the frame's area where that is smaller (a
+  // small or scaled screen), so the list column and its boxes stay in sight.
+  const QRect area(QPoint(0, 0), mdi_->viewport()->size());
+  window->setGeometry(fitWithin(QRect(QPoint(0, 0), defaultSupportWindowSize(dotsPerInch())), area));
   windows_[slot] = window;
   // Adding it activates it; the bookkeeping dispatches the new window itself.
   ignoreActivation_ = true;

@@ -1,7 +1,6 @@
 #include "navigation_toolbar.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -44,23 +43,13 @@ QComboBox* NavigationToolbar::addPicker(const char* name, int width) {
   combo->setEditable(true);  // a number may be typed as well as picked
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setMinimumWidth(width);
-  // Enter in a picker searches for the number typed, as the Search button does.
-  combo->lineEdit()->installEventFilter(this);
+  // Enter in a picker searches for the number typed, as the Search button
+  // does. On a real display the key goes to the combo box, which hands it to
+  // its line edit directly, past any event filter: the line edit's own signal
+  // is what both ways reach.
+  connect(combo->lineEdit(), &QLineEdit::returnPressed, this, [this] { emit command(QStringLiteral("Search")); });
   navigationActions_.push_back(addWidget(combo));
   return combo;
-}
-
-bool NavigationToolbar::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const bool inPicker = watched == seriesPicker_->lineEdit() || watched == standardPicker_->lineEdit() ||
-                          watched == variantPicker_->lineEdit();
-    if (inPicker && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-      emit command(QStringLiteral("Search"));
-      return true;
-    }
-  }
-  return QToolBar::eventFilter(watched, event);
 }
 
 void NavigationToolbar::fillPickers() {

@@ -39,9 +39,6 @@ class NavigationToolbar : public QToolBar {
  signals:
   void command(const QString& key);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QComboBox* addPicker(const char* name, int width);
 

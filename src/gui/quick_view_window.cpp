@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -18,7 +21,8 @@
 namespace korvath {
 namespace {
 
-// The page: paints the window's own image (persistent drawing) and hands releases to the window.
+// The page: paints the window's own image (persistent drawing) and hands
+// presses and releases to the window.
 class PageArea : public QWidget {
  public:
   explicit PageArea(QuickViewWindow& window) : QWidget(&window), window_(window) {
@@ -31,8 +35,18 @@ class PageArea : public QWidget {
     QPainter painter(this);
     painter.drawImage(0, 0, window_.pageImage());
   }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) window_.model().press(false);
+  }
+  // Qt would take the second press of a double-click for a press of its own.
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) window_.model().press(true);
+  }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) window_.pageReleased(event->position().toPoint());
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    // The part of the page the scroll area shows.
+    if (window_.model().takeClick(visibleRegion().contains(at))) window_.pageReleased(at);
   }
 
  private:
@@ -76,11 +90,16 @@ QuickViewWindow::QuickViewWindow(Session& session, PrinterPort& printer, SaveDia
   connect(closeAction_, &QAction::triggered, this, &QWidget::close);
 
   page_ = new PageArea(*this);
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setObjectName("PageScrollArea");
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setWidgetResizable(false);
+  scrollArea_->setWidget(page_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->setMenuBar(menus);
-  layout->addWidget(page_);
+  layout->addWidget(scrollArea_);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   applyPage();
@@ -104,10 +123,43 @@ void QuickViewWindow::applyPage() {
   page_->setFixedSize(static_cast<int>(std::lround(place.width * dpiX() / 1440.0)),
                       static_cast<int>(std::lround(place.height * dpiY() / 1440.0)));
   page_->setCursor(magnifierCursor(model_.page().cursor));
-  layout()->activate();  // the window takes the page's new size at once, not at the next event
-  move(static_cast<int>(std::lround(place.left * dpiX() / 1440.0)),
-       static_cast<int>(std::lround(place.top * dpiY() / 1440.0)));
+  placeOnScreen(place);
   drawPage();
+}
+
+void QuickViewWindow::placeOnScreen(const TwipsRect& place) {
+  const double x = 1440.0 / dpiX(), y = 1440.0 / dpiY();
+  const auto pixelsAcross = [x](double twips) { return static_cast<int>(std::lround(twips / x)); };
+  const auto pixelsDown = [y](double twips) { return static_cast<int>(std::lround(twips / y)); };
+  // The window manager's border, known once the window has been shown.
+  const QRect outer = frameGeometry(), inner = geometry();
+  const QMargins border(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+  const int menus = layout()->menuBar()->sizeHint().height();
+  QScreen* screen = screenOf(this);
+  const QRect room = (screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768))
+                         .marginsRemoved(border + QMargins(0, menus, 0, 0));
+  const int bar = scrollArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea_);
+
+  // The place is the window's; the page stands below the menus.
+  const TwipsRect page{place.left + border.left() * x, place.top + (border.top() + menus) * y, place.width,
+                       place.height};
+  const QuickViewScreenPlace fit = fitOnScreen(
+      page, {room.left() * x, room.top() * y, room.width() * x, room.height() * y}, std::max(bar * x, bar * y));
+  scrollArea_->setHorizontalScrollBarPolicy(fit.barAcross ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  scrollArea_->setVerticalScrollBarPolicy(fit.barDown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  scrollArea_->setFixedSize(std::min(pixelsAcross(fit.viewport.width), page_->width()) + (fit.barDown ? bar : 0),
+                            std::min(pixelsDown(fit.viewport.height), page_->height()) + (fit.barAcross ? bar : 0));
+  layout()->activate();  // the window takes the page's new size at once, not at the next event
+  move(pixelsAcross(fit.viewport.left) - border.left(), pixelsDown(fit.viewport.top) - menus - border.top());
+  scrollArea_->horizontalScrollBar()->setValue(pixelsAcross(fit.scrollAcross));
+  scrollArea_->verticalScrollBar()->setValue(pixelsDown(fit.scrollDown));
+}
+
+void QuickViewWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Shown, the window has its border, which must stay on the screen too.
+  placeOnScreen(model_.place());
 }
 
 void QuickViewWindow::drawPage() {

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -117,7 +118,11 @@ class ReportGrid : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setPen(QColor(192, 192, 192));
-    for (int y = 0; y <= kLastRuleY; y += kRowPitch) painter.drawLine(0, px(y), width(), px(y));
+    // Rows are ruled as far as the last column: ruled on, the room beyond
+    // would read as a column without a heading (the Drawing List's three
+    // columns leave a sixth of the grid).
+    const int right = rules_.empty() ? width() : px(rules_.back());
+    for (int y = 0; y <= kLastRuleY; y += kRowPitch) painter.drawLine(0, px(y), right, px(y));
     for (double x : rules_) painter.drawLine(px(x), 0, px(x), px(kLastRuleY));
   }
 
@@ -166,7 +171,13 @@ void ReportsWindow::buildWindow() {
   }
   tabs_->move(px(kGridLeft), px(kTabTop));
   tabs_->adjustSize();
-  connect(tabs_, &QTabBar::tabBarClicked, this, &ReportsWindow::chooseTab);
+  // The tab bar changes its current tab on a click, a wheel turn or Ctrl+Tab:
+  // the grid follows whatever moved it. A click on the tab already current
+  // builds its list again, as choosing a tab always does.
+  connect(tabs_, &QTabBar::currentChanged, this, &ReportsWindow::showTab);
+  connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+    if (index == tabs_->currentIndex()) showTab(index);
+  });
 
   grid_ = new ReportGrid(area);
   grid_->setObjectName("Picture1");
@@ -210,8 +221,15 @@ void ReportsWindow::load(const QRect& frameGeometry) {
 
 void ReportsWindow::chooseTab(int index) {
   if (index < 0 || index >= tabs_->count()) return;
+  if (index != tabs_->currentIndex())
+    tabs_->setCurrentIndex(index);  // the tab bar's change shows it
+  else
+    showTab(index);
+}
+
+void ReportsWindow::showTab(int index) {
+  if (index < 0 || index >= tabs_->count()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  tabs_->setCurrentIndex(index);
   model_.selectTab(tabs_->tabData(index).toString().toStdString());
   showView();
   QApplication::restoreOverrideCursor();
@@ -259,6 +277,28 @@ QWidget* ReportsWindow::gridArea() const { return grid_; }
 
 void ReportsWindow::takeFocus() {
   if (focusSink_) focusSink_->setFocus();
+}
+
+void ReportsWindow::keyPressEvent(QKeyEvent* event) {
+  // Page Down and Page Up page the grid as the scroll bar's large change does.
+  const bool down = event->key() == Qt::Key_PageDown, up = event->key() == Qt::Key_PageUp;
+  if ((down || up) && event->modifiers() == Qt::NoModifier) {
+    if (scroll_->isEnabled())
+      scroll_->triggerAction(down ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+    event->accept();
+    return;
+  }
+  // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs as in any tabbed window.
+  const bool nextTab = event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier;
+  const bool previousTab =
+      event->key() == Qt::Key_Backtab && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+  if (nextTab || previousTab) {
+    const int count = tabs_->count();
+    tabs_->setCurrentIndex((tabs_->currentIndex() + (nextTab ? 1 : count - 1)) % count);
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void ReportsWindow::changeEvent(QEvent* event) {

@@ -56,7 +56,8 @@ class ReportsWindow : public QMainWindow {
   QLabel* cell(int row, int column) const;
   QWidget* gridArea() const;
 
-  // The commands.
+  // The commands. Choosing a tab makes it the tab bar's current one, whose
+  // list the grid then shows.
   void chooseTab(int index);
   void loadReport();
   void loadToExcel();
@@ -67,10 +68,12 @@ class ReportsWindow : public QMainWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void buildWindow();
+  void showTab(int index);
   void showView();
   void showPage();
   void takeFocus();

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -68,9 +69,14 @@ QPointF QPainterSurface::toDevice(double x, double y) const {
   return {target_.left() + (x - frame_.left) * scaleX_, target_.top() + (frame_.top - y) * scaleY_};
 }
 
+double QPainterSurface::penWidthOnDevice() const {
+  constexpr double kScreenPixelsPerPoint = 96.0 / 72.0;
+  return std::max(1.0, width_ * pixelsPerPoint_ / kScreenPixelsPerPoint);
+}
+
 QPen QPainterSurface::pen(Rgb colour) const {
   QPen p(toQColor(colour));
-  p.setWidthF(width_);
+  p.setWidthF(penWidthOnDevice());
   // Dash patterns only at width 1, as the drawing surfaces always had them.
   p.setStyle(width_ == 1 ? toQt(dash_) : Qt::SolidLine);
   p.setCapStyle(Qt::FlatCap);

@@ -1,8 +1,10 @@
 #pragma once
 // The drawing surface on a Qt paint device (an image, a pixmap, a printer):
-// the frame maps drawing units onto the device's full area, y upwards; pen
-// widths, text sizes and the measurer are in the device's own pixels and
-// resolution, so texts keep their size whatever the frame.
+// the frame maps drawing units onto the device's full area, y upwards; text
+// sizes and the measurer are in the device's own pixels and resolution, so
+// texts keep their size whatever the frame. A pen width counts pixels of a
+// 96-dpi screen, so a line on paper is as wide as it looks on the screen (a
+// one-pixel line 0.26 mm), never less than one device pixel.
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
@@ -57,6 +59,7 @@ class QPainterSurface : public DrawingSurface {
 
  private:
   QPen pen(Rgb colour) const;
+  double penWidthOnDevice() const;
   void updateFont();
   void start();
 

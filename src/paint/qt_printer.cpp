@@ -8,6 +8,9 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include "drawing/recording_surface.h"
+#include "print/print_placement.h"
+
 #include "paint/qpainter_surface.h"
 
 namespace korvath {
@@ -15,28 +18,93 @@ namespace {
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
+// Measures as the page will but draws nothing: the page is recorded first to
+// learn where it draws, then painted in its place.
+class MeasuringOnly : public DrawingSurface {
+ public:
+  explicit MeasuringOnly(DrawingSurface& measurer) : measurer_(measurer) {}
+  void setFrame(const SurfaceFrame& frame) override { measurer_.setFrame(frame); }
+  SurfaceFrame frame() const override { return measurer_.frame(); }
+  void setDashStyle(DashStyle) override {}
+  void setPenWidth(int) override {}
+  void drawLine(double, double, double, double, Rgb) override {}
+  void fillRect(double, double, double, double, Rgb) override {}
+  void drawArc(double, double, double, Rgb, double, double, double) override {}
+  void setFontName(std::string_view name) override { measurer_.setFontName(name); }
+  void setFontSize(double points) override { measurer_.setFontSize(points); }
+  void setBold(bool bold) override { measurer_.setBold(bold); }
+  void setTextColour(Rgb) override {}
+  void setCurrentPosition(double, double) override {}
+  void setPoint(double, double, Rgb) override {}
+  void printText(std::string_view) override {}
+  TextExtent measureText(std::string_view text) const override { return measurer_.measureText(text); }
+
+ private:
+  DrawingSurface& measurer_;
+};
+
+// The print window's gauge label and the fonts the page starts in.
+void preparePrintSurface(QPainterSurface& page) {
+  page.setMeasurerFont(kPrintGaugeFont, kPrintGaugeFontSize, false);
+  page.setFontName("Verdana");
+  page.setFontSize(9);
+}
+
+// `paper` and `printerMargins` in device pixels at `dpi`.
+void paintPlacedPrintWindow(QPainter& painter, const QRectF& paper, const QMarginsF& printerMargins, double dpi,
+                            const std::function<void(DrawingSurface& page)>& draw) {
+  const auto deviceToTwips = [dpi](double pixels) { return pixels * 1440.0 / dpi; };
+  const auto twipsToDevice = [dpi](double twips) { return twips * dpi / 1440.0; };
+
+  // Texts measure in drawing units, the same whatever the window's scale.
+  QPainterSurface measurer(painter, QRectF(0, 0, twipsToDevice(kPrintWindowWidth), twipsToDevice(kPrintWindowHeight)),
+                           dpi / 72.0);
+  preparePrintSurface(measurer);
+  MeasuringOnly measuring(measurer);
+  RecordingSurface recording(measuring);
+  draw(recording);
+
+  const Paper sheet{deviceToTwips(paper.width()),         deviceToTwips(paper.height()),
+                    deviceToTwips(printerMargins.left()),  deviceToTwips(printerMargins.top()),
+                    deviceToTwips(printerMargins.right()), deviceToTwips(printerMargins.bottom())};
+  const PrintPlacement placement = placePrintWindow(sheet, drawnArea(recording.calls(), recording.frame()));
+  const QRectF target(paper.left() + twipsToDevice(placement.window.left),
+                      paper.top() + twipsToDevice(placement.window.top), twipsToDevice(placement.window.width),
+                      twipsToDevice(placement.window.height));
+  painter.save();
+  painter.setClipRect(target);  // the window's edges, as the window on the screen had them
+  QPainterSurface page(painter, target, dpi / 72.0 * placement.scale);
+  preparePrintSurface(page);
+  page.setFrame(recording.frame());
+  replayCalls(recording.calls(), page);
+  painter.restore();
+}
+
+bool paintPlacedPrintWindow(QPaintDevice& device, const QRectF& paper, const QMarginsF& printerMargins, double dpi,
+                            const std::function<void(DrawingSurface& page)>& draw) {
+  QPainter painter(&device);
+  if (!painter.isActive()) return false;
+  paintPlacedPrintWindow(painter, paper, printerMargins, dpi, draw);
+  return painter.end();
+}
+
+// The margins the printer cannot print in, in device pixels; none for a PDF file.
+QMarginsF printerMarginsOf(const QPrinter& printer) {
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Inch);
+  return layout.minimumMargins() * printer.resolution();
+}
+
 }  // namespace
 
 void paintPrintWindow(QPainter& painter, const QRectF& paper, double dpi,
                       const std::function<void(DrawingSurface& page)>& draw) {
-  const auto twipsToDevice = [dpi](double twips) { return twips * dpi / 1440.0; };
-  const PrintPlacement placement = placePrintWindow(paper.width() * 1440.0 / dpi, paper.height() * 1440.0 / dpi);
-  const QRectF target(paper.left() + twipsToDevice(placement.window.left),
-                      paper.top() + twipsToDevice(placement.window.top), twipsToDevice(placement.window.width),
-                      twipsToDevice(placement.window.height));
-  QPainterSurface page(painter, target, dpi / 72.0 * placement.scale);
-  page.setMeasurerFont(kPrintGaugeFont, kPrintGaugeFontSize, false);
-  page.setFontName("Verdana");
-  page.setFontSize(9);
-  draw(page);
+  paintPlacedPrintWindow(painter, paper, QMarginsF(), dpi, draw);
 }
 
 bool paintPrintWindow(QPaintDevice& device, const QRectF& paper, double dpi,
                       const std::function<void(DrawingSurface& page)>& draw) {
-  QPainter painter(&device);
-  if (!painter.isActive()) return false;
-  paintPrintWindow(painter, paper, dpi, draw);
-  return painter.end();
+  return paintPlacedPrintWindow(device, paper, QMarginsF(), dpi, draw);
 }
 
 std::vector<std::string> QtPrinterPort::installedPrinters() const {
@@ -64,7 +132,9 @@ bool QtPrinterPort::printPage(const PrintJob& job, const std::function<void(Draw
   printer.setFullPage(true);
   if (!printer.isValid()) return false;
 
-  if (!paintPrintWindow(printer, printer.paperRect(QPrinter::DevicePixel), printer.resolution(), draw)) return false;
+  if (!paintPlacedPrintWindow(printer, printer.paperRect(QPrinter::DevicePixel), printerMarginsOf(printer),
+                              printer.resolution(), draw))
+    return false;
   return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 

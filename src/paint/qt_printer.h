@@ -21,9 +21,10 @@ class QtPrinterPort : public PrinterPort {
 };
 
 // Paints the print window on a device whose paper is `paper` (device pixels)
-// at `dpi` pixels to the inch: placed as placePrintWindow says, the page's
-// frame mapped onto that place, fonts scaled with it. False when the device
-// cannot be painted on.
+// at `dpi` pixels to the inch, a paper with no printer margins (a PDF file,
+// an image): the page is drawn once unseen to learn where it draws, then
+// placed as placePrintWindow says, the page's frame mapped onto that place,
+// fonts and lines scaled with it. False when the device cannot be painted on.
 bool paintPrintWindow(QPaintDevice& device, const QRectF& paper, double dpi,
                       const std::function<void(DrawingSurface& page)>& draw);
 // The same with a painter already active on the device, which stays active:

@@ -31,16 +31,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: korvath-docs-images OUTDIR\n");
     return 2;
   }
+  std::string pattern = (fs::temp_directory_path() / "korvath-docs-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return 1;
+  const fs::path base = pattern;
+
+  // Offscreen, a screen tall enough for the enlarged page (1169 pixels) and
+  // its menus, so the pictures show it whole rather than in its scroll area.
   const auto unset = [](const char* name) { const char* v = std::getenv(name); return !v || !*v; };
-  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM")) {
+    const fs::path screens = base / "screens.json";
+    if (std::FILE* file = std::fopen(screens.c_str(), "w")) {
+      std::fputs(R"({"screens": [{"name": "tall", "x": 0, "y": 0, "width": 1600, "height": 1400,)"
+                 R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})",
+                 file);
+      std::fclose(file);
+    }
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 1);
+  }
   QApplication application(argc, argv);
   installFontSubstitutions();
   const fs::path out = argv[1];
   fs::create_directories(out);
-
-  std::string pattern = (fs::temp_directory_path() / "korvath-docs-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return 1;
-  const fs::path base = pattern;
   fs::copy(KORVATH_SAMPLE_DATA, base / "DATA", fs::copy_options::recursive | fs::copy_options::create_hard_links);
 
   RecordingUserInterface ui;

@@ -8,17 +8,6 @@
 
 namespace korvath {
 
-PrintPlacement placePrintWindow(double paperWidth, double paperHeight) {
-  PrintPlacement placement;
-  // A negative vertical setting moves the window up, off the paper's top edge by that much.
-  const double roomAcross = paperWidth - kPrintOffsetHorizontal;
-  const double roomDown = paperHeight - kPrintOffsetVertical;
-  placement.scale = std::clamp(std::min(roomAcross / kPrintWindowWidth, roomDown / kPrintWindowHeight), 0.0, 1.0);
-  placement.window = {kPrintOffsetHorizontal, kPrintOffsetVertical, kPrintWindowWidth * placement.scale,
-                      kPrintWindowHeight * placement.scale};
-  return placement;
-}
-
 PrintDialogModel::PrintDialogModel(std::vector<std::string> installedPrinters, const PrinterSettings& settings,
                                    std::string_view defaultPrinterName)
     : printers_(std::move(installedPrinters)),

@@ -17,29 +17,20 @@
 #include "drawing/drawing_surface.h"
 #include "drawing/page_composition.h"
 #include "export/export_dialog.h"
+#include "print/print_placement.h"
 #include "print/quick_view.h"
 
 namespace korvath {
 
-// The print window: 11814 by 17539.6 twips at the top of the screen; its
-// drawing units run 39.756..2122.417 across and 2139.756..-1247.583 down; its
-// gauge label measures in "Verdana" 7.
-inline constexpr double kPrintWindowWidth = 11814;
-inline constexpr double kPrintWindowHeight = 17539.6;
+// The print window's gauge label measures in "Verdana" 7; its size and its
+// place on the paper are print_placement's.
 inline constexpr std::string_view kPrintGaugeFont = "Verdana";
 inline constexpr double kPrintGaugeFontSize = 7;
-// The printer component's two placement settings.
+// The printer component's two placement settings, handed on with each job.
+// Qt's component centres the page's drawing on the paper instead
+// (placePrintWindow): shifted by them, a page runs off the paper's top and right.
 inline constexpr int kPrintOffsetHorizontal = 500;
 inline constexpr int kPrintOffsetVertical = -50;
-
-// Where the print window lands on the paper, in twips from the paper's top
-// left corner: shifted by the two placement settings and, where the paper
-// is smaller than the window, scaled down evenly until the window fits.
-struct PrintPlacement {
-  TwipsRect window;
-  double scale = 1;  // paper twips per window twip
-};
-PrintPlacement placePrintWindow(double paperWidth, double paperHeight);
 
 // One printed page: on the named printer, or into a PDF file when no printer is installed.
 struct PrintJob {

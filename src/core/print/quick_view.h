@@ -55,6 +55,13 @@ class QuickViewModel {
   // A drawing-unit y of the page at a distance (twips) below its top edge.
   double pageY(double twipsFromTop) const;
 
+  // A press on the page arms its click; the second press of a double-click
+  // does not, so a double-click toggles once.
+  void press(bool secondOfDoubleClick);
+  // The armed press released: true when it was released on the page, and the
+  // release and the click go ahead; a press released elsewhere does nothing.
+  bool takeClick(bool releasedOnPage);
+
   // Mouse release at page y (drawing units), before the click of the same
   // press: below 530 or above 1750 the window moves (screen size in twips).
   void release(double pageY, double screenWidth, double screenHeight);
@@ -66,6 +73,23 @@ class QuickViewModel {
   std::string viewReduced_ = "yes";
   std::string defaultPrinterName_;
   double left_ = 0, top_ = 0;
+  bool pressed_ = false;
 };
+
+// The page on the screen. A page that fits the screen's available area shows
+// whole where its place says; a larger one shows in a scroll area as large as
+// the area allows, kept on the screen with the part of the page its place
+// would have shown there scrolled into view, so the menus stay in reach.
+struct QuickViewScreenPlace {
+  TwipsRect viewport;         // the page's visible part on the screen
+  double scrollAcross = 0;    // page twips hidden left of the viewport
+  double scrollDown = 0;      // and above it
+  bool barAcross = false;     // a horizontal scroll bar below the viewport
+  bool barDown = false;       // a vertical one at its right
+};
+// `page`: where the page would stand and its size; `available`: the screen's
+// room for the page and its scroll bars (menus and window border taken off);
+// `scrollBar`: a scroll bar's thickness. All in screen twips.
+QuickViewScreenPlace fitOnScreen(const TwipsRect& page, const TwipsRect& available, double scrollBar);
 
 }  // namespace korvath

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "export/output_options.h"
 #include "ground/file_io.h"
 #include "ground/value_reader.h"
+#include "page_margins.h"
 #include "print/page_output.h"
 #include "recording_user_interface.h"
 #include "units/dimension_values.h"
@@ -195,6 +197,23 @@ TEST_F(KorvathBatchPage, TheOptionsReachThePage) {
   linkedCopy("DATA");
   for (const PageCase& page : cases) checkPage(page, {}, scratch.path());
   EXPECT_EQ(pagesChecked, 5);
+}
+
+// The page stands centred on its A4 paper, clear of the edges, whatever the drawing.
+TEST_F(KorvathBatchPage, ThePageStandsCentredOnThePaper) {
+  const std::vector<std::string> cases[] = {{"PS-36-03-B"}, {"PS-26-05-B", "--units", "Inches"}};
+  for (const std::vector<std::string>& c : cases) {
+    SCOPED_TRACE(c.front());
+    const fs::path file = out(c.front() + ".pdf");
+    std::vector<std::string> arguments = {"page", c.front(), "--out", file.string()};
+    arguments.insert(arguments.end(), c.begin() + 1, c.end());
+    const ToolRun run = runTool(arguments, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::string why;
+    const std::optional<testing::PageMargins> margins = testing::measurePageMargins(file, scratch, why);
+    ASSERT_TRUE(margins) << why;
+    EXPECT_EQ(testing::marginsProblem(*margins), "");
+  }
 }
 
 TEST_F(KorvathBatchPage, FailuresSayWhyAndWriteNothing) {

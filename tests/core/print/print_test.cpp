@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "sample_copies.h"
@@ -121,6 +122,89 @@ TEST(QuickView, PageYRunsFromTheTopEdgeToTheBottomEdge) {
   EXPECT_DOUBLE_EQ(view.pageY(17539.6 / 2), (2139.756 - 847.583) / 2);
 }
 
+TEST(QuickView, APressReleasedOnThePageClicksOnceAndNothingElseDoes) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<char, bool>> events;  // 'p' press, 'd' second press of a double-click, 'r' release (on page?)
+    std::vector<bool> clicks;                   // what each release gives
+  } cases[] = {
+      {"a click", {{'p', true}, {'r', true}}, {true}},
+      {"a double-click toggles once", {{'p', true}, {'r', true}, {'d', true}, {'r', true}}, {true, false}},
+      {"released off the page", {{'p', true}, {'r', false}}, {false}},
+      {"a release with no press on the page", {{'r', true}}, {false}},
+      {"a press after a double-click clicks again", {{'p', true}, {'r', true}, {'d', true}, {'r', true}, {'p', true},
+                                                     {'r', true}},
+       {true, false, true}},
+  };
+  for (const Case& c : cases) {
+    QuickViewModel view(kMainFrame, "");
+    std::vector<bool> clicks;
+    for (const auto& [event, onPage] : c.events) {
+      if (event == 'r')
+        clicks.push_back(view.takeClick(onPage));
+      else
+        view.press(event == 'd');
+    }
+    EXPECT_EQ(clicks, c.clicks) << c.what;
+  }
+}
+
+// A 1600 x 1000 pixel screen at 96 dpi less a 40-pixel panel: 24000 x 14400
+// twips of room for the page, which starts 600 twips down. Scroll bars 255 twips.
+constexpr TwipsRect kScreenRoom{0, 600, 24000, 14400};
+constexpr double kBar = 255;
+
+TEST(QuickView, APageThatFitsShowsWholeOnTheScreen) {
+  struct Case {
+    TwipsRect page;
+    double left, top;
+  } cases[] = {
+      {{9000, 3000, 5907, 8769.8}, 9000, 3000},          // where its place says
+      {{-4000, -9000, 5907, 8769.8}, 0, 600},             // off the top left: moved onto the screen
+      {{23000, 14000, 5907, 8769.8}, 24000 - 5907, 15000 - 8769.8},
+  };
+  for (const Case& c : cases) {
+    const QuickViewScreenPlace fit = fitOnScreen(c.page, kScreenRoom, kBar);
+    EXPECT_EQ(fit.viewport, (TwipsRect{c.left, c.top, c.page.width, c.page.height})) << c.page.left;
+    EXPECT_FALSE(fit.barAcross);
+    EXPECT_FALSE(fit.barDown);
+    EXPECT_EQ(fit.scrollAcross, 0);
+    EXPECT_EQ(fit.scrollDown, 0);
+  }
+}
+
+TEST(QuickView, APageTallerThanTheScreenScrollsWithinIt) {
+  struct Case {
+    double pageTop;
+    double scrollDown;
+  } cases[] = {
+      {600, 0},                                 // at the top: its top part shows
+      {-2000, 2600},                            // above the screen: the part that would show, scrolled to
+      {8100 - 15000, 17539.6 - 14400},          // the release's move for the lower part: scrolled to the bottom
+  };
+  for (const Case& c : cases) {
+    const TwipsRect page{6000, c.pageTop, 11814, 17539.6};
+    const QuickViewScreenPlace fit = fitOnScreen(page, kScreenRoom, kBar);
+    SCOPED_TRACE(c.pageTop);
+    EXPECT_TRUE(fit.barDown);
+    EXPECT_FALSE(fit.barAcross) << "room enough across for the page and the bar";
+    EXPECT_EQ(fit.viewport, (TwipsRect{6000, 600, 11814, 14400}));
+    EXPECT_DOUBLE_EQ(fit.scrollDown, c.scrollDown);
+    EXPECT_EQ(fit.scrollAcross, 0);
+  }
+}
+
+TEST(QuickView, APageLargerBothWaysTakesBothBarsAndTheWholeRoom) {
+  // 800 x 500 pixels (a 1600 x 1000 screen at scale 2): 12000 x 7500 twips.
+  const TwipsRect room{0, 300, 12000, 7200};
+  const QuickViewScreenPlace fit = fitOnScreen({-50, 0, 11814, 17539.6}, room, kBar);
+  EXPECT_TRUE(fit.barDown);
+  EXPECT_TRUE(fit.barAcross) << "the vertical bar leaves too little room across";
+  EXPECT_EQ(fit.viewport, (TwipsRect{0, 300, 12000 - kBar, 7200 - kBar}));
+  EXPECT_DOUBLE_EQ(fit.scrollAcross, 50);
+  EXPECT_DOUBLE_EQ(fit.scrollDown, 300);
+}
+
 // --- The print dialog and the placement on paper.
 
 TEST(PrintDialog, ProposesTheStoredPrinterOrTheDefault) {
@@ -155,22 +239,88 @@ TEST(PrintDialog, WithoutPrintersItPrintsToPdf) {
   EXPECT_EQ(dialog.printerText(), "");
 }
 
-TEST(PrintPlacement, TheWindowIsShiftedAndFitsThePaper) {
+// The part of the print window a page draws on: the border's frame, which
+// leaves the window's lower eighth empty.
+constexpr TwipsRect kDrawnPart{60, 40, 11700, 15300};
+
+TEST(PrintPlacement, TheDrawnPartStandsCentredWithinTheMargins) {
+  const double fiveMillimetres = 5 / 25.4 * 1440;
   struct Case {
-    double paperWidth, paperHeight;
-  } cases[] = {{11906, 16838} /* A4 */, {12240, 15840} /* Letter */, {16838, 23811} /* A3 */};
+    const char* what;
+    Paper paper;
+    double least[4];  // left, top, right, bottom
+  } cases[] = {
+      {"A4, no printer margins", kA4Paper, {fiveMillimetres, fiveMillimetres, fiveMillimetres, fiveMillimetres}},
+      {"Letter, no printer margins", kLetterPaper,
+       {fiveMillimetres, fiveMillimetres, fiveMillimetres, fiveMillimetres}},
+      {"A4, a printer's 4.2 mm and 12.7 mm", {11905.5, 16837.8, 238, 720, 238, 720}, {fiveMillimetres, 720, fiveMillimetres, 720}},
+      {"Letter, uneven printer margins", {12240, 15840, 360, 200, 600, 900}, {360, fiveMillimetres, 600, 900}},
+  };
   for (const Case& c : cases) {
-    const PrintPlacement placement = placePrintWindow(c.paperWidth, c.paperHeight);
-    SCOPED_TRACE(c.paperWidth);
-    EXPECT_EQ(placement.window.left, 500);
-    EXPECT_EQ(placement.window.top, -50);
+    SCOPED_TRACE(c.what);
+    const PrintPlacement placement = placePrintWindow(c.paper, kDrawnPart);
+    EXPECT_GT(placement.scale, 0.9);
     EXPECT_LE(placement.scale, 1.0);
-    EXPECT_DOUBLE_EQ(placement.window.width, 11814 * placement.scale);
-    EXPECT_DOUBLE_EQ(placement.window.height, 17539.6 * placement.scale);
-    EXPECT_LE(placement.window.left + placement.window.width, c.paperWidth + 1e-9);
-    EXPECT_LE(placement.window.top + placement.window.height, c.paperHeight + 1e-9);
+    EXPECT_DOUBLE_EQ(placement.window.width, kPrintWindowWidth * placement.scale);
+    EXPECT_DOUBLE_EQ(placement.window.height, kPrintWindowHeight * placement.scale);
+    // The drawn part on the paper, and its margins.
+    const double left = placement.window.left + kDrawnPart.left * placement.scale;
+    const double top = placement.window.top + kDrawnPart.top * placement.scale;
+    const double right = c.paper.width - left - kDrawnPart.width * placement.scale;
+    const double bottom = c.paper.height - top - kDrawnPart.height * placement.scale;
+    EXPECT_GE(left, c.least[0] - 1e-6);
+    EXPECT_GE(top, c.least[1] - 1e-6);
+    EXPECT_GE(right, c.least[2] - 1e-6);
+    EXPECT_GE(bottom, c.least[3] - 1e-6);
+    // Centred between the least margins, and as large as they allow one way.
+    EXPECT_NEAR(left - c.least[0], right - c.least[2], 1e-6);
+    EXPECT_NEAR(top - c.least[1], bottom - c.least[3], 1e-6);
+    EXPECT_TRUE(std::abs(left - c.least[0]) < 1e-6 || std::abs(top - c.least[1]) < 1e-6);
   }
-  EXPECT_EQ(placePrintWindow(16838, 23811).scale, 1.0) << "a large paper takes the window at its own size";
+}
+
+TEST(PrintPlacement, ThePageIsNeverEnlargedAndImpossibleMarginsAreIgnored) {
+  const PrintPlacement a3 = placePrintWindow({16838, 23811}, kDrawnPart);
+  EXPECT_EQ(a3.scale, 1.0) << "a large paper takes the window at its own size";
+  EXPECT_DOUBLE_EQ(a3.window.left + kDrawnPart.left + kDrawnPart.width / 2, 16838 / 2.0);
+  EXPECT_DOUBLE_EQ(a3.window.top + kDrawnPart.top + kDrawnPart.height / 2, 23811 / 2.0);
+
+  const PrintPlacement cramped = placePrintWindow({11905.5, 16837.8, 6000, 0, 6000, 0}, kDrawnPart);
+  EXPECT_GT(cramped.scale, 0.9) << "margins wider than the paper leave the whole paper";
+  EXPECT_NEAR(cramped.window.left + (kDrawnPart.left + kDrawnPart.width / 2) * cramped.scale, 11905.5 / 2, 1e-6);
+}
+
+TEST(PrintPlacement, TheDrawnAreaHoldsWhatThePageDrewInColour) {
+  // The print window's frame: 2082.661 units across 11814 twips, 3387.339 down 17539.6.
+  const double across = 11814 / (2122.417 - 39.756), down = 17539.6 / (2139.756 + 1247.583);
+  RecordingSurface page;
+  page.setFrame(kPrintPageFrame);
+  EXPECT_EQ(drawnArea(page.calls(), page.frame()), (TwipsRect{0, 0, 11814, 17539.6})) << "nothing drawn";
+
+  page.fillRect(0, -1000, 20000, 20000, kWhite);
+  page.setPoint(2000, -1200, kWhite);
+  page.drawLine(100, 2000, 1000, 2000, kBlack);
+  page.drawLine(2121, -1000, 2121, -1000, kWhite);
+  page.drawArc(1500, 500, 50, kBlack, 0, 1, 1);
+  page.setCurrentPosition(60, -800);
+  page.printText("NOTES:");
+  const TwipsRect drawn = drawnArea(page.calls(), page.frame());
+  const double halfPen = 7.5;  // half a one-pixel pen: 1/192 inch
+  EXPECT_NEAR(drawn.left, (60 - 39.756) * across - halfPen, 1e-6);
+  EXPECT_NEAR(drawn.top, (2139.756 - 2000) * down - halfPen, 1e-6);
+  EXPECT_NEAR(drawn.left + drawn.width, (1550 - 39.756) * across + halfPen, 1e-6);
+  EXPECT_NEAR(drawn.top + drawn.height, (2139.756 + 800) * down + halfPen, 1e-6);
+
+  // What lies beyond the window's edges does not print: data texts kept off
+  // to the left count for nothing, a line counts up to the edge.
+  page.setCurrentPosition(-1897.7, 1125);
+  page.printText("BORDERDATA1");
+  EXPECT_EQ(drawnArea(page.calls(), page.frame()), drawn);
+  page.drawLine(1000, 1000, 3000, 1000, kBlack);
+  const TwipsRect cut = drawnArea(page.calls(), page.frame());
+  EXPECT_NEAR(cut.left + cut.width, 11814, 1e-6);
+  EXPECT_EQ(cut.top, drawn.top);
+  EXPECT_EQ(cut.height, drawn.height);
 }
 
 // --- Pages and printing on a copy of the sample series PS-01.

@@ -202,17 +202,21 @@ TEST_F(AppTest, EnterInAPickerSearchesAsTheSearchButtonDoes) {
       {toolbar->standardPicker(), Qt::Key_Enter, "06", "03", "A", "PS-06-03-A"},
       {toolbar->variantPicker(), Qt::Key_Return, "06", "05", "A", "PS-06-05-A"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.opened);
-    toolbar->setPickerTexts(c.series, c.standard, c.variant);
-    // Another key leaves the window on its drawing.
-    const QString before = current()->statusPanel(2);
-    pressKey(c.picker->lineEdit(), Qt::Key_Right);
-    EXPECT_EQ(current()->statusPanel(2), before);
-    pressKey(c.picker->lineEdit(), c.key);
-    ASSERT_NE(current(), nullptr);
-    EXPECT_EQ(current()->statusPanel(2), c.opened);
-  }
+  // A display hands the key to the focused combo box, which passes it to its
+  // line edit; the key sent to the line edit itself searches as well.
+  for (const bool toComboBox : {true, false})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.opened) + (toComboBox ? " (combo box)" : " (line edit)"));
+      QWidget* focused = toComboBox ? static_cast<QWidget*>(c.picker) : c.picker->lineEdit();
+      toolbar->setPickerTexts(c.series, c.standard, c.variant);
+      // Another key leaves the window on its drawing.
+      const QString before = current()->statusPanel(2);
+      pressKey(focused, Qt::Key_Right);
+      EXPECT_EQ(current()->statusPanel(2), before);
+      pressKey(focused, c.key);
+      ASSERT_NE(current(), nullptr);
+      EXPECT_EQ(current()->statusPanel(2), c.opened);
+    }
   // A number not in the catalogue gives Search's own message.
   toolbar->setPickerTexts("6", "01", "A");
   pressKey(toolbar->variantPicker()->lineEdit(), Qt::Key_Return);

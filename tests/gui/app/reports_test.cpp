@@ -2,11 +2,17 @@
 // tabs, paging, Load Report and Load to Excel with the spreadsheet start
 // recorded.
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 
 #include "app_fixture.h"
@@ -47,6 +53,31 @@ class ReportsWindowTest : public AppTest {
     click(window->tabStrip(), window->tabStrip()->tabRect(index).center());
   }
   QString cellText(ReportsWindow* window, int row, int column) { return window->cell(row, column)->text(); }
+  // Grey rule pixels along the rule under the heading row, up to the view's
+  // last column's right edge and beyond it.
+  std::pair<int, int> headingRule(ReportsWindow* window) {
+    const std::vector<double> rules = verticalRules(window->model().view().layout());
+    const QImage grid = window->gridArea()->grab().toImage();
+    const int lastRule = static_cast<int>(grid.width() * rules.back() / kGridWidth);
+    const int row = grid.height() * 255 / 7170;
+    int ruled = 0, beyond = 0;
+    for (int x = 2; x < grid.width() - 2; ++x) {
+      bool grey = false;
+      for (int y = row - 2; y <= row + 2; ++y) grey = grey || qGray(grid.pixel(x, y)) < 230;
+      if (x < lastRule - 2) ruled += grey;
+      if (x > lastRule + 2) beyond += grey;
+    }
+    return {ruled, beyond};
+  }
+  // A key pressed and released on the window's focus widget, as a display delivers it.
+  void typeKey(ReportsWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(focused, &release);
+    settle();
+  }
 
   RecordingStarter starter;
 };
@@ -80,6 +111,20 @@ TEST_F(ReportsWindowTest, OpensOnceOnTheProjectTabOfTheRememberedReport) {
   settle();
   EXPECT_EQ(cellText(window, 1, 1), " 19 ");
   EXPECT_EQ(cellText(window, 27, 1), " 45 ");
+  // Page Up and Page Down page the grid as the scroll bar's large change does.
+  const struct {
+    int key;
+    int value;
+    const char* firstItem;
+  } pageKeys[] = {{Qt::Key_PageUp, 1, " 1 "},
+                  {Qt::Key_PageUp, 1, " 1 "},
+                  {Qt::Key_PageDown, 19, " 19 "},
+                  {Qt::Key_PageDown, 19, " 19 "}};
+  for (const auto& key : pageKeys) {
+    typeKey(window, key.key);
+    EXPECT_EQ(window->scrollBar()->value(), key.value);
+    EXPECT_EQ(cellText(window, 1, 1), key.firstItem);
+  }
 
   // REPORTS again only brings the window forward.
   EXPECT_EQ(openReports(), window);
@@ -129,6 +174,52 @@ TEST_F(ReportsWindowTest, TabsRebuildTheirListsAndLoadToExcelStartsCalcOnTheFile
 
   clickTab(window, 0);
   EXPECT_FALSE(window->loadToExcelButton()->isEnabled());
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
+// Whatever moves the tab bar's current tab, the grid and Load to Excel show
+// that tab's list, its rows ruled as far as its columns go.
+TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  frame().setProgramStarter(&starter);
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  QTabBar* tabs = window->tabStrip();
+  const auto wheel = [tabs](int delta) {
+    const QPointF at = tabs->tabRect(0).center();
+    QWheelEvent turn(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tabs, &turn);
+    settle();
+  };
+  struct Step {
+    const char* how;
+    std::function<void()> move;
+    int tab;
+    std::string kind;
+  } steps[] = {
+      {"wheel down", [&] { wheel(-120); }, 1, "Pipe Support Summary"},
+      {"wheel down", [&] { wheel(-120); }, 2, "Pipe Support Material List"},
+      {"Ctrl+Tab", [&] { typeKey(window, Qt::Key_Tab, Qt::ControlModifier); }, 3, "Pipe Support Drawing List"},
+      {"Ctrl+Shift+Tab", [&] { typeKey(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 2,
+       "Pipe Support Material List"},
+      {"wheel up", [&] { wheel(120); }, 1, "Pipe Support Summary"},
+      {"a click", [&] { clickTab(window, 0); }, 0, "Project"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.how);
+    step.move();
+    EXPECT_EQ(tabs->currentIndex(), step.tab);
+    EXPECT_EQ(window->model().view().reportKind(), step.kind);
+    EXPECT_EQ(window->loadToExcelButton()->isEnabled(), step.tab != 0);
+    // The grid is ruled as far as the view's last column: beyond it no empty
+    // column without a heading (the Drawing List leaves a sixth of the grid).
+    const auto [ruled, beyond] = headingRule(window);
+    EXPECT_GT(ruled, 100);
+    EXPECT_EQ(beyond, 0) << "rows ruled past the last column";
+  }
+  EXPECT_EQ(cellText(window, 1, 2), " PS-04-10-A ") << "the Project list on the grid";
   EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
 }
 

@@ -1,7 +1,7 @@
 // Printing through a real CUPS queue: a private scheduler (its own
 // configuration, spool and socket under a scratch folder) with a cups-pdf
 // queue; the page is printed through the print dialog and the PDF that
-// cups-pdf writes is read back. Without root, or without CUPS and cups-pdf,
+// cups-pdf writes is read back and its margins measured. Without root, or without CUPS and cups-pdf,
 // the test says why and skips.
 #include <QComboBox>
 #include <QPushButton>
@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "page_margins.h"
 #include "parts/parts_table.h"
 #include "print_dialog.h"
 #include "print_fixture.h"
@@ -194,6 +195,11 @@ TEST_F(CupsPrintTest, ThePrintDialogPrintsOnePageThroughACupsPdfQueue) {
   EXPECT_NE(text.find(singleBlanks(parts.cell(2, 2))), std::string::npos) << parts.cell(2, 2);
   // The border: the page's frame lines are drawn as vector paths; its fixed texts come through.
   EXPECT_NE(text.find("1 OF 1"), std::string::npos);
+  // On the printer's paper the page stands centred, clear of the edges.
+  std::string why;
+  const std::optional<PageMargins> margins = measurePageMargins(printed, cupsRoot, why);
+  EXPECT_TRUE(margins) << why;
+  if (margins) EXPECT_EQ(marginsProblem(*margins), "");
   std::error_code ignored;
   fs::remove(printed, ignored);
 }

@@ -4,14 +4,18 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/title_block.h"
 #include "parts/parts_table.h"
 #include "print/printing.h"
 #include "print_dialog.h"
+#include "page_margins.h"
 #include "print_fixture.h"
 #include "paint/print_pdf.h"
 #include "quick_view_window.h"
@@ -116,6 +120,57 @@ TEST_F(PrintDialogTest, WithoutPrintersPrintWritesTheChosenPdfFile) {
   EXPECT_NE(text.find("PS-01-01-A"), std::string::npos);
   EXPECT_NE(text.find(singleBlanks(parts.cell(2, 2))), std::string::npos) << parts.cell(2, 2);
   EXPECT_EQ(text.find("MAT1_"), std::string::npos);
+  std::string why;
+  const std::optional<PageMargins> margins = measurePageMargins(file, scratch, why);
+  ASSERT_TRUE(margins) << why;
+  EXPECT_EQ(marginsProblem(*margins), "");
+}
+
+// The print page on Letter paper as on A4: centred, 5 mm at least all round.
+TEST_F(PrintDialogTest, OnLetterPaperThePageStandsCentredToo) {
+  const fs::path file = scratch.path() / "letter.pdf";
+  {
+    QPdfWriter letter(QString::fromStdString(file.string()));
+    letter.setPageSize(QPageSize(QPageSize::Letter));
+    letter.setPageMargins(QMarginsF());
+    letter.setResolution(1200);
+    PrintContext context{support, session.printer, session.references, ui, "01/02/27   09:15"};
+    ASSERT_TRUE(paintPrintWindow(letter, QRectF(0, 0, letter.width(), letter.height()), letter.resolution(),
+                                 [&](DrawingSurface& page) { ComposePrintPage(page, false, context); }));
+  }
+  const std::optional<PdfFacts> pdf = readPdf(file);
+  ASSERT_TRUE(pdf);
+  EXPECT_EQ(pdf->width, 612);
+  std::string why;
+  const std::optional<PageMargins> margins = measurePageMargins(file, scratch, why);
+  ASSERT_TRUE(margins) << why;
+  EXPECT_EQ(marginsProblem(*margins), "");
+}
+
+// Every line of a page is drawn with the one-pixel pen; on paper at full size
+// it is as wide as a pixel of a 96-dpi screen (0.26 mm) at any printer
+// resolution, dashed or not. A short line on 4-inch paper prints at 100 %.
+TEST_F(PrintDialogTest, LinesPrintAtLeastAFifthOfAMillimetreWide) {
+  constexpr double dpi = 600;
+  for (DashStyle dash : {DashStyle::Solid, DashStyle::Dash, DashStyle::DashDot}) {
+    QImage paper(4 * dpi, 4 * dpi, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    ASSERT_TRUE(paintPrintWindow(paper, QRectF(paper.rect()), dpi, [&](DrawingSurface& page) {
+      page.setFrame(kPrintPageFrame);
+      page.setDashStyle(dash);
+      page.drawLine(500, 1000, 700, 1000, kBlack);
+    }));
+    // Across the line, the ink of the darkest column adds up to its width in pixels.
+    double widest = 0;
+    for (int x = 0; x < paper.width(); ++x) {
+      double ink = 0;
+      for (int y = 0; y < paper.height(); ++y) ink += (255 - qGray(paper.pixel(x, y))) / 255.0;
+      widest = std::max(widest, ink);
+    }
+    const double millimetres = widest / dpi * 25.4;
+    EXPECT_GE(millimetres, 0.2) << static_cast<int>(dash);
+    EXPECT_NEAR(millimetres, 25.4 / 96, 0.03) << static_cast<int>(dash);
+  }
 }
 
 TEST_F(PrintDialogTest, ThePrintPagePdfIsOnePageWithRealTextAndLeavesTheCounter) {
@@ -131,7 +186,8 @@ TEST_F(PrintDialogTest, ThePrintPagePdfIsOnePageWithRealTextAndLeavesTheCounter)
   EXPECT_FALSE(writePrintPagePdf(scratch.path() / "missing-folder" / "page.pdf", support, session.references, ui, ""));
 }
 
-// Passes on the texts only: line widths are device pixels, texts scale with the page.
+// Passes on the texts only: they alone scale with the page's resolution;
+// lines are never thinner than a device pixel, so coarse lines are heavier.
 class TextsOnly : public DrawingSurface {
  public:
   explicit TextsOnly(DrawingSurface& target) : target_(target) {}
@@ -155,21 +211,30 @@ class TextsOnly : public DrawingSurface {
   DrawingSurface& target_;
 };
 
-// The print window's texts on A4 paper at two resolutions: the same size on the paper, only finer.
+// The print window's texts on A4 paper at two resolutions: the same size on
+// the paper, only finer. Fonts take whole pixel sizes, so the two renders
+// match only where both round a text's size alike: at 150 and 300 dpi a
+// 9-point text is 18.75 and 37.5 pixels, drawn at 19 and 38; at 75 dpi it
+// would be 9 pixels, 5 % smaller than at 300.
 TEST_F(PrintDialogTest, ThePageLooksTheSameAtAnyResolution) {
+  constexpr double kCoarse = 150;
   auto render = [&](double dpi) {
-    QImage image(static_cast<int>(std::lround(8.27 * dpi)), static_cast<int>(std::lround(11.69 * dpi)),
-                 QImage::Format_RGB32);
+    // The same paper at both: the page is centred on it, and a paper a pixel
+    // smaller would move every text by a fraction of a coarse pixel.
+    const QRectF a4(0, 0, 210 / 25.4 * dpi, 297 / 25.4 * dpi);
+    const double fineness = dpi / kCoarse;
+    QImage image(static_cast<int>(std::ceil(210 / 25.4 * kCoarse) * fineness),
+                 static_cast<int>(std::ceil(297 / 25.4 * kCoarse) * fineness), QImage::Format_RGB32);
     image.fill(Qt::white);
     PrintContext context{support, session.printer, session.references, ui, "01/02/27   09:15"};
-    EXPECT_TRUE(paintPrintWindow(image, QRectF(0, 0, image.width(), image.height()), dpi,
+    EXPECT_TRUE(paintPrintWindow(image, a4, dpi,
                                  [&](DrawingSurface& page) {
                                    TextsOnly texts(page);
                                    ComposePrintPage(texts, false, context);
                                  }));
     return image;
   };
-  const QImage coarse = render(75);
+  const QImage coarse = render(kCoarse);
   const QImage fine = render(300).scaled(coarse.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   int inkCoarse = 0, inkFine = 0, differing = 0;
   for (int y = 0; y < coarse.height(); ++y)

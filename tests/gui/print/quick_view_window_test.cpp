@@ -1,4 +1,5 @@
-// frmView on the offscreen platform: the page at its physical size, the
+// frmView on the offscreen platform, on a 1600 by 1000 screen: the page at
+// its physical size, scrolled where it is larger than the screen, the
 // magnifier cursors, the click that toggles the size, the menus.
 #include <QAction>
 #include <QApplication>
@@ -7,7 +8,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
+#include <optional>
 
 #include "magnifier_cursors.h"
 #include "print_dialog.h"
@@ -24,10 +28,23 @@ int darkPixels(const QImage& image) {
   return n;
 }
 
-void releaseOn(QWidget* page, QPoint at) {
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), page->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(page, &release);
+void send(QWidget* page, QEvent::Type type, QPoint at) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(at), page->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(page, &event);
+}
+
+// A click: pressed at `at` and released at `releasedAt`, both in page pixels.
+void clickOn(QWidget* page, QPoint at, std::optional<QPoint> releasedAt = std::nullopt) {
+  send(page, QEvent::MouseButtonPress, at);
+  send(page, QEvent::MouseButtonRelease, releasedAt.value_or(at));
+}
+
+// A double-click as a display delivers it: press, release, double-click, release.
+void doubleClickOn(QWidget* page, QPoint at) {
+  clickOn(page, at);
+  send(page, QEvent::MouseButtonDblClick, at);
+  send(page, QEvent::MouseButtonRelease, at);
 }
 
 class QuickViewWindowTest : public PrintGuiTest {
@@ -72,13 +89,68 @@ TEST_F(QuickViewWindowTest, AClickOnThePageTogglesEnlargedAndReduced) {
                {"yes", pixelsOf(5907, 8769.8), MagnifierCursor::Reduced}};
   for (const Step& step : steps) {
     // Between 530 and 1750 across the page's middle: the window stays where it is across.
-    releaseOn(view.page(), QPoint(view.page()->width() / 2, view.page()->height() / 4));
+    clickOn(view.page(), QPoint(view.page()->width() / 2, view.page()->height() / 4));
     EXPECT_EQ(view.model().viewReduced(), step.viewReduced);
     EXPECT_EQ(view.page()->size(), step.size);
     EXPECT_EQ(view.pageImage().size(), step.size);
     EXPECT_EQ(view.page()->cursor().pixmap().toImage(), magnifierImage(step.cursor).toImage());
   }
   EXPECT_EQ(darkPixels(view.pageImage()), reducedInk) << "the reduced page drawn again the same";
+}
+
+// The enlarged page (1169 pixels high) is taller than the screen: it shows in
+// a scroll area, the window and its menus on the screen, the part the user
+// pointed at in view.
+TEST_F(QuickViewWindowTest, TheEnlargedPageScrollsOnAScreenTooSmallForIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(screen.height(), 1000);
+  struct Case {
+    const char* where;
+    double down;  // where the reduced page is clicked, as a share of its height
+    bool scrolledToBottom;
+  } cases[] = {{"the middle", 0.25, false}, {"the lower part", 0.9, true}, {"the upper part", 0.05, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    QuickViewWindow view(session, printer, saveDialog, &mainFrame);
+    view.show();
+    const QScrollArea* scroll = view.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll) << "the page in a scroll area";
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "the reduced page fits";
+    EXPECT_EQ(scroll->viewport()->size(), view.page()->size());
+    clickOn(view.page(), QPoint(view.page()->width() / 2, static_cast<int>(view.page()->height() * c.down)));
+    settle();
+    ASSERT_EQ(view.model().viewReduced(), "no");
+    EXPECT_EQ(view.page()->size(), pixelsOf(11814, 17539.6)) << "the page keeps its size";
+    EXPECT_TRUE(screen.contains(view.frameGeometry())) << view.frameGeometry().top() << " " << view.height();
+    QMenuBar* menus = view.findChild<QMenuBar*>();
+    ASSERT_TRUE(menus);
+    EXPECT_TRUE(screen.contains(QRect(menus->mapToGlobal(QPoint(0, 0)), menus->size()))) << "Print and Close in reach";
+    const QScrollBar* bar = scroll->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value() == bar->maximum(), c.scrolledToBottom) << bar->value() << " of " << bar->maximum();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "1600 pixels across hold the page";
+  }
+}
+
+TEST_F(QuickViewWindowTest, ADoubleClickTogglesOnceAndAPressReleasedOffThePageNotAtAll) {
+  QuickViewWindow view(session, printer, saveDialog, &mainFrame);
+  view.show();
+  const QPoint middle(view.page()->width() / 2, view.page()->height() / 4);
+  const QPoint place = view.pos();
+
+  clickOn(view.page(), middle, QPoint(view.page()->width() + 40, middle.y()));
+  EXPECT_EQ(view.model().viewReduced(), "yes") << "released beside the page";
+  clickOn(view.page(), QPoint(middle.x(), view.page()->height() - 5), QPoint(middle.x(), view.page()->height() + 30));
+  EXPECT_EQ(view.model().viewReduced(), "yes") << "released below the page";
+  EXPECT_EQ(view.pos(), place) << "nor does the window move";
+
+  doubleClickOn(view.page(), middle);
+  EXPECT_EQ(view.model().viewReduced(), "no");
+  doubleClickOn(view.page(), middle);
+  EXPECT_EQ(view.model().viewReduced(), "yes");
+  clickOn(view.page(), middle);
+  EXPECT_EQ(view.model().viewReduced(), "no") << "a click after a double-click toggles";
 }
 
 TEST_F(QuickViewWindowTest, TheTwoCursorsDiffer) {

@@ -1,11 +1,16 @@
 // Window sizes on screens of other sizes and scales: twips follow the
-// screen's logical dots per inch, and the frame and the splash never open
-// larger than the screen's available area. The whole program runs at
-// QT_SCALE_FACTOR=2 on the offscreen screen (800 pixels across), so the
-// frame's designed 15000 by 11500 twips (2000 by 1534 pixels) cannot fit.
+// screen's logical dots per inch, and the frame, the splash and a new support
+// window never open larger than the room they have. The whole program runs at
+// QT_SCALE_FACTOR=2 on a 1600 by 1000 pixel screen (800 by 500 logical
+// pixels), so the frame's designed 15000 by 11500 twips (1000 by 767 pixels)
+// cannot fit.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QSettings>
 #include <cstdlib>
@@ -15,8 +20,10 @@
 #include "frame_placement.h"
 #include "korvath_application.h"
 #include "main_frame.h"
+#include "qt_environment.h"
 #include "recording_user_interface.h"
 #include "splash_window.h"
+#include "support_window.h"
 #include "test_support.h"
 
 namespace korvath::testing {
@@ -27,27 +34,12 @@ namespace fs = std::filesystem;
 // Set before any application object reads it.
 [[maybe_unused]] const bool scaled = [] {
   ::setenv("QT_SCALE_FACTOR", "2", 1);
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   return true;
 }();
 
-class ScaledScreen : public ::testing::Environment {
- public:
-  void SetUp() override {
-    ::setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 0);
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { application_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[24] = "test_gui_screen";
-  char* argv_[2] = {name_, nullptr};
-  ScratchFolder runtime_;  // private, as XDG_RUNTIME_DIR must be
-  std::unique_ptr<QApplication> application_;
-};
-
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new ScaledScreen);
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment(
+    "test_gui_screen", R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
+                       R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"));
 
 TEST(FramePlacement, FitsTheDesignedSizeIntoTheAvailableArea) {
   const struct {
@@ -113,12 +105,12 @@ class ScaledStartTest : public ::testing::Test {
   RecordingUserInterface ui;
 };
 
-TEST_F(ScaledStartTest, FrameAndSplashFitTheScaledScreen) {
+TEST_F(ScaledStartTest, FrameSplashAndFirstSupportWindowFitTheScaledScreen) {
   QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
   ASSERT_DOUBLE_EQ(screen->devicePixelRatio(), 2.0);
   const QRect available = screen->availableGeometry();
-  // The offscreen screen's device pixels, halved: too small for the design.
+  // The screen's device pixels, halved: too small for the design.
   const QSize device = available.size() * 2;
   ASSERT_LT(available.width(), 1000);
   ASSERT_LT(available.height(), 767);
@@ -142,7 +134,24 @@ TEST_F(ScaledStartTest, FrameAndSplashFitTheScaledScreen) {
   EXPECT_EQ(frame.frameGeometry(), available);  // too small a screen: the frame fills it
   EXPECT_LE(frame.frameGeometry().width() * screen->devicePixelRatio(), device.width());
   EXPECT_LE(frame.frameGeometry().height() * screen->devicePixelRatio(), device.height());
-  EXPECT_NE(frame.supportWindow(frame.bookkeeping().currentWindowIndex()), nullptr);
+
+  // The first support window takes the frame's area, smaller than its design,
+  // with the list column's Filter and PS No boxes in sight.
+  SupportWindow* support = frame.supportWindow(frame.bookkeeping().currentWindowIndex());
+  ASSERT_NE(support, nullptr);
+  const QRect area = frame.mdiArea()->viewport()->rect();
+  const QMdiSubWindow* window = frame.mdiArea()->activeSubWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_LT(area.height(), defaultSupportWindowSize(96).height()) << "the design does not fit here";
+  EXPECT_TRUE(area.contains(window->geometry())) << window->width() << "x" << window->height() << " in "
+                                                 << area.width() << "x" << area.height();
+  for (const QWidget* widget : {static_cast<QWidget*>(support->filterCombo()),
+                                static_cast<QWidget*>(support->standardsList())}) {
+    ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+    EXPECT_TRUE(area.contains(widget->mapTo(frame.mdiArea()->viewport(), QPoint(0, 0))))
+        << widget->objectName().toStdString();
+  }
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
 }
 
 }  // namespace

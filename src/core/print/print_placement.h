@@ -1,0 +1,45 @@
+#pragma once
+// The print window on the paper. The window (11814 by 17539.6 twips) holds
+// the page's drawing with empty room around it; what lands on the paper
+// centred is the part the page drew on, within the printer's printable area.
+// Sizes are twips (1/1440 inch), measured from the paper's top left corner.
+#include <vector>
+
+#include "drawing/drawing_surface.h"
+#include "drawing/recording_surface.h"
+#include "print/quick_view.h"
+
+namespace korvath {
+
+inline constexpr double kPrintWindowWidth = 11814;
+inline constexpr double kPrintWindowHeight = 17539.6;
+
+// A portrait sheet of paper and the margins its printer cannot print in.
+struct Paper {
+  double width = 0, height = 0;
+  double marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
+};
+inline constexpr Paper kA4Paper{11905.5, 16837.8};
+inline constexpr Paper kLetterPaper{12240, 15840};
+
+// The least margin on every side, where the printer asks for less: 5 mm.
+inline constexpr double kLeastPrintMargin = 5 / 25.4 * 1440;
+
+struct PrintPlacement {
+  TwipsRect window;   // the whole print window on the paper
+  double scale = 1;   // paper twips per window twip
+};
+
+// The box within the print window (twips from its top left corner) that holds
+// the window's part of every line and arc the page drew in a colour other
+// than white, with the ink of their pens, and the corner of every text in the
+// window; the whole window when nothing was drawn there.
+TwipsRect drawnArea(const std::vector<RecordedCall>& calls, const SurfaceFrame& frame);
+
+// The window placed so that its drawn area stands centred in the printable
+// area: the paper less, on each side, the printer's margin or 5 mm, whichever
+// is wider. Where the area is too small the window is scaled down evenly; it
+// is never enlarged. Margins that leave no room at all are ignored.
+PrintPlacement placePrintWindow(const Paper& paper, const TwipsRect& drawn);
+
+}  // namespace korvath
