@@ -454,7 +454,7 @@ int runProject(const QStringList& arguments) {
       planInputs.heldBack.push_back(identityOf(drawing.row));
       continue;
     }
-    planInputs.current.push_back({drawing.item, drawing.row, drawing.title, std::nullopt, true});
+    planInputs.current.push_back({drawing.item, drawing.row, drawing.title, std::nullopt, true, "", ""});
     current.push_back(i);
   }
 

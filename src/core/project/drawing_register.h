@@ -40,6 +40,11 @@ struct RegisterLine {
   DrawingIdentity identity;
   std::string title;
   std::string quantity;
+  // One support's mass and the row's (times the quantity) as the lists show
+  // them, in kg or lb; empty when not known. They follow the unit masses, so
+  // a run sets them anew for its drawings.
+  std::string massEach;
+  std::string mass;
   std::string drawingNumber;
   std::string revision;  // "A" for the first issue
   IssueStatus status = IssueStatus::New;

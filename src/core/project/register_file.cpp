@@ -20,6 +20,8 @@ enum Column : std::size_t {
   kCustomNote,
   kTitle,
   kQuantity,
+  kMassEach,
+  kMass,
   kDrawingNumber,
   kRevision,
   kStatus,
@@ -29,8 +31,8 @@ enum Column : std::size_t {
 };
 
 constexpr std::array<std::string_view, kColumnCount> kHeadings = {
-    "ITEM", "SUPPORT NUMBER", "L=", "H=", "L1=", "L2=", "CUSTOM NOTE", "TITLE", "QTY", "DRAWING NO",
-    "REV",  "STATUS",         "DATE", "FINGERPRINT"};
+    "ITEM", "SUPPORT NUMBER", "L=", "H=", "L1=", "L2=", "CUSTOM NOTE", "TITLE", "QTY", "MASS EACH", "MASS",
+    "DRAWING NO", "REV", "STATUS", "DATE", "FINGERPRINT"};
 
 constexpr std::size_t kFingerprintLength = 64;  // SHA-256 in hexadecimal
 
@@ -108,6 +110,15 @@ bool isDate(std::string_view text) {
   return d <= kDays[static_cast<std::size_t>(m - 1)] + (m == 2 && leap ? 1 : 0);
 }
 
+// A mass as the lists write it ("46.125"), or nothing for a mass not known.
+bool isMassOrNothing(std::string_view text) {
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  return text.empty() || (!whole.empty() && isDigits(whole) && isDigits(fraction) &&
+                          (point == std::string_view::npos || !fraction.empty()));
+}
+
 bool isFingerprint(std::string_view text) {
   return text.size() == kFingerprintLength &&
          std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
@@ -136,6 +147,8 @@ std::variant<RegisterLine, std::string> lineOf(std::vector<std::string>& fields)
   if (!isWholeNumber(fields[kItem])) return wrong(kItem, "a whole number from 1");
   if (fields[kSupportNumber].empty()) return std::string("SUPPORT NUMBER is empty");
   if (!isWholeNumber(fields[kQuantity])) return wrong(kQuantity, "a whole number from 1");
+  if (!isMassOrNothing(fields[kMassEach])) return wrong(kMassEach, "a mass (a number such as 46.125) or empty");
+  if (!isMassOrNothing(fields[kMass])) return wrong(kMass, "a mass (a number such as 46.125) or empty");
   if (fields[kDrawingNumber].empty()) return std::string("DRAWING NO is empty");
   if (!isRevision(fields[kRevision])) return wrong(kRevision, "a revision (capital letters A to Z)");
   const std::optional<IssueStatus> status = statusNamed(fields[kStatus]);
@@ -149,6 +162,8 @@ std::variant<RegisterLine, std::string> lineOf(std::vector<std::string>& fields)
                    std::move(fields[kLengthL1]),      std::move(fields[kLengthL2]), std::move(fields[kCustomNote])};
   line.title = std::move(fields[kTitle]);
   line.quantity = std::move(fields[kQuantity]);
+  line.massEach = std::move(fields[kMassEach]);
+  line.mass = std::move(fields[kMass]);
   line.drawingNumber = std::move(fields[kDrawingNumber]);
   line.revision = std::move(fields[kRevision]);
   line.status = *status;
@@ -233,9 +248,11 @@ RegisterReading readRegister(std::string_view bytes) {
 
 std::vector<std::string> registerFields(const RegisterLine& line) {
   const DrawingIdentity& identity = line.identity;
-  return {std::to_string(line.item), identity.supportNumber, identity.lengthL, identity.lengthH,
-          identity.lengthL1, identity.lengthL2, identity.customNote, line.title, line.quantity,
-          line.drawingNumber, line.revision, std::string(issueStatusText(line.status)), line.date, line.fingerprint};
+  return {std::to_string(line.item), identity.supportNumber, identity.lengthL,    identity.lengthH,
+          identity.lengthL1,          identity.lengthL2,      identity.customNote, line.title,
+          line.quantity,              line.massEach,          line.mass,           line.drawingNumber,
+          line.revision,              std::string(issueStatusText(line.status)),   line.date,
+          line.fingerprint};
 }
 
 std::string registerFileText(const std::vector<RegisterLine>& lines) {

@@ -22,7 +22,7 @@ struct RegisterTable {
   std::vector<std::vector<std::string>> rows;  // one text a column
 };
 
-// ITEM, DRAWING NO, REV, STATUS, DATE, SUPPORT, TITLE, QTY: every drawing of
+// ITEM, DRAWING NO, REV, STATUS, DATE, SUPPORT, TITLE, QTY, MASS EACH, MASS: every drawing of
 // the register, the withdrawn ones too, in the register's order.
 RegisterTable registerCover(const std::vector<RegisterLine>& lines);
 

@@ -17,6 +17,8 @@ RegisterLine firstIssue(const CurrentDrawing& drawing, const PlanInputs& inputs)
   line.identity = identityOf(drawing.row);
   line.title = drawing.title;
   line.quantity = drawing.row.quantity;
+  line.massEach = drawing.massEach;
+  line.mass = drawing.mass;
   line.drawingNumber = inputs.supportNumbers ? drawing.row.supportNumber : std::string();
   line.revision = std::string(kFirstRevision);
   line.status = IssueStatus::New;
@@ -56,6 +58,9 @@ PlannedDrawing plannedAgain(const CurrentDrawing& drawing, const RegisterLine& p
     planned.reason = "not produced by this run: kept as issued";
     return planned;
   }
+  // The masses follow the unit masses, which a drawing does not show.
+  planned.line.massEach = drawing.massEach;
+  planned.line.mass = drawing.mass;
   const DrawingIdentity identity = identityOf(drawing.row);
   const bool withdrawn = previous.status == IssueStatus::Withdrawn;
   const bool edited = identity != previous.identity;

@@ -27,6 +27,10 @@ struct CurrentDrawing {
   // is written.
   std::optional<std::string> fingerprint;
   bool setUp = true;  // false: it could not be set up this run
+  // Its support's mass and the row's, as the register shows them (empty when
+  // not known): the lines of the drawings issued or kept take them.
+  std::string massEach;
+  std::string mass;
 };
 
 enum class PlannedAction {

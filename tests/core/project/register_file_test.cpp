@@ -10,7 +10,8 @@ namespace korvath {
 namespace {
 
 const std::string kHeadings =
-    "ITEM,SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE,TITLE,QTY,DRAWING NO,REV,STATUS,DATE,FINGERPRINT\r\n";
+    "ITEM,SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE,TITLE,QTY,MASS EACH,MASS,DRAWING NO,REV,STATUS,DATE,"
+    "FINGERPRINT\r\n";
 const std::string kFingerprint(64, 'a');
 
 RegisterLine line(std::size_t item, std::string number, IssueStatus status = IssueStatus::New) {
@@ -19,6 +20,8 @@ RegisterLine line(std::size_t item, std::string number, IssueStatus status = Iss
   l.identity = {"PS-01-03-A", "0", "0", "0", "0", "LINE " + std::to_string(item)};
   l.title = "GUIDE - 4\" NB";
   l.quantity = "2";
+  l.massEach = "46.125";
+  l.mass = "92.25";
   l.drawingNumber = std::move(number);
   l.revision = "A";
   l.status = status;
@@ -29,8 +32,9 @@ RegisterLine line(std::size_t item, std::string number, IssueStatus status = Iss
 
 // A well-formed line of the file with one field replaced.
 std::string fileLine(std::size_t field, const std::string& value) {
-  std::vector<std::string> fields = {"1", "PS-01-03-A", "0", "0", "0", "0", "NOTE", "GUIDE", "1", "00041",
-                                     "A", "NEW",        "2024-01-31", kFingerprint};
+  std::vector<std::string> fields = {"1",     "PS-01-03-A", "0", "0",   "0",          "0",
+                                     "NOTE",  "GUIDE",      "1", "4.5", "4.5",        "00041",
+                                     "A",     "NEW",        "2024-01-31", kFingerprint};
   fields[field] = value;
   std::string text;
   for (std::size_t i = 0; i < fields.size(); ++i) text += (i ? "," : "") + fields[i];
@@ -46,6 +50,7 @@ TEST(RegisterFile, ReadsBackWhatItWrites) {
   lines[2].identity.customNote = "";
   lines[3].revision = "AB";
   lines[3].item = 2;  // a withdrawn drawing's item may be taken by another
+  lines[3].massEach = lines[3].mass = "";  // not known
   const std::string text = registerFileText(lines);
   EXPECT_TRUE(text.starts_with(kHeadings)) << text;
   EXPECT_NE(text.find("\"PUMP P-101, \"\"GRADE\"\" 2\""), std::string::npos) << text;
@@ -84,8 +89,8 @@ TEST(RegisterFile, RefusesADamagedRegisterWithTheLineAtFault) {
     std::string says;
   } cases[] = {
       {"", 1, "the file is empty"},
-      {"ITEM,SUPPORT NUMBER\r\n", 1, "2 fields where a register line has 14"},
-      {"ITEM,SUPPORT,L=,H=,L1=,L2=,CUSTOM NOTE,TITLE,QTY,DRAWING NO,REV,STATUS,DATE,FINGERPRINT\r\n", 1,
+      {"ITEM,SUPPORT NUMBER\r\n", 1, "2 fields where a register line has 16"},
+      {"ITEM,SUPPORT,L=,H=,L1=,L2=,CUSTOM NOTE,TITLE,QTY,MASS EACH,MASS,DRAWING NO,REV,STATUS,DATE,FINGERPRINT\r\n", 1,
        "column 2 is \"SUPPORT\""},
       {kHeadings + good + "\r\n" + fileLine(0, "2"), 3, "an empty line"},
       {kHeadings + "1,PS-01-03-A,0,0\r\n", 2, "4 fields"},
@@ -98,15 +103,20 @@ TEST(RegisterFile, RefusesADamagedRegisterWithTheLineAtFault) {
       {kHeadings + fileLine(0, "1234567890"), 2, "ITEM \"1234567890\" is not a whole number"},
       {kHeadings + fileLine(1, ""), 2, "SUPPORT NUMBER is empty"},
       {kHeadings + fileLine(8, "two"), 2, "QTY \"two\" is not a whole number from 1"},
-      {kHeadings + fileLine(9, ""), 2, "DRAWING NO is empty"},
-      {kHeadings + fileLine(10, "b"), 2, "REV \"b\" is not a revision (capital letters A to Z)"},
-      {kHeadings + fileLine(10, ""), 2, "REV \"\" is not a revision"},
-      {kHeadings + fileLine(11, "ISSUED"), 2, "STATUS \"ISSUED\" is not NEW, REVISED, UNCHANGED or WITHDRAWN"},
-      {kHeadings + fileLine(12, "2023-02-29"), 2, "DATE \"2023-02-29\" is not a date YYYY-MM-DD"},
-      {kHeadings + fileLine(12, "2024-13-01"), 2, "DATE \"2024-13-01\""},
-      {kHeadings + fileLine(12, "31/01/2024"), 2, "DATE \"31/01/2024\""},
-      {kHeadings + fileLine(13, std::string(63, 'a')), 2, "is not a fingerprint (64 hexadecimal digits)"},
-      {kHeadings + fileLine(13, std::string(64, 'A')), 2, "is not a fingerprint"},
+      {kHeadings + fileLine(9, "1e3"), 2, "MASS EACH \"1e3\" is not a mass (a number such as 46.125) or empty"},
+      {kHeadings + fileLine(9, "-4"), 2, "MASS EACH \"-4\" is not a mass"},
+      {kHeadings + fileLine(10, "4."), 2, "MASS \"4.\" is not a mass"},
+      {kHeadings + fileLine(10, ".5"), 2, "MASS \".5\" is not a mass"},
+      {kHeadings + fileLine(10, "4.5 kg"), 2, "MASS \"4.5 kg\" is not a mass"},
+      {kHeadings + fileLine(11, ""), 2, "DRAWING NO is empty"},
+      {kHeadings + fileLine(12, "b"), 2, "REV \"b\" is not a revision (capital letters A to Z)"},
+      {kHeadings + fileLine(12, ""), 2, "REV \"\" is not a revision"},
+      {kHeadings + fileLine(13, "ISSUED"), 2, "STATUS \"ISSUED\" is not NEW, REVISED, UNCHANGED or WITHDRAWN"},
+      {kHeadings + fileLine(14, "2023-02-29"), 2, "DATE \"2023-02-29\" is not a date YYYY-MM-DD"},
+      {kHeadings + fileLine(14, "2024-13-01"), 2, "DATE \"2024-13-01\""},
+      {kHeadings + fileLine(14, "31/01/2024"), 2, "DATE \"31/01/2024\""},
+      {kHeadings + fileLine(15, std::string(63, 'a')), 2, "is not a fingerprint (64 hexadecimal digits)"},
+      {kHeadings + fileLine(15, std::string(64, 'A')), 2, "is not a fingerprint"},
       {kHeadings + good + fileLine(0, "2"), 3, "the same drawing as line 2 (support number, lengths and custom note)"},
       {kHeadings + good + fileLine(6, "OTHER"), 3, "item 1 is also on line 2"},
   };
@@ -119,7 +129,7 @@ TEST(RegisterFile, RefusesADamagedRegisterWithTheLineAtFault) {
     EXPECT_TRUE(read.lines.empty());
   }
   // A long field is shown cut short.
-  const RegisterReading long_ = readRegister(kHeadings + fileLine(11, std::string(500, 'X')));
+  const RegisterReading long_ = readRegister(kHeadings + fileLine(13, std::string(500, 'X')));
   ASSERT_TRUE(long_.fault);
   EXPECT_LT(long_.fault->what.size(), 120u) << long_.fault->what;
 }

@@ -15,6 +15,8 @@ TEST(RegisterViews, ListEveryDrawingWithItsRevisionAndStatus) {
   issued.identity = {"PS-36-04-A", "1800", "1500", "0", "0", "PUMP P-101"};
   issued.title = "GOAL POST";
   issued.quantity = "2";
+  issued.massEach = "61.25";
+  issued.mass = "122.5";
   issued.drawingNumber = "00042";
   issued.revision = "B";
   issued.status = IssueStatus::Revised;
@@ -24,12 +26,15 @@ TEST(RegisterViews, ListEveryDrawingWithItsRevisionAndStatus) {
   withdrawn.item = 3;
   withdrawn.identity.customNote = "OLD";
   withdrawn.status = IssueStatus::Withdrawn;
+  withdrawn.massEach = withdrawn.mass = "";  // not known
 
   const RegisterTable cover = registerCover({issued, withdrawn});
   ASSERT_EQ(cover.rows.size(), 2u);
   EXPECT_EQ(cover.rows[0],
-            (std::vector<std::string>{"7", "00042", "B", "REVISED", "2024-03-01", "PS-36-04-A", "GOAL POST", "2"}));
+            (std::vector<std::string>{"7", "00042", "B", "REVISED", "2024-03-01", "PS-36-04-A", "GOAL POST", "2",
+                                      "61.25", "122.5"}));
   EXPECT_EQ(cover.rows[1][3], "WITHDRAWN");
+  EXPECT_EQ(cover.rows[1][9], "");
   ASSERT_EQ(cover.columns.size(), cover.rows[0].size());
   // The title alone takes the width the others leave.
   EXPECT_EQ(std::count_if(cover.columns.begin(), cover.columns.end(), [](const RegisterColumn& c) { return c.stretches; }),
@@ -37,14 +42,13 @@ TEST(RegisterViews, ListEveryDrawingWithItsRevisionAndStatus) {
   EXPECT_TRUE(cover.columns[6].stretches);
 
   const RegisterTable sheet = registerSheet({issued});
-  ASSERT_EQ(sheet.columns.size(), 13u);
+  ASSERT_EQ(sheet.columns.size(), 15u);
   EXPECT_EQ(sheet.columns.back().heading, "DATE");
   EXPECT_EQ(sheet.rows[0],
             (std::vector<std::string>{"7", "PS-36-04-A", "1800", "1500", "0", "0", "PUMP P-101", "GOAL POST", "2",
-                                      "00042", "B", "REVISED", "2024-03-01"}));
-  EXPECT_TRUE(sheet.columns[0].numeric);
-  EXPECT_TRUE(sheet.columns[8].numeric);
-  EXPECT_FALSE(sheet.columns[9].numeric);  // drawing numbers keep their leading zeros
+                                      "61.25", "122.5", "00042", "B", "REVISED", "2024-03-01"}));
+  for (std::size_t c : {0, 8, 9, 10}) EXPECT_TRUE(sheet.columns[c].numeric) << sheet.columns[c].heading;
+  EXPECT_FALSE(sheet.columns[11].numeric);  // drawing numbers keep their leading zeros
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::string fingerprint(char c) { return std::string(64, c); }
 class ReissuePlan : public ::testing::Test {
  protected:
   void add(SummaryRow r, std::optional<std::string> print, bool setUp = true) {
-    inputs.current.push_back({inputs.current.size() + 1, std::move(r), "GUIDE", std::move(print), setUp});
+    inputs.current.push_back({inputs.current.size() + 1, std::move(r), "GUIDE", std::move(print), setUp, "", ""});
   }
   // The register after a first run of the current drawings, numbered from 41.
   std::vector<RegisterLine> firstRun() {
@@ -209,7 +209,7 @@ TEST_F(ReissuePlan, ANewRowTakesTheNextNumberAndMovesTheOthersItems) {
   add(row("PS-01-03-A"), fingerprint('a'));
   add(row("PS-02-04-A"), fingerprint('b'));
   inputs.previous = firstRun();
-  inputs.current.insert(inputs.current.begin() + 1, {2, row("PS-01-05-A"), "GUIDE", fingerprint('c')});
+  inputs.current.insert(inputs.current.begin() + 1, {2, row("PS-01-05-A"), "GUIDE", fingerprint('c'), true, "", ""});
   inputs.current[2].item = 3;
   std::vector<PlannedDrawing> plan = planReissue(inputs);
   ASSERT_EQ(actions(plan), (std::vector{PlannedAction::Keep, PlannedAction::Issue, PlannedAction::Keep}));
@@ -267,6 +267,31 @@ TEST_F(ReissuePlan, DrawingsNotProducedKeepWhatWasIssued) {
   ASSERT_EQ(lines.size(), 3u);
   // A register the next run can read: every item once.
   EXPECT_FALSE(readRegister(registerFileText(lines)).fault);
+}
+
+TEST_F(ReissuePlan, TheMassesOfARunsDrawingsAreThisRunsAndTheOthersKeepTheirs) {
+  add(row("PS-01-03-A"), fingerprint('a'));
+  add(row("PS-02-04-A"), fingerprint('b'));
+  add(row("PS-04-10-A"), fingerprint('c'));
+  for (CurrentDrawing& drawing : inputs.current) drawing.massEach = drawing.mass = "10.5";
+  inputs.previous = firstRun();
+  EXPECT_EQ(inputs.previous[0].massEach, "10.5");
+
+  // The unit masses were edited: no drawing changes, every mass does. Item 2
+  // cannot be set up and keeps what was issued; item 3 is withdrawn.
+  inputs.current.pop_back();
+  inputs.current[0].massEach = "12.25";
+  inputs.current[0].mass = "";  // not known now
+  inputs.current[1].massEach = inputs.current[1].mass = "99";
+  inputs.current[1].setUp = false;
+  const std::vector<PlannedDrawing> plan = planReissue(inputs);
+  ASSERT_EQ(actions(plan), (std::vector{PlannedAction::Keep, PlannedAction::KeepAsIssued, PlannedAction::Withdraw}));
+  EXPECT_EQ(plan[0].line.massEach, "12.25");
+  EXPECT_EQ(plan[0].line.mass, "");
+  for (const PlannedDrawing* kept : {&plan[1], &plan[2]}) {
+    EXPECT_EQ(kept->line.massEach, "10.5");
+    EXPECT_EQ(kept->line.mass, "10.5");
+  }
 }
 
 TEST(RegisterDate, IsTheLocalDateOfTheMoment) {
