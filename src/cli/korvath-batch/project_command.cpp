@@ -54,18 +54,18 @@ constexpr const char* kDescription =
     "project.xlsx with the three lists and the register on four sheets, and project.pdf, the register as its\n"
     "cover followed by every print page in drawing-list order. DIR is made when missing; files of those names\n"
     "are replaced, each only once complete.\n"
-    "register.csv in DIR lists every drawing ever issued from DIR: item, support number, lengths, note, title,\n"
-    "quantity, drawing number, revision, status (NEW, REVISED, UNCHANGED, WITHDRAWN), date and fingerprint. A\n"
-    "run with a register re-issues only what changed: an unchanged drawing keeps its number, revision and\n"
-    "files; one whose content changed (data tree, quantity, an edited row) keeps its number at the next\n"
-    "revision (A, B, ... Z, AA), its old files moved to superseded/<item>-<drawing no>-REV-<rev>; a row no\n"
-    "longer in the report is withdrawn, its files moved to superseded/. New drawings take numbers from the\n"
-    "project counter (GENSETS/DRAWING_NO.txt, in summary order; only with --data does the advance outlast\n"
-    "the run) or, with --numbering support, their support numbers. A register that cannot be read stops\n"
-    "the run. --dry-run prints what a run would do and writes nothing. A drawing the catalogue does not\n"
-    "know, or one that cannot be produced, is listed and skipped (exit code 4); the rest is still produced.\n"
-    "The DXF stamp and the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set. Prints the paths\n"
-    "written.";
+    "register.csv in DIR lists every drawing ever issued from DIR: item, support number, lengths, note,\n"
+    "title, quantity, mass each and of the row, drawing number, revision, status (NEW, REVISED, UNCHANGED,\n"
+    "WITHDRAWN), date and fingerprint. A run with a register re-issues only what changed: an unchanged\n"
+    "drawing keeps its number, revision and files; one whose content changed (data tree, quantity, an edited\n"
+    "row) keeps its number at the next revision (A, B, ... Z, AA), its old files moved to\n"
+    "superseded/<item>-<drawing no>-REV-<rev>; a row no longer in the report is withdrawn, its files moved to\n"
+    "superseded/. New drawings take numbers from the project counter (GENSETS/DRAWING_NO.txt, in summary\n"
+    "order; only with --data does the advance outlast the run) or, with --numbering support, their support\n"
+    "numbers. A register that cannot be read stops the run. --dry-run prints what a run would do and writes\n"
+    "nothing. A drawing the catalogue does not know, or one that cannot be produced, is listed and skipped\n"
+    "(exit code 4); the rest is still produced. The DXF stamp and the PDF dates are the run's start, or\n"
+    "SOURCE_DATE_EPOCH when set. Prints the paths written.";
 
 // What the tool does with one row of the summary.
 struct Drawing {
