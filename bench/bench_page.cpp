@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,11 @@ int main(int argc, char** argv) {
       OutputOptionsModel(session.support, OutputAction::QuickViewAndPrint).Continue(session.support, ui);
       const fs::path file = base / "page.pdf";
       const auto start = Clock::now();
-      const bool written = writePrintPagePdf(file, session.support, session.references, ui, "01/02/27   09:15");
+      const std::optional<std::string> problem =
+          writePrintPagePdf(file, session.support, session.references, ui, "01/02/27   09:15");
       times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-      if (!written) std::fprintf(stderr, "%s: not written\n", rows[i].drawingNumber.c_str());
-      if (pass == 1) bytes += fs::file_size(file);
+      if (problem) std::fprintf(stderr, "%s: not written: %s\n", rows[i].drawingNumber.c_str(), problem->c_str());
+      else if (pass == 1) bytes += fs::file_size(file);
     }
   }
   std::sort(times.begin(), times.end());

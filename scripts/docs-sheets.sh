@@ -8,6 +8,11 @@ build=${1:-build}
 cd "$(dirname "$0")/.."
 out=docs/sheets
 mkdir -p "$out"
+# The pictures show the bundled sample catalogue, not the working copy of
+# whoever runs this: korvath-sheet makes a fresh one in a folder of its own.
+XDG_DATA_HOME="$(mktemp -d)"
+export XDG_DATA_HOME
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 while read -r number units steel; do
   name="$number-${units,,}"
   "$build/bin/korvath-sheet" "$number" "$out/$name.png" --units "$units" --steel "$steel" --size 1600x1000

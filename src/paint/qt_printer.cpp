@@ -11,6 +11,7 @@
 #include "drawing/recording_surface.h"
 #include "print/print_placement.h"
 
+#include "paint/print_pdf.h"
 #include "paint/qpainter_surface.h"
 
 namespace korvath {
@@ -116,16 +117,17 @@ std::vector<std::string> QtPrinterPort::installedPrinters() const {
 std::string QtPrinterPort::defaultPrinterName() const { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
 bool QtPrinterPort::printPage(const PrintJob& job, const std::function<void(DrawingSurface& page)>& draw) {
-  QPrinter printer(QPrinter::HighResolution);
+  failure_.clear();
   if (job.pdfFile) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(job.pdfFile->string()));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-  } else {
-    // A name no longer in the system's list would silently become a PDF printer in Qt.
-    if (!QPrinterInfo::availablePrinterNames().contains(fromStd(job.printerName))) return false;
-    printer.setPrinterName(fromStd(job.printerName));
+    // Put in place only when whole; Qt's printer would leave a cut file on a full disk.
+    const std::optional<std::string> problem = writePrintWindowPdf(*job.pdfFile, job.documentName, draw);
+    failure_ = problem.value_or(std::string());
+    return !problem;
   }
+  QPrinter printer(QPrinter::HighResolution);
+  // A name no longer in the system's list would silently become a PDF printer in Qt.
+  if (!QPrinterInfo::availablePrinterNames().contains(fromStd(job.printerName))) return false;
+  printer.setPrinterName(fromStd(job.printerName));
   printer.setDocName(fromStd(job.documentName));
   printer.setCreator(QStringLiteral("Korvath"));
   printer.setPageOrientation(QPageLayout::Portrait);

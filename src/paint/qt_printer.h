@@ -18,6 +18,10 @@ class QtPrinterPort : public PrinterPort {
   // One portrait page: the print window placed on the paper as placePrintWindow
   // says, its fonts scaled with it, so the page looks the same at any resolution.
   bool printPage(const PrintJob& job, const std::function<void(DrawingSurface& page)>& draw) override;
+  std::string failureReason() const override { return failure_; }
+
+ private:
+  std::string failure_;
 };
 
 // Paints the print window on a device whose paper is `paper` (device pixels)

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   options.customNote = "SHOP PRIMED";
   options.Continue(session.support, ui);
   const fs::path pdf = base / "printed-page.pdf";
-  failures += !writePrintPagePdf(pdf, session.support, session.references, ui, "01/02/27   09:15");
+  failures += writePrintPagePdf(pdf, session.support, session.references, ui, "01/02/27   09:15").has_value();
   failures += QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", QString::fromStdString(pdf.string()),
                                              QString::fromStdString((out / "printed-page").string())}) != 0;
 

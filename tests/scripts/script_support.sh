@@ -15,7 +15,9 @@ require_programs() {
 }
 
 # A scratch folder removed when the script ends, with the offscreen Qt
-# platform and a private runtime folder for the programs it starts.
+# platform, a private runtime folder and a user data folder of its own for the
+# programs it starts (without --data they work on a copy of the DATA tree
+# there, never in the home folder of whoever runs the check).
 # Sets $out; a caller needing more at exit defines cleanup_extra.
 make_scratch_with_offscreen_qt() {
   out="$(mktemp -d)"
@@ -23,4 +25,5 @@ make_scratch_with_offscreen_qt() {
   export QT_QPA_PLATFORM=offscreen
   export XDG_RUNTIME_DIR="$out/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export XDG_DATA_HOME="$out/user-data"
 }

@@ -48,7 +48,7 @@ fi
 /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as t; r = t.parse(sys.argv[1]).getroot(); sys.exit(r.tag != "{http://www.w3.org/2000/svg}svg")' \
   "$prefix/share/icons/hicolor/scalable/apps/korvath.svg" || { echo "the icon is not an SVG document"; failed=1; }
 
-# The installed korvath-sheet renders sheets from the installed tree.
+# The installed korvath-sheet renders sheets from a working copy of the installed tree.
 for units in Metric Inches; do
   png="$out/sheet-$units.png"
   dump="$out/sheet-$units.tsv"
@@ -77,7 +77,7 @@ after=$(cd "$prefix/share/korvath/DATA" && find . -type f | sort)
 [[ "$after" == "$installed" ]] || { echo "the programs changed the installed DATA tree"; failed=1; }
 
 # The desktop program's first start copies the installed tree to the user's folder.
-export XDG_DATA_HOME="$out/user-data" XDG_CONFIG_HOME="$out/config" HOME="$out/home"
+export XDG_DATA_HOME="$out/desktop-user-data" XDG_CONFIG_HOME="$out/config" HOME="$out/home"
 mkdir -p "$HOME"
 "$prefix/bin/korvath" > "$out/korvath.log" 2>&1 &
 desktop_pid=$!
@@ -101,6 +101,19 @@ fi
 kill "$desktop_pid" 2>/dev/null || true
 wait "$desktop_pid" 2>/dev/null || true
 desktop_pid=""
+
+# korvath-batch works on the desktop program's copy: its counter moves there,
+# and the copy is not made again over the designer's edits.
+counter_before=$(cat "$copy/GENSETS/DRAWING_NO.txt")
+echo "EDITED BY THE DESIGNER" >> "$copy/GENSETS/Disclaimer.txt"
+if "$prefix/bin/korvath-batch" export PS-06-01-A --out "$out/shared.dxf" --drawing-no next > /dev/null 2> "$out/shared.err"; then
+  counter_after=$(cat "$copy/GENSETS/DRAWING_NO.txt")
+  [[ "$counter_before" != "$counter_after" ]] || { echo "korvath-batch left the desktop's counter at $counter_after"; failed=1; }
+  grep -q "EDITED BY THE DESIGNER" "$copy/GENSETS/Disclaimer.txt" || { echo "korvath-batch copied the tree again"; failed=1; }
+else
+  echo "installed korvath-batch export on the desktop's copy failed: $(cat "$out/shared.err")"
+  failed=1
+fi
 
 # Without its installed tree, korvath-sheet says so rather than finding another.
 mv "$prefix/share/korvath" "$prefix/share/korvath-moved"

@@ -1,6 +1,10 @@
 #include "test_support.h"
 
+#include <sys/mount.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -32,6 +36,25 @@ std::string ScratchFolder::read(std::string_view relative) const {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+std::size_t entriesIn(const std::filesystem::path& folder) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+  return count;
+}
+
+SmallDisk::SmallDisk(const std::filesystem::path& folder, const std::string& size) : folder_(folder) {
+  std::filesystem::create_directories(folder);
+  const std::string options = "size=" + size;
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0)
+    mounted_ = true;
+  else
+    why_ = std::strerror(errno);
+}
+
+SmallDisk::~SmallDisk() {
+  if (mounted_) ::umount(folder_.c_str());
 }
 
 std::string readFileBytes(const std::filesystem::path& file) {

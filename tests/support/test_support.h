@@ -40,6 +40,31 @@ bool withoutRootRights(F f) {
   return ::seteuid(0) == 0;
 }
 
+// How many entries a folder holds.
+std::size_t entriesIn(const std::filesystem::path& folder);
+
+// A small tmpfs mounted on a folder while the object lives: a disk that is
+// full after a few files. Mounting needs root; why() says why it failed.
+class SmallDisk {
+ public:
+  SmallDisk(const std::filesystem::path& folder, const std::string& size);
+  ~SmallDisk();
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool mounted() const noexcept { return mounted_; }
+  const std::string& why() const noexcept { return why_; }
+
+ private:
+  std::filesystem::path folder_;
+  bool mounted_ = false;
+  std::string why_;
+};
+
+// The reason a test on a full disk is skipped when it cannot have one.
+#define KORVATH_SKIP_WITHOUT(disk) \
+  if (!(disk).mounted())           \
+  GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << (disk).why() << "; it needs root): no full disk to test on"
+
 // A file's bytes; empty when it cannot be read.
 std::string readFileBytes(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The command-line programs as people run them: a real process on real
 // files, its output and error streams caught in a scratch folder.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,32 @@ std::string quoted(const std::string& text);
 
 // Runs a program with the arguments as on a machine without a display (no
 // DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM: the program chooses for
-// itself); its streams pass through files in the scratch folder.
+// itself); its streams pass through files in the scratch folder. The user's
+// data folder (XDG_DATA_HOME) is one in the scratch folder, so a program
+// without --data makes and uses its working copy there, never in the home
+// folder of whoever runs the tests, and no two tests share one.
+std::filesystem::path userDataFolder(const ScratchFolder& scratch);
 ToolRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const ScratchFolder& scratch);
+
+// A program started as runProgram starts it, but in the background, with its
+// streams in <name>.out and <name>.err of the scratch folder, and SIGINT at
+// its default, as a program started from a terminal has it.
+class StartedProgram {
+ public:
+  StartedProgram(const std::string& program, const std::vector<std::string>& arguments, const ScratchFolder& scratch,
+                 const std::string& name);
+  ~StartedProgram();  // waits for it, after SIGTERM when it still runs
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  void signal(int number) const;
+  // Waits for the end: the exit code, or 128 + the signal that ended it.
+  ToolRun wait();
+
+ private:
+  const ScratchFolder& scratch_;
+  std::string name_;
+  int pid_ = -1;
+};
 
 }  // namespace korvath::testing

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "app/program_folders.h"
-#include "data/database_loader.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
+#include "ground/temporary_files.h"
 
 namespace fs = std::filesystem;
 
@@ -20,15 +20,6 @@ bool namedData(const fs::path& folder) {
   std::string name = folder.filename().string();
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
   return name == "data";
-}
-
-// The series a dispatch of the row reads or writes: its own (settings,
-// database, drawings, parts lists), the one its drawings are named after, and
-// the siblings its database load rewrites.
-void addSeriesOf(const CatalogueRow& row, std::vector<std::string>& series) {
-  series.push_back(row.seriesCode());
-  series.push_back(seriesCodeOf(row.drawingName));
-  for (std::string_view sibling : propagationSiblings(row.seriesCode())) series.push_back(seriesCodeOf(sibling));
 }
 
 }  // namespace
@@ -43,14 +34,17 @@ fs::path programFolder(const char* argv0) {
 WorkingTree::WorkingTree(std::string program) : program_(std::move(program)) {}
 
 WorkingTree::~WorkingTree() {
+  if (temporary_.empty()) return;
   std::error_code error;
-  if (!temporary_.empty()) fs::remove_all(temporary_, error);
+  fs::remove_all(temporary_, error);
+  keepOnInterrupt({temporary_});
 }
 
 bool WorkingTree::makeTemporary() {
   std::string pattern = (fs::temp_directory_path() / (program_ + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) return false;
   temporary_ = pattern;
+  removeOnInterrupt(temporary_);
   return true;
 }
 
@@ -69,33 +63,15 @@ std::optional<TreeProblem> WorkingTree::useDataFolder(const fs::path& given) {
   return std::nullopt;
 }
 
-std::optional<TreeProblem> WorkingTree::useBundledCopy(const fs::path& bundledBase,
-                                                       const std::vector<const CatalogueRow*>& rows,
-                                                       UnitSystem units) {
-  if (!fs::is_directory(dataFolder(bundledBase)))
-    return TreeProblem{true, "no bundled DATA folder beside the program; give one with --data"};
-  const TreeProblem copyFailed{false, "cannot copy the bundled DATA tree to a temporary folder"};
-  if (!makeTemporary()) return copyFailed;
-
+std::optional<TreeProblem> WorkingTree::useWorkingCopy(const fs::path& bundledBase, UserInterface& ui) {
   std::error_code error;
-  const fs::path gensets = gensetsFolder(temporary_);
-  fs::create_directories(gensets, error);
-  fs::copy(gensetsFolder(bundledBase), gensets, fs::copy_options::recursive, error);
-  if (error) return copyFailed;
-  fs::create_directories(unitsTreeFolder(temporary_, units), error);
-  if (error) return copyFailed;
-
-  std::vector<std::string> series;
-  for (const CatalogueRow* row : rows) addSeriesOf(*row, series);
-  for (const std::string& code : series) {
-    const std::optional<fs::path> from = seriesFolder(bundledBase, units, code);
-    const std::optional<fs::path> to = seriesFolder(temporary_, units, code);
-    if (!from || !to || fs::exists(*to) || !fs::exists(*from)) continue;
-    fs::create_directories(*to, error);
-    fs::copy(*from, *to, fs::copy_options::recursive, error);
-    if (error) return copyFailed;
-  }
-  base_ = temporary_;
+  if (!fs::is_directory(dataFolder(bundledBase), error))
+    return TreeProblem{true, "no bundled DATA folder beside the program; give one with --data"};
+  const ProgramFolders folders = setUpProgramFolders(bundledBase, userDataEnvironmentOfProcess(), FindVersionNumber(),
+                                                     kDevelopmentFolderBuild, ui);
+  if (folders.copyFailed)
+    return TreeProblem{false, "cannot make the working copy of the DATA tree in " + folders.baseFolder.string()};
+  base_ = folders.baseFolder;
   return std::nullopt;
 }
 

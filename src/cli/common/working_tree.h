@@ -1,16 +1,17 @@
 #pragma once
 // The DATA tree a command-line program works on. A DATA folder named on the
 // command line is used in place, so settings files are written inside it as
-// the desktop program would. Otherwise the bundled tree beside the program is
-// used through a temporary copy of the parts a dispatch reads and writes, so
-// the bundled tree is never changed; the copy goes when the tree object does.
+// the desktop program would. Otherwise the program works on the designer's
+// own working copy, the one the desktop program uses (made from the bundled
+// tree on first use, in the same way), so the designer's edits and the
+// drawing-number counter are shared with it.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_table.h"
 #include "ground/unit_system.h"
+#include "ground/user_interface.h"
 
 namespace korvath::cli {
 
@@ -36,10 +37,10 @@ class WorkingTree {
   // <base>/DATA: a folder of another name is reached through a link of that
   // name in a temporary base folder.
   std::optional<TreeProblem> useDataFolder(const std::filesystem::path& data);
-  // Works on a temporary copy of what dispatching (and exporting) the rows in
-  // the unit system needs from the bundled tree under bundledBase.
-  std::optional<TreeProblem> useBundledCopy(const std::filesystem::path& bundledBase,
-                                            const std::vector<const CatalogueRow*>& rows, UnitSystem units);
+  // Works on the desktop program's working copy of the bundled tree under
+  // bundledBase, made first when it is missing or of another version.
+  // Failures to make it are shown through ui.
+  std::optional<TreeProblem> useWorkingCopy(const std::filesystem::path& bundledBase, UserInterface& ui);
 
   // The base folder, holding DATA; empty until one of the above succeeded.
   const std::filesystem::path& base() const noexcept { return base_; }

@@ -8,6 +8,7 @@
 #include "app/program_folders.h"
 #include "app/startup.h"
 #include "ground/data_tree.h"
+#include "ground/file_io.h"
 
 namespace korvath::batch {
 
@@ -33,6 +34,21 @@ int fail(int code, std::string_view message) {
   return code;
 }
 
+int counterRefused(const TakenNumbers& taken) {
+  if (taken.failure == CounterFailure::Unwritable)
+    return fail(kNotWritten, "the drawing-number counter cannot be written (" + taken.reason + "); nothing written");
+  return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
+}
+
+std::optional<int> unreadableReport(const std::filesystem::path& file) {
+  // A missing file gets the program's own report message, naming what a report must hold.
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return std::nullopt;
+  const std::string reason = unreadableFileReason(file, FileKind::Report);
+  if (reason.empty()) return std::nullopt;
+  return fail(kReportedErrors, file.string() + " cannot be read: " + reason + "; nothing written");
+}
+
 std::string bytesOf(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
 SubcommandParser::SubcommandParser(std::string_view name, std::string_view usage, std::string_view description)
@@ -56,7 +72,8 @@ void SubcommandParser::addTreeOptions() {
       {"steel", "Steel section names: UK (the default), US or EU.", "UK|US|EU"},
       {"data",
        "DATA folder to work on in place (settings files are written there, as the desktop program does). "
-       "Without it, a temporary copy of the bundled DATA tree beside the program is used.",
+       "Without it, the working copy the desktop program uses ($XDG_DATA_HOME/Korvath42/DATA, else "
+       "~/.local/share/Korvath42/DATA), made from the bundled tree on first use.",
        "DIR"},
   });
   steelOption_ = true;
@@ -65,7 +82,9 @@ void SubcommandParser::addTreeOptions() {
 void SubcommandParser::addReadOnlyTreeOptions() {
   parser_.addOptions({
       kUnitsOption,
-      {"data", "DATA folder to read (the bundled DATA tree beside the program without it); nothing is written.",
+      {"data",
+       "DATA folder to read (without it, the working copy the desktop program uses, made from the bundled "
+       "tree on first use); nothing in it is written.",
        "DIR"},
   });
 }
@@ -116,16 +135,12 @@ std::optional<std::string> SubcommandParser::readTreeOptions(TreeOptions& option
 
 std::optional<int> useTreeToRead(cli::WorkingTree& tree, const std::optional<std::filesystem::path>& data,
                                  std::span<const UnitSystem> units, std::filesystem::path& folder) {
-  if (data) {
-    folder = *data;
-  } else {
-    folder = dataFolder(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())));
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error))
-      return fail(kBadUsage, "no bundled DATA folder beside the program; give one with --data");
-  }
-  if (std::optional<cli::TreeProblem> problem = tree.useDataFolder(folder))
-    return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
+  cli::ConsoleUserInterface ui(kProgram);
+  const std::optional<cli::TreeProblem> problem =
+      data ? tree.useDataFolder(*data)
+           : tree.useWorkingCopy(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())), ui);
+  if (problem) return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
+  folder = data ? *data : dataFolder(tree.base());
   for (UnitSystem system : units)
     if (std::optional<std::string> unreadable = cli::unreadableTree(tree.base(), system))
       return fail(kUnusableData, folder.string() + " is " + *unreadable);
@@ -134,13 +149,13 @@ std::optional<int> useTreeToRead(cli::WorkingTree& tree, const std::optional<std
 
 BatchSession::BatchSession() : tree_(kProgram), ui_(kProgram), session_(ui_) {}
 
-std::optional<int> BatchSession::start(const TreeOptions& options, const std::vector<const CatalogueRow*>& rows) {
+std::optional<int> BatchSession::start(const TreeOptions& options) {
   const std::optional<cli::TreeProblem> problem =
       options.data ? tree_.useDataFolder(*options.data)
-                   : tree_.useBundledCopy(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())), rows, options.units);
+                   : tree_.useWorkingCopy(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())), ui_);
   if (problem) return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
   if (std::optional<std::string> unreadable = cli::unreadableTree(tree_.base(), options.units)) {
-    const std::string tree = options.data ? options.data->string() : std::string("the bundled DATA tree");
+    const std::string tree = options.data ? options.data->string() : dataFolder(tree_.base()).string();
     return fail(kUnusableData, tree + " is " + *unreadable);
   }
 

@@ -16,6 +16,7 @@
 #include "catalogue/catalogue_table.h"
 #include "common/console_user_interface.h"
 #include "common/working_tree.h"
+#include "export/drawing_number_counter.h"
 #include "ground/unit_system.h"
 
 namespace korvath::batch {
@@ -46,6 +47,14 @@ struct Subcommand {
 
 // Prints "korvath-batch: <message>" on the error stream and gives the code.
 int fail(int code, std::string_view message);
+
+// The exit for numbers the counter did not give (its message is shown):
+// kNotWritten with the reason when it cannot be written, else kReportedErrors.
+int counterRefused(const TakenNumbers& taken);
+
+// A report file that is there but cannot be read at all (a pipe or a
+// device, too large) says why and gives kReportedErrors; nothing otherwise.
+std::optional<int> unreadableReport(const std::filesystem::path& file);
 
 // Why nothing can be written into an output folder, found before anything
 // is set up: it must be a writable folder, or be made inside one (a relative
@@ -91,9 +100,9 @@ class SubcommandParser {
 };
 
 // A tree that is only read, used in place: the DATA folder given, or the
-// bundled one beside the program; `folder` becomes the one used. Nothing when
-// it reads in each of the unit systems; otherwise the exit code, with the
-// reason printed.
+// working copy the desktop program uses (made on first use, as every
+// command's is); `folder` becomes the one used. Nothing when it reads in each
+// of the unit systems; otherwise the exit code, with the reason printed.
 std::optional<int> useTreeToRead(cli::WorkingTree& tree, const std::optional<std::filesystem::path>& data,
                                  std::span<const UnitSystem> units, std::filesystem::path& folder);
 
@@ -102,12 +111,11 @@ class BatchSession {
  public:
   BatchSession();
 
-  // Sets up the tree (the --data folder in place, or a temporary copy of
-  // what the rows need from the bundled tree), checks that it reads, and
-  // loads the program's settings from it as the desktop program's start
-  // does. Nothing when the session is ready; otherwise the exit code, with
-  // the reason printed.
-  std::optional<int> start(const TreeOptions& options, const std::vector<const CatalogueRow*>& rows);
+  // Sets up the tree (the --data folder in place, or the desktop program's
+  // working copy), checks that it reads, and loads the program's settings
+  // from it as the desktop program's start does. Nothing when the session is
+  // ready; otherwise the exit code, with the reason printed.
+  std::optional<int> start(const TreeOptions& options);
 
   Session& session() noexcept { return session_; }
   cli::ConsoleUserInterface& ui() noexcept { return ui_; }

@@ -14,13 +14,14 @@ namespace {
 
 constexpr const char* kUsage = "[--data DIR]";
 constexpr const char* kDescription =
-    "Checks the DATA tree (the bundled one, or DIR) against the catalogue and prints one line\n"
+    "Checks the DATA tree (the desktop program's working copy, or DIR) against the catalogue and prints one line\n"
     "\"<file>: <what is wrong>\" per problem: every drawing of the catalogue has its series database row,\n"
     "main drawing, pick list, per-drawing settings file, a parts list reached through PathFinder.txt and\n"
     "an entry in SortOrderFile.txt; every dimension marker of a main drawing names a database column\n"
     "that is filled for every standard shown with it; every material ID of a parts list is in\n"
     "MasterMaterialsIndex.csv; DATA_Metric and DATA_Inches hold the same files (names compared without\n"
-    "regard to letter case). Nothing is written. Exit code 1 when a problem was found.";
+    "regard to letter case). Nothing in the tree is changed (the working copy is made on first use).\n"
+    "Exit code 1 when a problem was found.";
 
 constexpr int kProblemsFound = 1;
 
@@ -35,7 +36,10 @@ std::string checkTally(std::size_t problems) {
 int runCheck(const QStringList& arguments) {
   SubcommandParser command("check", kUsage, kDescription);
   QCommandLineParser& parser = command.parser();
-  parser.addOption({"data", "DATA folder to check (the bundled DATA tree beside the program without it).", "DIR"});
+  parser.addOption({"data",
+                    "DATA folder to check (without it, the working copy the desktop program uses, made from the "
+                    "bundled tree on first use).",
+                    "DIR"});
   if (std::optional<int> done = command.parse(arguments)) return *done;
   if (!parser.positionalArguments().isEmpty()) return command.usageError("expected no arguments");
 
@@ -44,7 +48,7 @@ int runCheck(const QStringList& arguments) {
     data = bytesOf(parser.value("data"));
     if (data->empty()) return command.usageError("--data takes a DATA folder");
   }
-  // The tree is only read, so even the bundled one is checked in place.
+  // The tree is only read.
   cli::WorkingTree tree(kProgram);
   constexpr UnitSystem kBothTrees[] = {UnitSystem::Metric, UnitSystem::Inches};
   fs::path folder;

@@ -10,6 +10,7 @@
 #include "app/dispatch.h"
 #include "batch_command.h"
 #include "export/drawing_number_counter.h"
+#include "ground/file_io.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,9 @@ bool isNumberOff(const std::string& text) {
 std::optional<std::string> unwritableTarget(const fs::path& target) {
   std::error_code error;
   if (fs::is_directory(target, error)) return "cannot write " + target.string() + ": it is a folder";
+  // A pipe or a device would be replaced by a file, or block the program.
+  if (fs::exists(target, error) && !fs::is_regular_file(target, error))
+    return "cannot write " + target.string() + ": " + notARegularFileError().message();
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, error)) return "cannot write " + target.string() + ": no folder " + folder.string();
   if (::access(folder.c_str(), W_OK | X_OK) != 0)
@@ -68,8 +72,8 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
   parser.addOption({"qty", "Number off for the title block (default 1).", "n"});
   parser.addOption({"drawing-no",
                     "Drawing number for the title block (default: the support number). 'next' takes the next "
-                    "number of the project counter (GENSETS/DRAWING_NO.txt) and advances it once the file is "
-                    "written; only with --data does the advance outlast the run.",
+                    "number of the project counter (GENSETS/DRAWING_NO.txt), advancing it (a file that cannot be "
+                    "written gives it back); a number that starts with digits moves the counter past it.",
                     "text"});
   parser.addOption({"note", "Custom note for the title block (default: none).", "text"});
   command.addTreeOptions();
@@ -100,7 +104,7 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
   if (std::optional<std::string> problem = unwritableTarget(target)) return fail(kNotWritten, *problem);
 
   BatchSession batch;
-  if (std::optional<int> failed = batch.start(treeOptions, {row})) return *failed;
+  if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   Session& session = batch.session();
   CurrentSupport& support = session.support;
 
@@ -122,18 +126,24 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
   if (parser.isSet("qty")) options.numberOff = bytesOf(parser.value("qty"));
   if (note) options.customNote = *note;
   const bool nextNumber = drawingNumber == kNextNumber;
-  if (nextNumber) {
-    LoadDrawingNo(support.baseFolder, options.drawingNumber, session.ui);
-    if (batch.ui().shown() > 0) return fail(kReportedErrors, "the drawing-number counter cannot be read; nothing written");
-  } else if (drawingNumber) {
-    options.drawingNumber = *drawingNumber;
-  }
+  if (drawingNumber && !nextNumber) options.drawingNumber = *drawingNumber;
   options.Continue(support, session.ui);
   if (batch.ui().shown() > 0) return fail(kReportedErrors, "the output options of " + drawing + " failed; nothing written");
+  std::optional<DrawingNumbers> taken;
+  if (nextNumber) {
+    // Taken just before the file is written, so that no other taker can get it meanwhile.
+    const TakenNumbers next = TakeDrawingNumbers(support.baseFolder, 1, session.ui);
+    if (!next.numbers) return counterRefused(next);
+    taken = next.numbers;
+    support.outputDrawingNumber = taken->text(0);
+  }
 
-  if (!output.write(session, target)) return fail(kNotWritten, "cannot write " + target.string());
-  // A number is used up only by a drawing that was written.
-  if (nextNumber) SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, session.ui);
+  if (const std::optional<std::string> problem = output.write(session, target)) {
+    if (taken) ReturnDrawingNumbers(support.baseFolder, *taken);
+    return fail(kNotWritten, "cannot write " + target.string() + (problem->empty() ? "" : ": " + *problem));
+  }
+  // A number given, as one typed into the dialog, moves the counter past it.
+  if (!nextNumber) SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, session.ui);
 
   std::error_code error;
   const fs::path written = fs::absolute(target, error);

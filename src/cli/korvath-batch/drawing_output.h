@@ -27,8 +27,9 @@ struct DrawingOutput {
   // nothing when it has no such form. characterSet names that set in the usage error.
   std::optional<std::string> (*titleBlockText)(const QString& text);
   const char* characterSet;
-  // Writes the file of the drawing set up in the session; false when it could not.
-  bool (*write)(Session& session, const std::filesystem::path& file);
+  // Writes the file of the drawing set up in the session: nothing when
+  // written, otherwise why not (empty when the session's port has said it).
+  std::optional<std::string> (*write)(Session& session, const std::filesystem::path& file);
 };
 
 int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments);

@@ -32,8 +32,10 @@ std::optional<std::string> titleBlockText(const QString& text) {
   return bytes;
 }
 
-bool writeDxf(Session& session, const std::filesystem::path& file) {
-  return WriteExportDxf(session.support, session.references, session.ui, file);
+std::optional<std::string> writeDxf(Session& session, const std::filesystem::path& file) {
+  // A failure has been shown through the session's port.
+  if (WriteExportDxf(session.support, session.references, session.ui, file)) return std::nullopt;
+  return std::string();
 }
 
 constexpr DrawingOutput kExport{

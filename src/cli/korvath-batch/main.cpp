@@ -18,6 +18,7 @@
 #include "check_command.h"
 #include "export_command.h"
 #include "find_command.h"
+#include "ground/temporary_files.h"
 #include "page_command.h"
 #include "paint/fonts.h"
 #include "project_command.h"
@@ -59,7 +60,8 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
 
 void printHelp(std::ostream& out) {
   out << "Usage: " << kProgram << " COMMAND [options]\n"
-      << "Korvath's commands without a window, on the bundled DATA tree or the one given with --data.\n\n"
+      << "Korvath's commands without a window, on the desktop program's working copy of the DATA tree\n"
+      << "(made from the bundled tree on first use) or the one given with --data.\n\n"
       << "Commands:\n";
   for (const Subcommand& command : kSubcommands) {
     std::string name = command.name;
@@ -72,6 +74,8 @@ void printHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before Qt starts any thread, so that every thread leaves the signals to it.
+  const korvath::InterruptCleanup interrupts(kProgram);
   const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
   QCoreApplication::setApplicationName(kProgram);
   QStringList arguments = QCoreApplication::arguments();

@@ -10,7 +10,7 @@ namespace {
 // The page draws its texts from UTF-8, as the desktop dialog's boxes hand them over.
 std::optional<std::string> titleBlockText(const QString& text) { return text.toStdString(); }
 
-bool writePdf(Session& session, const std::filesystem::path& file) {
+std::optional<std::string> writePdf(Session& session, const std::filesystem::path& file) {
   return writePrintPagePdf(file, session.support, session.references, session.ui, currentDateTimeText());
 }
 

@@ -25,6 +25,7 @@
 #include "export/output_options.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
+#include "ground/temporary_files.h"
 #include "ground/value_reader.h"
 #include "parts/parts_table.h"
 #include "project/drawing_fingerprint.h"
@@ -33,6 +34,7 @@
 #include "project/register_file.h"
 #include "project/register_views.h"
 #include "project/reissue_plan.h"
+#include "project_lists.h"
 #include "project_pdf.h"
 #include "project_progress.h"
 #include "project_register.h"
@@ -61,7 +63,7 @@ constexpr const char* kDescription =
     "row) keeps its number at the next revision (A, B, ... Z, AA), its old files moved to\n"
     "superseded/<item>-<drawing no>-REV-<rev>; a row no longer in the report is withdrawn, its files moved to\n"
     "superseded/. New drawings take numbers from the project counter (GENSETS/DRAWING_NO.txt, in summary\n"
-    "order; only with --data does the advance outlast the run) or, with --numbering support, their support\n"
+    "order, all taken before any drawing is written) or, with --numbering support, their support\n"
     "numbers. A register that cannot be read stops the run. --dry-run prints what a run would do and writes\n"
     "nothing. A drawing the catalogue does not know, or one that cannot be produced, is listed and skipped\n"
     "(exit code 4); the rest is still produced. The DXF stamp and the PDF dates are the run's start, or\n"
@@ -80,9 +82,11 @@ struct Drawing {
 
   // What became of it.
   std::optional<std::string> skipped;
+  bool notWritten = false;  // skipped because a file of it could not be written
   std::vector<std::string> messages;
   std::optional<std::string> fingerprint;  // of its content
   bool produced = false;                   // its files written by this run
+  bool inFolder = false;                   // its files are in the folder after the run (written or kept)
   CurrentSupport page;  // the record as its print page needs it
   bool setUp = false;   // page holds it
 };
@@ -93,9 +97,12 @@ class CollectingUserInterface : public UserInterface {
  public:
   MessageAnswer showMessage(const Message& message) override {
     texts.push_back(message.text);
+    // The export writer says "Save Check" when the file itself could not be written.
+    if (message.title == "Save Check") saveFailed = true;
     return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
   }
   std::vector<std::string> texts;
+  bool saveFailed = false;
 };
 
 // The run's moment: SOURCE_DATE_EPOCH when it is set to a number (so that
@@ -192,7 +199,7 @@ void examine(Drawing& drawing, const RunStart& start, bool fingerprintWanted) {
 
 // One drawing written: its DXF and print page, with its number and revision,
 // and the fingerprint of what was written.
-void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
+void produceFiles(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
   CollectingUserInterface ui;
   std::optional<CurrentSupport> support = setUp(drawing, start, ui);
   if (!support) return;
@@ -204,21 +211,41 @@ void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, co
   ReferenceLists references = start.references;
   const std::optional<ExportDrawing> prepared = PrepareExportDrawing(*support, references, ui);
   const fs::path dxf = folder / (drawing.stem + ".dxf");
+  std::error_code error;
   if (!prepared || !ui.texts.empty() || !WritePreparedExport(*prepared, *support, stamp.dateTime, dxf, ui) ||
-      !ui.texts.empty())
+      !ui.texts.empty()) {
+    // A drawing is produced whole or not at all: no DXF with a faulty table stays.
+    fs::remove(dxf, error);
+    drawing.notWritten = ui.saveFailed;
     return failed("its export failed");
+  }
   drawing.fingerprint = DrawingFingerprint(*support, *prepared, start.references, ui);
 
   confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, *support, ui);
   drawing.page = *support;
   drawing.setUp = true;
-  std::error_code error;
-  if (!ui.texts.empty() || !writePagePdf(folder / (drawing.stem + ".pdf"), *support, ui, stamp) || !ui.texts.empty()) {
+  const fs::path pdf = folder / (drawing.stem + ".pdf");
+  const bool confirmed = ui.texts.empty();
+  const bool written = confirmed && writePagePdf(pdf, *support, ui, stamp);
+  if (!written || !ui.texts.empty()) {
     // A drawing is produced whole or not at all.
     fs::remove(dxf, error);
+    fs::remove(pdf, error);
+    drawing.notWritten = confirmed && !written;
     return failed("its print page failed");
   }
   drawing.produced = true;
+}
+
+// A drawing's two files are whole only together: an interruption before both
+// are in place removes both.
+void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
+  const fs::path dxf = folder / (drawing.stem + ".dxf");
+  const fs::path pdf = folder / (drawing.stem + ".pdf");
+  removeOnInterrupt(dxf);
+  removeOnInterrupt(pdf);
+  produceFiles(drawing, start, folder, stamp);
+  keepOnInterrupt({dxf, pdf});
 }
 
 // The workers take the drawings in turn; the calling thread shows progress
@@ -284,9 +311,11 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
 
   sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0}};
   sheets[2].headings.push_back("DRAWING NO");
+  // The drawings in the folder, each with the item and number its files are named by.
   for (const Drawing& drawing : drawings)
-    sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
-                              drawing.drawingNumber});
+    if (drawing.inFolder)
+      sheets[2].rows.push_back(
+          {std::to_string(drawing.item), drawing.row.supportNumber, drawing.title, drawing.drawingNumber});
 
   const RegisterTable table = registerSheet(issued);
   sheets[3] = {"Register", {}, table.rows, {}};
@@ -309,14 +338,10 @@ void printRowsLeftOut(std::string_view verb, const std::map<std::string, int>& u
   print(leftOut, "not in the sort-order file, so not in the summary");
 }
 
-// The count numbers the counter gives from `next` on.
-std::vector<std::string> counterNumbersFrom(std::string next, std::size_t count) {
-  std::vector<std::string> numbers;
-  for (std::size_t i = 0; i < count; ++i) {
-    numbers.push_back(next);
-    next = padDrawingNumber(std::to_string(static_cast<long long>(LeadingNumber(next)) + 1));
-  }
-  return numbers;
+std::vector<std::string> numberTexts(const DrawingNumbers& numbers) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < numbers.count; ++i) texts.push_back(numbers.text(i));
+  return texts;
 }
 
 // The run's moment and the texts of it that the register and drawings carry.
@@ -325,21 +350,6 @@ struct Moment {
   RunStamp stamp;
   std::string date;
 };
-
-// The drawings' numbers in summary order: from the counter, advanced past the
-// last of them before any drawing is written. Nothing when the counter could
-// not be read or moved (reported).
-std::optional<std::vector<std::string>> takeCounterNumbers(const fs::path& base, std::size_t count,
-                                                           UserInterface& ui) {
-  if (count == 0) return std::vector<std::string>();
-  std::string next;
-  LoadDrawingNo(base, next, ui);
-  if (next.empty()) return std::nullopt;
-  const std::vector<std::string> numbers = counterNumbersFrom(next, count);
-  std::string last = numbers.back();
-  SaveDrawingNo(base, last, ui);
-  return numbers;
-}
 
 }  // namespace
 
@@ -394,31 +404,35 @@ int runProject(const QStringList& arguments) {
   Session& session = batch.session();
   const fs::path reportFile = bytesOf(positional.front());
   ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
+  if (std::optional<int> unreadable = unreadableReport(reportFile)) return *unreadable;
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
   // Drawings the catalogue does not know, with the number of report rows naming each.
   std::map<std::string, int> unknown;
-  std::vector<const CatalogueRow*> entries;
   for (const ReportRow& row : *rows) {
     if (row == ReportRow{}) continue;  // an empty line, which the summary drops too
-    if (const CatalogueRow* entry = Catalogue::instance().find(row.supportNumber))
-      entries.push_back(entry);
-    else
-      ++unknown[row.supportNumber];
+    if (!Catalogue::instance().find(row.supportNumber)) ++unknown[row.supportNumber];
   }
-  if (std::optional<int> failed = batch.start(treeOptions, entries)) return *failed;
+  if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   const fs::path base = batch.base();
   const CurrentSupport start = session.support;
 
+  // A counter that gives no numbers stops the run before anything is written.
+  std::string counter = session.support.outputDrawingNumber;
+  if (counterNumbers) {
+    const int shown = batch.ui().shown();
+    LoadDrawingNo(base, counter, session.ui);
+    if (batch.ui().shown() > shown)
+      return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
+  }
+
   ReportState state;
   state.reportRows = std::move(*rows);
-  std::string counter = session.support.outputDrawingNumber;
   context.baseFolder = base;
   const ReportLists built = BuildReportLists(state, counter, context);
   const std::vector<SummaryRow>& summary = built.summary;
   const std::vector<DrawingListRow>& drawingList = built.drawings;
-  const std::vector<MaterialLine>& materials = built.materials;
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
 
   // The summary leaves out drawings its sort-order file does not list.
@@ -491,7 +505,7 @@ int runProject(const QStringList& arguments) {
   if (dryRun) {
     if (counterNumbers) {
       // The numbers the counter would give, read without taking them.
-      handOutNumbers(plan, counterNumbersFrom(session.support.outputDrawingNumber, numbersWanted(plan)));
+      handOutNumbers(plan, numberTexts({drawingCounterValue(base).value_or(0), numbersWanted(plan)}));
     }
     std::cout << planText(plan);
     printRowsLeftOut("would skip", unknown, leftOut);
@@ -504,11 +518,10 @@ int runProject(const QStringList& arguments) {
   }
 
   // New drawings take their numbers before any drawing is written.
-  if (counterNumbers) {
-    const std::optional<std::vector<std::string>> numbers =
-        takeCounterNumbers(base, numbersWanted(plan), session.ui);
-    if (!numbers) return fail(kReportedErrors, "the drawing-number counter cannot be read or moved; nothing written");
-    handOutNumbers(plan, *numbers);
+  if (counterNumbers && numbersWanted(plan) > 0) {
+    const TakenNumbers taken = TakeDrawingNumbers(base, numbersWanted(plan), session.ui);
+    if (!taken.numbers) return counterRefused(taken);
+    handOutNumbers(plan, numberTexts(*taken.numbers));
   }
 
   std::error_code error;
@@ -554,15 +567,18 @@ int runProject(const QStringList& arguments) {
   }
   const std::vector<RegisterLine> register_ = registerAfterRun(plan);
 
+  // A file that could not be written (a full disk) makes the run's exit 6.
+  bool notWritten = false;
   std::vector<CurrentSupport> pages;
-  std::size_t inPlace = 0;
+  std::vector<SummaryRow> inFolder;
   for (Drawing& drawing : drawings) {
+    notWritten = notWritten || drawing.notWritten;
     if (!drawing.planned) continue;
     const PlannedDrawing& planned = plan[*drawing.planned];
-    const bool hasFiles = drawing.produced || planned.action == PlannedAction::Keep ||
-                          planned.action == PlannedAction::KeepAsIssued;
-    if (!hasFiles) continue;
-    ++inPlace;
+    drawing.inFolder = drawing.produced || planned.action == PlannedAction::Keep ||
+                       planned.action == PlannedAction::KeepAsIssued;
+    if (!drawing.inFolder) continue;
+    inFolder.push_back(drawing.row);
     if (drawing.produced) {
       wrote(folder / (drawing.stem + ".dxf"));
       wrote(folder / (drawing.stem + ".pdf"));
@@ -577,25 +593,35 @@ int runProject(const QStringList& arguments) {
   const fs::path registerFile = folder / kRegisterFileName;
   if (std::error_code failed = writeFileReplacing(registerFile, registerFileText(register_))) {
     std::cerr << kProgram << ": " << registerFile.string() << " not written: " << failed.message() << "\n";
-    problems = true;
+    notWritten = true;
   } else {
     wrote(registerFile);
   }
 
-  // The lists as Load to Excel writes them, from the lists built above.
-  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(built, folder)) {
+  // The lists name exactly the drawings in the folder: when any report row
+  // was left out, they are built again from the rows of those drawings.
+  ReportLists lists = built;
+  ReportState drawnState;
+  drawnState.reportRows = reportRowsOf(state.reportRows, inFolder);
+  const auto reportRows = std::count_if(state.reportRows.begin(), state.reportRows.end(),
+                                        [](const ReportRow& row) { return row != ReportRow{}; });
+  if (drawnState.reportRows.size() != static_cast<std::size_t>(reportRows))
+    lists = BuildReportLists(drawnState, counter, context);
+
+  // The lists as Load to Excel writes them.
+  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
     if (write.error) {
       std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
-      problems = true;
+      notWritten = true;
     } else {
       wrote(write.file);
     }
   }
   const fs::path workbook = folder / "project.xlsx";
   if (std::optional<std::string> problem =
-          writeWorkbook(workbook, workbookSheets(summary, materials, drawings, register_), moment.when)) {
+          writeWorkbook(workbook, workbookSheets(lists.summary, lists.materials, drawings, register_), moment.when)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
-    problems = true;
+    notWritten = true;
   } else {
     wrote(workbook);
   }
@@ -604,13 +630,13 @@ int runProject(const QStringList& arguments) {
                       session.ui, stamp))
     wrote(combined);
   else
-    problems = true;
+    notWritten = true;
 
   // The next run may keep what this one left only when every drawing is as
   // the register says; the stamp is taken after this run's own writes.
   const bool allInPlace = std::none_of(drawings.begin(), drawings.end(),
                                        [](const Drawing& drawing) { return drawing.known && drawing.skipped; });
-  if (allInPlace && !problems && batch.ui().shown() == 0)
+  if (allInPlace && !problems && !notWritten && batch.ui().shown() == 0)
     writeInputStamp(folder, stampNow());
   else
     forgetInputStamp(folder);
@@ -630,14 +656,14 @@ int runProject(const QStringList& arguments) {
   }
   const std::string tally = planText(plan);
   std::cerr << kProgram << ": register: " << tally.substr(tally.rfind('\n', tally.size() - 2) + 1);
-  std::cerr << kProgram << ": " << inPlace << " of " << drawings.size() << " drawings produced, " << written.size()
+  std::cerr << kProgram << ": " << inFolder.size() << " of " << drawings.size() << " drawings produced, " << written.size()
             << " files written into " << folder.string() << "\n";
   if (counterNumbers) {
     std::string now;
     LoadDrawingNo(base, now, session.ui);
-    std::cerr << kProgram << ": drawing-number counter now " << now
-              << (treeOptions.data ? "" : " (in the run's copy of the DATA tree)") << "\n";
+    std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
+  if (notWritten) return fail(kNotWritten, "files could not be written (said above); every file listed is whole");
   if (!unknown.empty() || !leftOut.empty() || skipped > 0 || problems || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;
 }

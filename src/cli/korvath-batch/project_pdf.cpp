@@ -1,7 +1,5 @@
 #include "project_pdf.h"
 
-#include <unistd.h>
-
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -17,7 +15,7 @@
 #include "data/printer_settings.h"
 #include "data/reference_lists.h"
 #include "paint/fonts.h"
-#include "ground/file_io.h"
+#include "paint/pdf_file.h"
 #include "print/printing.h"
 #include "paint/qt_printer.h"
 
@@ -34,65 +32,22 @@ std::mutex& paintingLock() {
   return lock;
 }
 
-// A temporary file beside the target for Qt to write into; empty when none could be made.
-fs::path temporaryBeside(const fs::path& file) {
-  std::string pattern = (file.has_parent_path() ? file.parent_path() : fs::path(".")).string();
-  pattern += "/.";
-  pattern += file.filename().string();
-  pattern += ".XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return {};
-  ::close(fd);
-  return pattern;
-}
-
-// Qt stamps a PDF with the moment it was written; the run's moment replaces
-// it, in a text of the same length so that the file's offsets stay right.
-void stampCreationDate(std::string& bytes, std::time_t when) {
-  constexpr std::string_view kKey = "/CreationDate (D:";
-  const std::size_t at = bytes.find(kKey);
-  if (at == std::string::npos) return;
-  const std::size_t start = at + kKey.size();
-  const std::size_t end = bytes.find(')', start);
-  if (end == std::string::npos) return;
-  std::tm utc{};
-  gmtime_r(&when, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d%H%M%SZ", &utc);
-  if (std::string_view(text).size() == end - start) bytes.replace(start, end - start, text);
-}
-
-// Qt writes the document to a temporary file; the stamped bytes then take the
-// target's place in one rename.
+// Qt paints the document into a file put in place only when whole, dated
+// with the run's moment.
 bool writeThroughQt(const fs::path& file, const RunStamp& stamp, UserInterface& ui,
                     const std::function<bool(QPdfWriter& writer)>& paint) {
-  const fs::path temporary = temporaryBeside(file);
-  if (temporary.empty()) return false;
-  bool painted = false;
+  std::optional<std::string> problem;
   {
     // Qt documents painting into a PDF from several threads as supported, but
     // the font libraries under it (fontconfig, HarfBuzz) and the C library's
     // time zone set-up behind Qt's date race under ThreadSanitizer: one page
     // is painted at a time, while the drawings' set-up and DXF export run in parallel.
     const std::lock_guard painting(paintingLock());
-    QPdfWriter writer(QString::fromStdString(temporary.string()));
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setCreator(QStringLiteral("Korvath"));
-    writer.setTitle(QString::fromStdString(file.stem().string()));
-    painted = paint(writer);
+    problem = writeWholePdf(file, {file.stem().string(), kResolution, stamp.when}, paint);
   }
-  std::optional<std::string> bytes = painted ? readWholeFile(temporary, FileKind::Drawing) : std::nullopt;
-  std::error_code error;
-  if (bytes) {
-    stampCreationDate(*bytes, stamp.when);
-    error = writeFileReplacing(file, *bytes);
-  }
-  fs::remove(temporary);
-  if (!bytes || error) {
-    ui.showMessage({"The PDF file " + file.string() + " could not be written" +
-                        (error ? ": " + error.message() : std::string()),
-                    "Error", MessageIcon::Exclamation, MessageButtons::Ok});
+  if (problem) {
+    ui.showMessage({"The PDF file " + file.string() + " could not be written: " + *problem, "Error",
+                    MessageIcon::Exclamation, MessageButtons::Ok});
     return false;
   }
   return true;

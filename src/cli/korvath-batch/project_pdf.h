@@ -1,9 +1,9 @@
 #pragma once
 // The PDF files of a project run: one print page per drawing, and the whole
-// project in one file opened by a cover that lists its drawings. Both are
-// written under a temporary name beside the target and renamed when
-// complete, and both carry the run's moment as their creation date, so that
-// a run gives the same bytes however its work was spread.
+// project in one file opened by a cover that lists its drawings. Both are put
+// in place only when whole (paint/pdf_file.h), and both carry the run's
+// moment as their creation date, so that a run gives the same bytes however
+// its work was spread.
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -22,13 +22,14 @@ struct RunStamp {
 };
 
 // The print page of the record (output fields set, as after Continue) as a
-// one-page PDF. False when it could not be written; nothing is then left
-// under the file's name.
+// one-page PDF. False when it could not be written (said through ui, with
+// the reason); nothing is then left under the file's name.
 bool writePagePdf(const std::filesystem::path& file, const CurrentSupport& support, UserInterface& ui,
                   const RunStamp& stamp);
 
 // The cover page(s): the register as a table, then every drawing's print
-// page in order. False when the file could not be written.
+// page in order. False when the file could not be written (said through ui,
+// with the reason).
 bool writeProjectPdf(const std::filesystem::path& file, const std::string& heading, const RegisterTable& cover,
                      const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp);
 

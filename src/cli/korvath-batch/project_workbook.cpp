@@ -1,13 +1,13 @@
 #include "project_workbook.h"
 
-#include <unistd.h>
+#include <cerrno>
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <charconv>
 #include <system_error>
 
-#include "ground/file_io.h"
+#include "ground/temporary_files.h"
 #include "ground/value_reader.h"
 
 namespace fs = std::filesystem;
@@ -26,22 +26,18 @@ std::optional<double> numberOfCell(const std::string& text) {
 
 std::optional<std::string> writeWorkbook(const fs::path& file, const std::vector<WorkbookSheet>& sheets,
                                          std::time_t created) {
-  std::string temporary = (file.has_parent_path() ? file.parent_path() : fs::path(".")).string();
-  temporary += "/." + file.filename().string() + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return "no temporary file could be made beside " + file.string();
-  ::close(fd);
+  // Written under a hidden name beside the file and put in place whole.
+  TemporaryFile temporary(file);
+  if (temporary.path().empty()) return "no temporary file could be made beside " + file.string() + ": " + temporary.error().message();
+  temporary.close();  // the library opens it by name
 
   // Its own working files go into the output folder too, not into a shared one.
   lxw_workbook_options options{};
   options.constant_memory = LXW_FALSE;
   std::string workFolder = file.has_parent_path() ? file.parent_path().string() : std::string(".");
   options.tmpdir = workFolder.data();
-  lxw_workbook* workbook = workbook_new_opt(temporary.c_str(), &options);
-  if (!workbook) {
-    fs::remove(temporary);
-    return "the workbook could not be started";
-  }
+  lxw_workbook* workbook = workbook_new_opt(temporary.path().c_str(), &options);
+  if (!workbook) return "the workbook could not be started";
   lxw_doc_properties properties{};
   properties.created = created;
   workbook_set_properties(workbook, &properties);
@@ -75,15 +71,16 @@ std::optional<std::string> writeWorkbook(const fs::path& file, const std::vector
                            static_cast<double>(widths[c] + 2), nullptr);
   }
 
+  errno = 0;
   const lxw_error closed = workbook_close(workbook);
-  std::optional<std::string> bytes =
-      closed == LXW_NO_ERROR ? readWholeFile(temporary, FileKind::Report) : std::nullopt;
-  std::error_code error;
-  if (bytes) error = writeFileReplacing(file, *bytes);
-  fs::remove(temporary);
-  if (closed != LXW_NO_ERROR) return std::string("the workbook could not be written: ") + lxw_strerror(closed);
-  if (!bytes) return "the workbook could not be read back";
-  if (error) return error.message();
+  if (closed != LXW_NO_ERROR) {
+    // The library's own text names its step; the system's says what went wrong (a full disk).
+    const int systemError = errno;
+    std::string reason = std::string("the workbook could not be written: ") + lxw_strerror(closed);
+    if (systemError != 0) reason += " (" + std::error_code(systemError, std::generic_category()).message() + ")";
+    return reason;
+  }
+  if (const std::error_code error = temporary.putInPlace()) return error.message();
   return std::nullopt;
 }
 

@@ -22,14 +22,6 @@ constexpr const char* kDescription =
     "material list follows --units and --steel. A file that is not a valid report is refused with the\n"
     "program's message. Prints the paths written.";
 
-// The catalogue's rows among the report's, for the series their parts lists live in.
-std::vector<const CatalogueRow*> catalogueRowsOf(const std::vector<ReportRow>& rows) {
-  std::vector<const CatalogueRow*> found;
-  for (const ReportRow& row : rows)
-    if (const CatalogueRow* entry = Catalogue::instance().find(row.supportNumber)) found.push_back(entry);
-  return found;
-}
-
 }  // namespace
 
 int runReport(const QStringList& arguments) {
@@ -52,12 +44,13 @@ int runReport(const QStringList& arguments) {
   BatchSession batch;
   Session& session = batch.session();
   const fs::path reportFile = bytesOf(positional.front());
-  // Read first: a file that is no report needs no tree, and the rows name the series to copy.
+  // Read first: a file that is no report needs no tree.
   ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
+  if (std::optional<int> unreadable = unreadableReport(reportFile)) return *unreadable;
   const std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
-  if (std::optional<int> failed = batch.start(treeOptions, catalogueRowsOf(*rows))) return *failed;
+  if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   context.baseFolder = batch.base();
   std::error_code error;
   fs::create_directories(folder, error);

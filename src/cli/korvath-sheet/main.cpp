@@ -4,16 +4,15 @@
 //   korvath-sheet DRAWING-NUMBER OUT.png [--units Metric|Inches] [--steel UK|US|EU]
 //                 [--size WIDTHxHEIGHT] [--data DIR] [--dump OUT.tsv]
 //
-// DIR is a DATA folder (the one holding DATA_Metric, DATA_Inches and GENSETS).
-// Without it the bundled DATA tree beside the program is used through a
-// temporary copy of the parts a dispatch reads and writes, so the bundled tree
-// is never changed. With it, settings files are written inside DIR.
+// DIR is a DATA folder (the one holding DATA_Metric, DATA_Inches and GENSETS);
+// settings files are written inside it. Without it the sheet is drawn from
+// the working copy the desktop program uses, as the designer sees it there.
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -27,6 +26,8 @@
 #include "common/console_user_interface.h"
 #include "common/working_tree.h"
 #include "drawing/recording_surface.h"
+#include "ground/file_io.h"
+#include "ground/temporary_files.h"
 #include "paint/fonts.h"
 #include "paint/qpainter_surface.h"
 
@@ -107,6 +108,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before Qt starts any thread, so that every thread leaves the signals to it.
+  const InterruptCleanup interrupts("korvath-sheet");
   Options options;
   if (auto problem = parseOptions(argc, argv, options)) {
     std::cerr << "korvath-sheet: " << *problem << "\n" << kUsage;
@@ -124,17 +127,16 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   installFontSubstitutions();
 
+  cli::ConsoleUserInterface ui("korvath-sheet");
   cli::WorkingTree tree("korvath-sheet");
   const std::optional<cli::TreeProblem> problem =
-      options.data ? tree.useDataFolder(*options.data)
-                   : tree.useBundledCopy(cli::programFolder(argv[0]), {row}, options.units);
+      options.data ? tree.useDataFolder(*options.data) : tree.useWorkingCopy(cli::programFolder(argv[0]), ui);
   if (problem) {
     std::cerr << "korvath-sheet: " << problem->message << "\n";
     return problem->badUsage ? kBadUsage : kFailed;
   }
   const fs::path& base = tree.base();
 
-  cli::ConsoleUserInterface ui("korvath-sheet");
   Session session(ui);
   session.support.baseFolder = base;
   ProgramSettings settings;
@@ -158,16 +160,22 @@ int main(int argc, char** argv) {
     if (!window.resize(size)) DispatchStandard(session, window);
 
     if (options.dump) {
-      std::ofstream out(*options.dump, std::ios::binary);
-      out << dumpCalls(recorder.calls());
-      if (!out) {
-        std::cerr << "korvath-sheet: cannot write " << options.dump->string() << "\n";
+      if (const std::error_code error = writeFileReplacing(*options.dump, dumpCalls(recorder.calls()))) {
+        std::cerr << "korvath-sheet: cannot write " << options.dump->string() << ": " << error.message() << "\n";
         return kFailed;
       }
     }
   }
-  if (!image.save(QString::fromStdString(options.output.string()), "PNG")) {
-    std::cerr << "korvath-sheet: cannot write " << options.output.string() << "\n";
+  // Encoded first, so the file is written whole or not at all.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) {
+    std::cerr << "korvath-sheet: cannot encode the picture\n";
+    return kFailed;
+  }
+  if (const std::error_code error = writeFileReplacing(options.output, std::string_view(png.constData(), png.size()))) {
+    std::cerr << "korvath-sheet: cannot write " << options.output.string() << ": " << error.message() << "\n";
     return kFailed;
   }
   if (session.support.drawingNumber != options.drawingNumber) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "export/drawing_number_counter.h"
 #include "ground/error_numbers.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
+#include "ground/file_lock.h"
 #include "ground/value_reader.h"
 #include "ground/value_writer.h"
 
@@ -117,8 +119,12 @@ bool CopyVistaFiles(const fs::path& programFolder, const fs::path& perUserFolder
   if (!fs::is_directory(source, error)) error = std::make_error_code(std::errc::no_such_file_or_directory);
   // A copy inside its own source would copy itself without end.
   if (!error && liesWithin(target, source)) error = std::make_error_code(std::errc::invalid_argument);
+  // The drawing numbers an earlier copy gave out stay given.
+  const std::optional<std::int64_t> counter = drawingCounterValue(perUserFolder);
   if (!error) fs::create_directories(target, error);
   if (!error) error = copyTreeOver(source, target, progress);
+  if (!error && counter && !keepDrawingCounterAtLeast(perUserFolder, *counter))
+    error = std::make_error_code(std::errc::io_error);
   if (!error)
     error = writeFileReplacing(gensetsFile(perUserFolder, GensetsFile::Version), ValueWriter().text(versionText).content());
   if (error) {
@@ -166,8 +172,11 @@ ProgramFolders setUpProgramFolders(const fs::path& programFolder, const UserData
   folders.perUserData = "Yes";
   folders.baseFolder = baseFolderOf(*perUser);
 
+  // The desktop program and the command-line programs may start at once on
+  // a new version: one copies, the others wait and then find the copy made.
+  const FileLock copying(*perUser / kCopyLockName);
   if (readCopiedVersion(folders.baseFolder) != version.versionText)
-    CopyVistaFiles(programFolder, *perUser, version.versionText, ui, progress);
+    folders.copyFailed = !CopyVistaFiles(programFolder, *perUser, version.versionText, ui, progress);
   return folders;
 }
 

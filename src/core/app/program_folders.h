@@ -54,6 +54,7 @@ struct ProgramFolders {
   std::string versionText;
   std::string versionCode;
   std::string perUserData = "No";  // "Yes" when baseFolder is the per-user copy
+  bool copyFailed = false;         // the per-user copy was due and could not be made (shown)
 };
 
 // Told after each file of the per-user copy: files copied so far and the
@@ -62,7 +63,8 @@ struct ProgramFolders {
 using CopyProgress = std::function<void(std::size_t copied, std::size_t total)>;
 
 // Copies the program's DATA tree into the per-user folder, overwriting, then
-// writes versionText into the copy's DATA/GENSETS/Version.set. On failure shows
+// writes versionText into the copy's DATA/GENSETS/Version.set. A drawing-number
+// counter that the earlier copy had moved past the bundled one is kept. On failure shows
 // "ERROR <n> occurred at CopyVistaFiles" and leaves Version.set as it was, so
 // the copy is tried again at the next start. Returns true on success.
 bool CopyVistaFiles(const std::filesystem::path& programFolder, const std::filesystem::path& perUserFolder,
@@ -74,6 +76,9 @@ inline constexpr bool kDevelopmentFolderBuild = true;
 #else
 inline constexpr bool kDevelopmentFolderBuild = false;
 #endif
+
+// Taken in the per-user folder while the copy is checked and made.
+inline constexpr const char* kCopyLockName = ".copy.lock";
 
 // Start-up steps 1-3: base folder, version, per-user copy.
 // progress hears of each file when the per-user copy is made.

@@ -126,17 +126,19 @@ void hidePlaceholderLeftOver(ExportDrawing& drawing, std::size_t i) {
   drawing.setItem(i + 18, std::string(kHiddenPlaceholderY));
 }
 
-void reportSaveCheck(UserInterface& ui, std::error_code error) {
+void reportSaveCheck(UserInterface& ui, std::error_code error, const std::filesystem::path& exportPath) {
   const bool denied = errorNumberOf(error) == kErrorPermissionDenied;
-  const char* text = denied ? "Permission denied - The file may be open"
+  std::string text = denied ? "Permission denied - The file may be open"
                             : "Un-Known error. The temporary file path may be write protected. This path can be "
                               "changed by altering TempFilePath.txt in the GENSETS folder";
+  // A full disk is no unknown error: say so rather than give advice that cannot help.
+  if (speaksForItself(error)) text = "The drawing could not be written to " + exportPath.string() + ": " + error.message();
   ui.showMessage({text, "Save Check", MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 bool writeExportFile(const std::filesystem::path& exportPath, std::string_view bytes, UserInterface& ui) {
   if (std::error_code error = writeFileReplacing(exportPath, bytes)) {
-    reportSaveCheck(ui, error);
+    reportSaveCheck(ui, error, exportPath);
     return false;
   }
   return true;

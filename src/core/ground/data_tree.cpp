@@ -87,6 +87,7 @@ constexpr GensetsName kGensetsNames[] = {
     {GensetsFile::PathFinder, "PathFinder.txt"},
     {GensetsFile::RecentFiles, "RecentFiles.set"},
     {GensetsFile::DrawingCounter, "DRAWING_NO.txt"},
+    {GensetsFile::DrawingCounterLock, "DRAWING_NO.lock"},
     {GensetsFile::PrinterSettings, "PrinterSettings.set"},
     {GensetsFile::Active, "active.set"},
     {GensetsFile::SupportList, "SupportList.csv"},

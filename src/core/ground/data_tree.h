@@ -27,6 +27,7 @@ enum class GensetsFile {
   PathFinder,
   RecentFiles,
   DrawingCounter,
+  DrawingCounterLock,  // taken while the counter is read and moved on
   PrinterSettings,
   Active,
   SupportList,

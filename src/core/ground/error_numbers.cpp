@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <string>
 
+#include "ground/file_io.h"
+
 namespace korvath {
 
 int errorNumberOf(std::error_code error) {
@@ -19,6 +21,12 @@ int errorNumberOf(std::error_code error) {
     case EIO: return kErrorDeviceIo;
     default: return kErrorPathFileAccess;
   }
+}
+
+bool speaksForItself(std::error_code error) {
+  if (error == notARegularFileError()) return true;
+  const int number = errorNumberOf(error);
+  return number == kErrorDiskFull || number == kErrorDeviceIo;
 }
 
 void reportErrorNumber(UserInterface& ui, int number, std::string_view operation) {

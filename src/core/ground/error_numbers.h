@@ -21,6 +21,10 @@ inline constexpr int kErrorPathNotFound = 76;
 // everything else (EISDIR, EEXIST, ...) 75.
 int errorNumberOf(std::error_code error);
 
+// Faults whose own words tell the user more than a classic message does: a
+// full disk, a failing device, a target that is no regular file.
+bool speaksForItself(std::error_code error);
+
 // "ERROR <n> occurred at <operation>", titled "Korvath", no icon, OK.
 void reportErrorNumber(UserInterface& ui, int number, std::string_view operation);
 

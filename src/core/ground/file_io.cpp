@@ -5,23 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ground/temporary_files.h"
+
 namespace korvath {
-
-namespace {
-
-// The umask can only be read by setting it; doing that on every write would
-// let two threads writing at once leave the process with a umask of 0. It is
-// read once, under the guard of a static's first use.
-mode_t processUmask() {
-  static const mode_t mask = [] {
-    const mode_t read = ::umask(0);
-    ::umask(read);
-    return read;
-  }();
-  return mask;
-}
-
-}  // namespace
 
 std::size_t fileSizeLimit(FileKind kind) {
   constexpr std::size_t kMiB = std::size_t{1} << 20;
@@ -71,6 +57,46 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, File
   return bytes;
 }
 
+namespace {
+
+// What a file kind is called in a message.
+const char* kindName(FileKind kind) {
+  switch (kind) {
+    case FileKind::Settings: return "settings file";
+    case FileKind::List: return "list";
+    case FileKind::Database: return "series database";
+    case FileKind::Drawing: return "drawing";
+    case FileKind::Report: return "report";
+    case FileKind::Document: return "document";
+  }
+  return "file";
+}
+
+class FileErrorCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "korvath file"; }
+  std::string message(int) const override { return "not a regular file"; }
+};
+
+}  // namespace
+
+std::error_code notARegularFileError() {
+  static const FileErrorCategory category;
+  return std::error_code(1, category);
+}
+
+std::string unreadableFileReason(const std::filesystem::path& path, FileKind kind) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) return std::error_code(errno, std::generic_category()).message();
+  if (!S_ISREG(status.st_mode)) return notARegularFileError().message();
+  const std::size_t limit = fileSizeLimit(kind);
+  if (static_cast<std::size_t>(status.st_size) > limit)
+    return "too large: " + std::to_string(status.st_size) + " bytes, above the " + std::to_string(limit >> 20) +
+           " MiB limit for a " + kindName(kind);
+  if (::access(path.c_str(), R_OK) != 0) return std::error_code(errno, std::generic_category()).message();
+  return {};
+}
+
 std::error_code writeFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   std::error_code error;
@@ -79,49 +105,27 @@ std::error_code writeFileReplacing(const std::filesystem::path& path, std::strin
   if (parent.empty()) parent = ".";
   if (!fs::is_directory(parent, error)) return std::make_error_code(std::errc::no_such_file_or_directory);
 
-  // An existing file keeps its permissions; one marked read-only is left alone.
-  mode_t mode = 0;
+  // A file marked read-only is left alone.
   struct stat existing;
   if (::stat(path.c_str(), &existing) == 0) {
-    if (!S_ISREG(existing.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+    if (!S_ISREG(existing.st_mode)) return notARegularFileError();
     if ((existing.st_mode & S_IWUSR) == 0) return std::make_error_code(std::errc::permission_denied);
-    mode = existing.st_mode & 07777;
   }
 
-  std::string pattern = parent.string();
-  pattern += "/.";
-  pattern += path.filename().string();
-  pattern += ".XXXXXX";
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return std::error_code(errno, std::generic_category());
+  TemporaryFile temporary(path);
+  if (temporary.path().empty()) return temporary.error();
   const char* data = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
+    const ssize_t written = ::write(temporary.descriptor(), data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      std::error_code writeError(errno, std::generic_category());
-      ::close(fd);
-      ::unlink(pattern.c_str());
-      return writeError;
+      return std::error_code(errno, std::generic_category());
     }
     data += written;
     left -= static_cast<std::size_t>(written);
   }
-  // A new file is an ordinary user file: readable by others as the umask allows.
-  if (mode == 0) mode = 0666 & ~processUmask();
-  ::fchmod(fd, mode);
-  if (::close(fd) != 0) {
-    std::error_code closeError(errno, std::generic_category());
-    ::unlink(pattern.c_str());
-    return closeError;
-  }
-  if (::rename(pattern.c_str(), path.c_str()) != 0) {
-    std::error_code renameError(errno, std::generic_category());
-    ::unlink(pattern.c_str());
-    return renameError;
-  }
-  return {};
+  return temporary.putInPlace();
 }
 
 }  // namespace korvath

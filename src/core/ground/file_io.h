@@ -30,11 +30,22 @@ std::size_t fileSizeLimit(FileKind kind);
 // its kind allows, or cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, FileKind kind);
 
+// Why readWholeFile gives nothing for the file, for a message: "not a
+// regular file", "too large: <n> bytes, above the <limit> limit for a
+// <kind>", or the system's reason ("No such file or directory"). Empty when
+// the file can be read.
+std::string unreadableFileReason(const std::filesystem::path& path, FileKind kind);
+
+// The error of a write whose target is there but is no regular file (a
+// folder, a named pipe, a device): its message is "not a regular file".
+std::error_code notARegularFileError();
+
 // Replaces the file with the given bytes. The bytes go to a temporary file in
 // the same folder first, which takes the place of the old file only when it
 // is complete, so a failed write never leaves a half-written file and the old
 // one stays as it was. A file marked read-only (no write permission for its
-// owner) is not replaced; a replaced file keeps its permissions. Parent
+// owner) is not replaced, nor anything that is no regular file; a replaced
+// file keeps its permissions. An interruption removes the temporary. Parent
 // folders are not created. Returns the error, empty on success.
 std::error_code writeFileReplacing(const std::filesystem::path& path, std::string_view bytes);
 

@@ -63,7 +63,8 @@ PrintOutcome PrintSheet(const PrintDialogModel& dialog, QuickViewModel& view, Pr
   view.setViewReduced(remembered);
 
   if (!printed) {
-    reportError(context.ui, "PrintPage");
+    const std::string reason = printer.failureReason();
+    reportError(context.ui, "PrintPage", reason.empty() ? std::string() : ": " + reason);
     return PrintOutcome::Failed;
   }
   SaveDrawingNo(context.support.baseFolder, context.support.outputDrawingNumber, context.ui);

@@ -53,6 +53,9 @@ class PrinterPort {
   // whose frame the callee has set to the print page's. False when the job
   // could not be started or finished.
   virtual bool printPage(const PrintJob& job, const std::function<void(DrawingSurface& page)>& draw) = 0;
+  // Why the last page was not printed, where the printer knows ("No space
+  // left on device" for a PDF file); empty otherwise.
+  virtual std::string failureReason() const { return {}; }
 };
 
 class PrintDialogModel {
@@ -109,9 +112,10 @@ void ComposePrintPage(DrawingSurface& page, bool viewReduced, PrintContext& cont
 // The Print button: the settings saved (PrinterSettings.set and the drawing's
 // own file), viewReduced "no" while the page is composed and printed, one
 // page sent to the printer the box shows, and the drawing-number counter
-// advanced for the page. With no printer installed the save dialog chooses a
-// PDF file first. A page the printer refuses shows "An error has occured at
-// PrintPage" and leaves the counter as it was.
+// moved past the page's number (see SaveDrawingNo). With no printer installed
+// the save dialog chooses a PDF file first. A page the printer refuses shows
+// "An error has occured at PrintPage" (followed by ": " and the printer's
+// reason when it gives one) and leaves the counter as it was.
 PrintOutcome PrintSheet(const PrintDialogModel& dialog, QuickViewModel& view, PrintContext& context,
                         PrinterPort& printer, SaveDialogPort& saveDialog, const std::filesystem::path& homeFolder);
 

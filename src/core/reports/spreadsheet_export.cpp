@@ -1,5 +1,6 @@
 #include "reports/spreadsheet_export.h"
 
+#include "ground/error_numbers.h"
 #include "ground/file_io.h"
 
 namespace korvath {
@@ -104,7 +105,10 @@ void LoadToExcel(const ReportView& view, const std::filesystem::path& baseFolder
   const std::filesystem::path file = gensetsFile(baseFolder, *kind);
   if (std::error_code error = writeSpreadsheetFile(file, spreadsheetContent(view.reportKind(), view.pageTable()))) {
     const bool denied = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
-    ui.showMessage({denied ? kLockedText : kUnknownText, "Alert", MessageIcon::Exclamation, MessageButtons::Ok});
+    std::string text = denied ? kLockedText : kUnknownText;
+    // A full disk is no unknown error: say so rather than give advice that cannot help.
+    if (speaksForItself(error)) text = "The list could not be written to " + file.string() + ": " + error.message();
+    ui.showMessage({text, "Alert", MessageIcon::Exclamation, MessageButtons::Ok});
   }
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) return;  // nothing to show

@@ -24,9 +24,20 @@ inline std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-inline ToolRun runTool(const std::vector<std::string>& arguments, const ScratchFolder& scratch) {
-  return runProgram(kTool.string(), arguments, scratch);
-}
+// Runs korvath-batch. Without --data it finds its working copy made already
+// (of links to the bundled files, as linkedCopy makes them, which takes half
+// the time of a first use's copy); the tests of the first use itself run the
+// program through runProgram.
+ToolRun runTool(const std::vector<std::string>& arguments, const ScratchFolder& scratch);
+
+// The values of the TEXT entities of a DXF file, in file order.
+std::vector<std::string> dxfTexts(const std::filesystem::path& file);
+// The drawing number in a DXF file's title block: the text after "DRAWING NO.".
+std::string titleBlockDrawingNumber(const std::filesystem::path& file);
+// What the drawing-number counter of a DATA tree holds, without its line end.
+std::string counterOf(const std::filesystem::path& data);
+// The working copy of the DATA tree a program run by runTool without --data uses.
+std::filesystem::path workingCopy(const ScratchFolder& scratch);
 
 class BatchToolTest : public ::testing::Test {
  protected:

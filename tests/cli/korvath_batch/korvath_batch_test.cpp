@@ -17,27 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::BatchToolTest;
+using testing::counterOf;
+using testing::dxfTexts;
 using testing::kBundledData;
 using testing::runTool;
 using testing::ToolRun;
-
-// The values of the TEXT entities of a DXF file, in file order.
-std::vector<std::string> dxfTexts(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::string> texts;
-  std::string code, value, entity;
-  auto line = [&in](std::string& into) {
-    if (!std::getline(in, into)) return false;
-    if (!into.empty() && into.back() == '\r') into.pop_back();
-    return true;
-  };
-  while (line(code) && line(value)) {
-    const std::string trimmed = code.substr(code.find_first_not_of(' ') == std::string::npos ? 0 : code.find_first_not_of(' '));
-    if (trimmed == "0") entity = value;
-    if (trimmed == "1" && entity == "TEXT") texts.push_back(value);
-  }
-  return texts;
-}
 
 std::size_t countOf(const std::vector<std::string>& texts, const std::string& text) {
   return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
@@ -51,14 +35,7 @@ std::map<std::string, fs::file_time_type> stamps(const fs::path& tree) {
   return out;
 }
 
-class KorvathBatch : public BatchToolTest {
- protected:
-  std::string counterOf(const fs::path& data) const {
-    std::ifstream in(data / "GENSETS" / "DRAWING_NO.txt", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.substr(0, text.find_first_of("\r\n"));
-  }
-};
+using KorvathBatch = BatchToolTest;
 
 TEST_F(KorvathBatch, HelpListsTheCommandsAndTheirOptions) {
   struct Case {
@@ -215,13 +192,16 @@ TEST_F(KorvathBatch, NextDrawingNumberTakesTheCounterAndMovesItOnInTheGivenTree)
   } steps[] = {
       {{"--drawing-no", "next"}, 0, "00041", "\"42\""},
       {{"--drawing-no", "next"}, 0, "00042", "\"43\""},
-      // A number given by hand leaves the counter alone.
+      // A number given by hand moves the counter past it, never back.
       {{"--drawing-no", "7"}, 0, "7", "\"43\""},
+      {{"--drawing-no", "00050"}, 0, "00050", "\"51\""},
+      {{"--drawing-no", "PUMP-7"}, 0, "PUMP-7", "\"51\""},
+      {{}, 0, "PS-36-03-A", "\"51\""},
       // A drawing that is not written uses up no number.
-      {{"--drawing-no", "next", "--out", "/proc/korvath-batch-test.dxf"}, 6, "", "\"43\""},
+      {{"--drawing-no", "next", "--out", "/proc/korvath-batch-test.dxf"}, 6, "", "\"51\""},
   };
   for (const Step& step : steps) {
-    SCOPED_TRACE(step.counterAfter + " " + step.options.back());
+    SCOPED_TRACE(step.counterAfter + " " + (step.options.empty() ? "" : step.options.back()));
     fs::remove(out("next.dxf"));
     std::vector<std::string> arguments = {"export", "PS-36-03-A", "--out", out("next.dxf").string(), "--data",
                                           data.string()};
@@ -233,11 +213,7 @@ TEST_F(KorvathBatch, NextDrawingNumberTakesTheCounterAndMovesItOnInTheGivenTree)
       EXPECT_FALSE(fs::exists(out("next.dxf")));
       continue;
     }
-    const std::vector<std::string> texts = dxfTexts(out("next.dxf"));
-    const auto label = std::find(texts.begin(), texts.end(), "DRAWING NO.");
-    ASSERT_NE(label, texts.end());
-    ASSERT_NE(label + 1, texts.end());
-    EXPECT_EQ(*(label + 1), step.drawingNumber);
+    EXPECT_EQ(testing::titleBlockDrawingNumber(out("next.dxf")), step.drawingNumber);
   }
   EXPECT_EQ(counterOf(kBundledData), bundledCounter);
 }

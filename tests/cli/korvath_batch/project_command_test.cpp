@@ -23,6 +23,7 @@ namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::counterOf;
 using testing::filesIn;
 using testing::kEpoch;
 using testing::kBundledData;
@@ -276,19 +277,24 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
                                         "PS-01-03-A,0,0,0,0,A\r\n"
                                         "PS-02-04-A,0,0,0,0,B\r\n");
   struct Case {
-    const char* removed;  // from PS-01-03-A's folder in the run's tree
+    const char* damaged;  // in PS-01-03-A's folder in the run's tree
+    std::size_t kept;     // its first bytes kept; 0: removed
     std::string says;
   } cases[] = {
-      {"PS-01-03-A-PartsList.csv", "skipped item 1 PS-01-03-A: it has no parts list"},
-      {"PS-01-03-A.dxf", "skipped item 1 PS-01-03-A: its export failed\n    An error has occured at LoadDxfForExport"},
+      {"PS-01-03-A-PartsList.csv", 0, "skipped item 1 PS-01-03-A: it has no parts list"},
+      {"PS-01-03-A.dxf", 0, "skipped item 1 PS-01-03-A: its export failed\n    An error has occured at LoadDxfForExport"},
+      // Cut inside its first material: the export writes a drawing with a faulty table, which must not stay.
+      {"PS-01-03-A-PartsList.csv", 100, "skipped item 1 PS-01-03-A: its export failed\n    An error has occured at LoadPartsList2"},
   };
   int n = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.removed);
+    SCOPED_TRACE(c.damaged);
     const std::string name = "case-" + std::to_string(++n);
     const fs::path data = linkedCopy(name + "-DATA");
-    const fs::path removed = data / "DATA_Metric" / "PS-01" / "PS-01-03" / c.removed;
-    ASSERT_TRUE(fs::remove(removed)) << removed;  // a link of its own: the bundled file stays
+    const fs::path damaged = data / "DATA_Metric" / "PS-01" / "PS-01-03" / c.damaged;
+    const std::string bytes = readFileBytes(damaged);
+    ASSERT_TRUE(fs::remove(damaged)) << damaged;  // a link of its own: the bundled file stays
+    if (c.kept > 0) std::ofstream(damaged, std::ios::binary) << bytes.substr(0, c.kept);
     setCounter(data, "1");
     const fs::path folder = out(name);
     const ToolRun run = project({report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "2"});
@@ -305,6 +311,12 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
     EXPECT_EQ(std::count(issued.begin(), issued.end(), '\n'), 2) << issued;
     EXPECT_FALSE(fs::exists(folder / ".register-inputs"));
     EXPECT_EQ(pdfPages(folder / "project.pdf"), "2");
+    // The lists name the drawing produced, not the one skipped.
+    for (const char* list : {"ReportDrawingList.csv", "ReportSummaryFile.csv"}) {
+      const std::string text = readFileBytes(folder / list);
+      EXPECT_NE(text.find("PS-02-04-A"), std::string::npos) << list << ": " << text;
+      EXPECT_EQ(text.find("PS-01-03-A"), std::string::npos) << list << ": " << text;
+    }
     // Its number was handed out before the work began and is used up, as a failed export uses it up.
     EXPECT_EQ(counterOf(data), "\"3\"");
   }

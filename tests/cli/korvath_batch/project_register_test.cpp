@@ -19,6 +19,7 @@ namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::counterOf;
 using testing::filesIn;
 using testing::readFileBytes;
 using testing::ToolRun;

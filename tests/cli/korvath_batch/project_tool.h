@@ -36,10 +36,6 @@ class ProjectToolTest : public BatchToolTest {
     std::filesystem::remove(file);  // a hard link to the bundled file: replaced, not written through
     std::ofstream(file, std::ios::binary) << "\"" << value << "\"\r\n";
   }
-  std::string counterOf(const std::filesystem::path& data) const {
-    const std::string text = readFileBytes(data / "GENSETS" / "DRAWING_NO.txt");
-    return text.substr(0, text.find_first_of("\r\n"));
-  }
   std::string pdfPages(const std::filesystem::path& pdf) const {
     const ToolRun info = runProgram("pdfinfo", {pdf.string()}, scratch);
     std::smatch pages;

@@ -119,6 +119,24 @@ TEST_F(ExportAsTest, FailedExportIsNotConfirmedButUsesItsNumber) {
   EXPECT_EQ(gensets("DRAWING_NO.txt"), quoted("42"));
 }
 
+// The drawing number exported with moves the counter past it, never back;
+// the support number, the box's default, is no counter number and leaves it.
+TEST_F(ExportAsTest, TheCounterOnlyMovesPastANumberExported) {
+  const struct {
+    const char* counter;
+    const char* exported;
+    const char* after;
+  } cases[] = {{"7", "PS-10-01-A", "7"}, {"100", "41", "100"}, {"20", "41", "42"}};
+  for (const auto& c : cases) {
+    tree.folder.write("DATA/GENSETS/DRAWING_NO.txt", quoted(c.counter));
+    tree.support.outputDrawingNumber = c.exported;
+    dialog.answers = {projects / "drawing.dxf"};
+    tree.ui.answers = {MessageAnswer::Yes};
+    EXPECT_EQ(run().outcome, ExportOutcome::Exported) << c.exported;
+    EXPECT_EQ(gensets("DRAWING_NO.txt"), quoted(c.after)) << c.counter << " " << c.exported;
+  }
+}
+
 TEST_F(ExportAsTest, UnreadableExportPathGoesOnWithTheFolderAsItStood) {
   fs::remove(tree.folder.path() / "DATA/GENSETS/ExportPath.txt");
   exportFolder = "/earlier/";

@@ -3,9 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <string>
 
@@ -17,13 +14,8 @@ namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entriesIn;
 using testing::ScratchFolder;
-
-std::size_t entriesIn(const fs::path& folder) {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
-  return count;
-}
 
 TEST(WriteFileReplacing, ReplacesTheWholeFileAndLeavesNothingBehind) {
   ScratchFolder scratch;
@@ -71,6 +63,35 @@ TEST(ReadWholeFile, TakesOnlyRegularFilesOfASaneSize) {
   EXPECT_EQ(readWholeFile(fits, FileKind::Settings)->size(), fileSizeLimit(FileKind::Settings));
 }
 
+// Why a file cannot be read, as messages say it.
+TEST(UnreadableFileReason, SaysWhatTheFileIs) {
+  ScratchFolder scratch;
+  const fs::path pipe = scratch.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const fs::path big = scratch.write("big.set", std::string(fileSizeLimit(FileKind::Settings) + 1, 'x'));
+  const fs::path fits = scratch.write("fits.set", "\"1\"\r\n");
+  EXPECT_EQ(unreadableFileReason(pipe, FileKind::Report), "not a regular file");
+  EXPECT_EQ(unreadableFileReason("/dev/null", FileKind::Report), "not a regular file");
+  EXPECT_EQ(unreadableFileReason(scratch.path(), FileKind::Report), "not a regular file");
+  EXPECT_EQ(unreadableFileReason(big, FileKind::Settings),
+            "too large: 1048577 bytes, above the 1 MiB limit for a settings file");
+  EXPECT_EQ(unreadableFileReason(big, FileKind::List), "");
+  EXPECT_EQ(unreadableFileReason(fits, FileKind::Settings), "");
+  EXPECT_EQ(unreadableFileReason(scratch.path() / "none.csv", FileKind::Report), "No such file or directory");
+}
+
+// A pipe or a device standing where a file is written is left alone, and said to be what it is.
+TEST(WriteFileReplacing, LeavesWhatIsNoRegularFile) {
+  ScratchFolder scratch;
+  const fs::path pipe = scratch.path() / "pipe.csv";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::error_code error = writeFileReplacing(pipe, "x");
+  EXPECT_EQ(error, notARegularFileError());
+  EXPECT_EQ(error.message(), "not a regular file");
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(entriesIn(scratch.path()), 1u);
+}
+
 // A write that fails leaves the old file whole: in a folder the user may not
 // write to, on a full disk, and for a file marked read-only.
 TEST(WriteFileReplacing, KeepsTheOldFileOnEveryFailure) {
@@ -101,9 +122,8 @@ TEST(WriteFileReplacing, KeepsTheOldFileOnEveryFailure) {
 TEST(WriteFileReplacing, KeepsTheOldFileOnAFullDisk) {
   ScratchFolder scratch;
   const fs::path disk = scratch.path() / "disk";
-  fs::create_directories(disk);
-  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
-    GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << std::strerror(errno) << "): no full disk to test on";
+  const testing::SmallDisk small(disk, "256k");
+  KORVATH_SKIP_WITHOUT(small);
   const fs::path file = disk / "RecentFiles.set";
   EXPECT_FALSE(writeFileReplacing(file, "old"));
   // Fill the disk, then try to replace the file with more than is left.
@@ -111,7 +131,6 @@ TEST(WriteFileReplacing, KeepsTheOldFileOnAFullDisk) {
   const std::error_code error = writeFileReplacing(file, std::string(64 << 10, 'n'));
   const std::string after = testing::readFileBytes(file);
   const std::size_t entries = entriesIn(disk);
-  ::umount(disk.c_str());
   EXPECT_EQ(error, std::errc::no_space_on_device);
   EXPECT_EQ(after, "old");
   EXPECT_EQ(entries, 2u);  // no temporary file left behind

@@ -173,17 +173,37 @@ TEST_F(PrintDialogTest, LinesPrintAtLeastAFifthOfAMillimetreWide) {
   }
 }
 
+// Printing to a PDF file on a full disk says so, leaves no file and no
+// number used.
+TEST_F(PrintDialogTest, APdfOnAFullDiskSaysSoAndLeavesNothing) {
+  const fs::path disk = scratch.path() / "disk";
+  const SmallDisk small(disk, "12k");
+  KORVATH_SKIP_WITHOUT(small);
+  NoPrinters printer;
+  QuickViewWindow view(session, printer, saveDialog, &mainFrame);
+  PrintDialog* dialog = view.showPrintDialog();
+  saveDialog.answer = disk / "printed.pdf";
+  const std::string counter = counterFile();
+  dialog->printButton()->click();
+  const bool empty = fs::is_empty(disk);
+  EXPECT_EQ(dialog->lastOutcome(), PrintOutcome::Failed);
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"An error has occured at PrintPage: No space left on device"});
+  EXPECT_TRUE(empty);
+  EXPECT_EQ(counterFile(), counter);
+}
+
 TEST_F(PrintDialogTest, ThePrintPagePdfIsOnePageWithRealTextAndLeavesTheCounter) {
   const fs::path file = scratch.path() / "page.pdf";
   const std::string counter = counterFile();
-  ASSERT_TRUE(writePrintPagePdf(file, support, session.references, ui, "01/02/27   09:15"));
+  ASSERT_EQ(writePrintPagePdf(file, support, session.references, ui, "01/02/27   09:15"), std::nullopt);
   EXPECT_EQ(counterFile(), counter);
   const std::optional<PdfFacts> pdf = readPdf(file);
   ASSERT_TRUE(pdf);
   EXPECT_EQ(pdf->pages, 1);
   EXPECT_NE(pdf->text.find("01/02/27"), std::string::npos);
   EXPECT_NE(pdf->text.find("TITLE:"), std::string::npos);
-  EXPECT_FALSE(writePrintPagePdf(scratch.path() / "missing-folder" / "page.pdf", support, session.references, ui, ""));
+  EXPECT_EQ(writePrintPagePdf(scratch.path() / "missing-folder" / "page.pdf", support, session.references, ui, ""),
+            "No such file or directory");
 }
 
 // Passes on the texts only: they alone scale with the page's resolution;
