@@ -13,6 +13,7 @@
 #include <ctime>
 #include <iostream>
 #include <map>
+#include <set>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -453,10 +454,8 @@ int runProject(const QStringList& arguments) {
   planInputs.previous = issued;
   planInputs.supportNumbers = !counterNumbers;
   planInputs.filesPresent = [&](const RegisterLine& line) { return issuedFilesPresent(folder, line); };
-  for (const ReportRow& row : state.reportRows)
-    if (row != ReportRow{} && (unknown.count(row.supportNumber) || leftOut.count(row.supportNumber)))
-      planInputs.heldBack.push_back(identityOf(row));
   std::vector<std::size_t> current;  // the drawing of each of the plan's current drawings
+  std::set<DrawingIdentity> drawn;
   for (std::size_t i = 0; i < summary.size(); ++i) {
     Drawing& drawing = drawings[i];
     drawing.item = i + 1;
@@ -465,12 +464,15 @@ int runProject(const QStringList& arguments) {
     drawing.known = Catalogue::instance().find(drawing.row.supportNumber) != nullptr;
     if (!drawing.known) {
       drawing.skipped = "not a drawing of the catalogue";
-      planInputs.heldBack.push_back(identityOf(drawing.row));
       continue;
     }
     planInputs.current.push_back({drawing.item, drawing.row, drawing.title, std::nullopt, true, "", ""});
     current.push_back(i);
+    drawn.insert(identityOf(drawing.row));
   }
+  // A report row this run leaves out, for whatever reason, does not withdraw its drawing.
+  for (const ReportRow& row : state.reportRows)
+    if (row != ReportRow{} && !drawn.count(identityOf(row))) planInputs.heldBack.push_back(identityOf(row));
 
   // A drawing the register holds is compared by its fingerprint; one whose row
   // and inputs are as at its issue keeps the fingerprint it was issued with.
