@@ -7,6 +7,9 @@
 # `make install PREFIX=/usr/local` installs the programs, the sample catalogue,
 # the desktop entry and the icon; `make package` builds a Debian package.
 JOBS ?= $(shell nproc)
+# Tests run two a core: many of them wait on the disk (copies of the sample
+# tree) or on outside programs more than they compute.
+TEST_JOBS ?= $(shell echo $$(( 2 * $$(nproc) )))
 PREFIX ?= /usr/local
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -26,12 +29,12 @@ run: build
 	@bash scripts/run-korvath.sh $(BUILD)/bin
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVATH_SANITIZE=ON -DKORVATH_UNITY_CORE=ON -DKORVATH_BUILD_GUI=OFF -DKORVATH_BUILD_BENCH=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE "tools|scripts"
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(TEST_JOBS) -LE "tools|scripts"
 	$(MAKE) fuzz FUZZ_SECONDS=10
 
 # The harnesses are built by clang with libFuzzer, ASan and UBSan; the seed

@@ -21,11 +21,14 @@ constexpr std::string_view kDrawingNumber = "PS-06-14-A";
 void readAllValues(std::string_view text) {
   ValueReader reader(text);
   // Content that is not only blanks and line ends gives a first value.
-  if (!reader.atEnd() && !ValueReader(text).next()) fuzz::fail("no value from content that holds one");
+  ValueReader first(text);
+  if (!reader.atEnd() && !first.next()) fuzz::fail("no value from content that holds one");
   std::size_t values = 0;
   while (std::optional<std::string_view> value = reader.next()) {
-    // A value is a view into the content, never beyond it.
-    if (value->data() < text.data() || value->data() + value->size() > text.data() + text.size())
+    // A value is a view into the content, never beyond it; only a value whose
+    // doubled quotes were made single is the reader's own, shorter copy.
+    const bool inside = value->data() >= text.data() && value->data() + value->size() <= text.data() + text.size();
+    if (!inside && (value->find('"') == std::string_view::npos || value->size() >= text.size()))
       fuzz::fail("value outside the content");
     LeadingNumber(*value);
     if (trimBlanks(*value).size() > value->size()) fuzz::fail("trimmed value grew");

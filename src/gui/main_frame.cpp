@@ -423,7 +423,7 @@ void MainFrame::closeOutputOptions() {
 }
 
 void MainFrame::runOutput(const OutputOptionsModel& options) {
-  options.Continue(session_.support, session_.ui);
+  if (!options.confirmAndContinue(session_.support, session_.ui)) return;
   if (options.action() == OutputAction::QuickViewAndPrint) {
     showQuickView();
     return;
@@ -450,8 +450,10 @@ void MainFrame::openReports() {
   store_->endGroup();
   if (email.isEmpty()) email = QString::fromLatin1(kDefaultSupportEmail);
 
+  // The material list takes each support's lengths as its drawing would be made.
+  if (!reportLengths_) reportLengths_ = std::make_unique<StandardLengths>(session_.support, session_.references);
   ReportContext context{session_.support.baseFolder, session_.support, session_.references, session_.ui,
-                        email.toStdString(), userNumberFormat()};
+                        email.toStdString(), userNumberFormat(), reportLengths_.get()};
   if (!desktopStarter_) desktopStarter_ = std::make_unique<QtProgramStarter>();
   auto* window = new ReportsWindow(session_.reports, std::move(context), starter_ ? *starter_ : *desktopStarter_, this);
   window->setAttribute(Qt::WA_DeleteOnClose);

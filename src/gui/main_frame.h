@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/drawn_lengths.h"
 #include "app/startup.h"
 #include "app/window_bookkeeping.h"
 #include "app/support_window_model.h"
@@ -175,6 +176,7 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   std::map<int, QPointer<QMdiSubWindow>> windows_;
   QPointer<ReportsWindow> reports_;
   std::unique_ptr<ProgramStarter> desktopStarter_;
+  std::unique_ptr<StandardLengths> reportLengths_;  // for the reports windows' material lists
   ProgramStarter* starter_ = nullptr;
   QPointer<QMdiSubWindow> lastActivated_;
   bool ignoreActivation_ = false;

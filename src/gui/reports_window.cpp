@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frame_placement.h"
+#include "report_problems_dialog.h"
 
 namespace korvath {
 namespace {
@@ -206,12 +207,26 @@ void ReportsWindow::buildWindow() {
 
   statusPanel_ = new QLabel(this);
   statusBar()->addWidget(statusPanel_, 1);
+  problemsButton_ = new QPushButton(this);
+  problemsButton_->setObjectName("ProblemsButton");
+  problemsButton_->setFlat(true);
+  problemsButton_->setFocusPolicy(Qt::NoFocus);
+  statusBar()->addPermanentWidget(problemsButton_);
+  connect(problemsButton_, &QPushButton::clicked, this, &ReportsWindow::showProblems);
+}
+
+void ReportsWindow::showProblems() {
+  if (model_.problems().empty()) return;
+  ReportProblemsDialog dialog(model_.problems(), QString::fromStdString(model_.state().reportFileName), this);
+  dialog.exec();
 }
 
 void ReportsWindow::load(const QRect& frameGeometry) {
   model_.open();
   setWindowTitle(QString::fromStdString(model_.caption()));
   statusPanel_->setText(QString::fromStdString(model_.statusBanner()));
+  problemsButton_->setText(QString::fromStdString(problemsSummary(model_.problems())));
+  problemsButton_->setEnabled(!model_.problems().empty());
   resize(px(kWindowWidth), px(kWindowHeight));
   move(frameGeometry.left(), frameGeometry.top() + px(kTopBelowFrame));
   tabs_->setCurrentIndex(0);

@@ -51,6 +51,8 @@ class ReportsWindow : public QMainWindow {
   QAction* loadReportButton() const { return toolbarLoadReport_; }
   QAction* loadToExcelButton() const { return toolbarLoadToExcel_; }
   QPushButton* closeButton() const { return close_; }
+  // The status bar's count of what the lists leave out; a click lists them.
+  QPushButton* problemsButton() const { return problemsButton_; }
   QString statusPanel() const;
   // The label of grid row 0..27 (0 = heading) in column 1..10.
   QLabel* cell(int row, int column) const;
@@ -61,6 +63,7 @@ class ReportsWindow : public QMainWindow {
   void chooseTab(int index);
   void loadReport();
   void loadToExcel();
+  void showProblems();
 
  signals:
   // Load Report loaded a new report: close this window and open a new one.
@@ -91,6 +94,7 @@ class ReportsWindow : public QMainWindow {
   QScrollBar* scroll_ = nullptr;
   QPushButton* close_ = nullptr;
   QLabel* statusPanel_ = nullptr;
+  QPushButton* problemsButton_ = nullptr;
   QLineEdit* focusSink_ = nullptr;
   bool showingPage_ = false;
 };

@@ -69,20 +69,25 @@ done
 
 /usr/bin/python3 "$here/check_export_dxf.py" "$program/DATA/GENSETS/ActiveBorder.dxf" "$manifest" || failed=1
 
+# One LibreCAD start converts every drawing of a unit system; each must come out as a PDF.
 count=0
-while IFS=$'\t' read -r units file _; do
-  name="$(basename "$file" .dxf)"
+for units in Metric Inches; do
   pdfs="$out/pdf/$units"
   mkdir -p "$pdfs"
-  if ! timeout 20 librecad dxf2pdf -a -t "$pdfs" "$file" >/dev/null 2>&1; then
-    echo "LibreCAD failed or hung on $units $name"
-    failed=1
-  elif [[ ! -s "$pdfs/$name.pdf" ]]; then
-    echo "LibreCAD wrote no PDF for $units $name"
+  files=()
+  while IFS=$'\t' read -r fileUnits file _; do
+    [[ "$fileUnits" == "$units" ]] && files+=("$file")
+  done < "$manifest"
+  if ! timeout 300 librecad dxf2pdf -a -t "$pdfs" "${files[@]}" >/dev/null 2>&1; then
+    echo "LibreCAD failed or hung on the $units drawings"
     failed=1
   fi
-  count=$((count + 1))
-done < "$manifest"
+  for file in "${files[@]}"; do
+    name="$(basename "$file" .dxf)"
+    [[ -s "$pdfs/$name.pdf" ]] || { echo "LibreCAD wrote no PDF for $units $name"; failed=1; }
+    count=$((count + 1))
+  done
+done
 echo "LibreCAD converted $count exported drawings"
 [[ "$count" -eq 124 ]] || { echo "expected 124 exported drawings (62 series, two unit systems)"; failed=1; }
 exit "$failed"

@@ -29,21 +29,18 @@ done
 samples+=(DATA_Inches/PS-06/PS-06-01/PS-06-01-A.dxf)
 
 failed=0
+files=()
 for sample in "${samples[@]}"; do
-  file="$data/$sample"
-  if [[ ! -f "$file" ]]; then
-    echo "missing: $sample"
-    failed=1
-    continue
-  fi
+  if [[ -f "$data/$sample" ]]; then files+=("$data/$sample"); else echo "missing: $sample"; failed=1; fi
+done
+# One LibreCAD start for every sample (each name is unique); each must come out as a PDF.
+if ! timeout 120 librecad dxf2pdf -a -t "$out" "${files[@]}" >/dev/null 2>&1; then
+  echo "LibreCAD failed or hung on the samples"
+  failed=1
+fi
+for file in "${files[@]}"; do
   name="$(basename "$file" .dxf)"
-  if ! timeout 20 librecad dxf2pdf -a -t "$out" "$file" >/dev/null 2>&1; then
-    echo "LibreCAD failed or hung on $sample"
-    failed=1
-  elif [[ ! -s "$out/$name.pdf" ]]; then
-    echo "LibreCAD wrote no PDF for $sample"
-    failed=1
-  fi
+  [[ -s "$out/$name.pdf" ]] || { echo "LibreCAD wrote no PDF for ${file#"$data/"}"; failed=1; }
 done
 echo "LibreCAD converted ${#samples[@]} samples"
 exit "$failed"

@@ -11,6 +11,8 @@
 #include "batch_command.h"
 #include "export/drawing_number_counter.h"
 #include "ground/file_io.h"
+#include "ground/value_reader.h"
+#include "units/length_text.h"
 
 namespace fs = std::filesystem;
 
@@ -30,10 +32,7 @@ constexpr std::array<LengthOption, 4> kLengths = {{{"L", &OutputOptionsModel::l}
                                                    {"L1", &OutputOptionsModel::l1},
                                                    {"L2", &OutputOptionsModel::l2}}};
 
-bool isLength(const std::string& text) {
-  static const std::regex number(R"(\d{1,9}(\.\d{1,6})?)");
-  return std::regex_match(text, number);
-}
+bool isLength(const std::string& text) { return !text.empty() && trimBlanks(text) == text && isLengthText(text); }
 
 bool isNumberOff(const std::string& text) {
   static const std::regex count(R"([1-9]\d{0,5})");
@@ -76,6 +75,7 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
                     "written gives it back); a number that starts with digits moves the counter past it.",
                     "text"});
   parser.addOption({"note", "Custom note for the title block (default: none).", "text"});
+  parser.addOption({"allow-over-max", "Draw lengths above the standard's maximum (refused without it)."});
   command.addTreeOptions();
   if (std::optional<int> done = command.parse(arguments)) return *done;
 
@@ -122,6 +122,12 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
     if (!box.visible)
       return command.usageError(drawing + " leaves no length " + length.name + " open; leave out --" + length.name);
     box.text = bytesOf(parser.value(length.name));
+  }
+  const std::vector<LengthOverMaximum> overMaximum = options.lengthsOverMaximum();
+  if (!overMaximum.empty() && !parser.isSet("allow-over-max")) {
+    const LengthOverMaximum& over = overMaximum.front();
+    return command.usageError(over.name + " " + over.length + " is above this standard's maximum " + over.maximum +
+                              "; give --allow-over-max to draw it all the same");
   }
   if (parser.isSet("qty")) options.numberOff = bytesOf(parser.value("qty"));
   if (note) options.customNote = *note;

@@ -17,11 +17,14 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 
 #include "app/dispatch.h"
+#include "app/drawn_lengths.h"
 #include "batch_command.h"
 #include "drawing/title_block.h"
 #include "export/drawing_number_counter.h"
+#include "export/dxf_text.h"
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "ground/data_tree.h"
@@ -29,13 +32,13 @@
 #include "ground/temporary_files.h"
 #include "ground/value_reader.h"
 #include "parts/parts_table.h"
+#include "problem_lines.h"
 #include "project/drawing_fingerprint.h"
 #include "project/input_stamp.h"
 #include "project/issued_files.h"
 #include "project/register_file.h"
 #include "project/register_views.h"
 #include "project/reissue_plan.h"
-#include "project_lists.h"
 #include "project_pdf.h"
 #include "project_progress.h"
 #include "project_register.h"
@@ -64,11 +67,14 @@ constexpr const char* kDescription =
     "row) keeps its number at the next revision (A, B, ... Z, AA), its old files moved to\n"
     "superseded/<item>-<drawing no>-REV-<rev>; a row no longer in the report is withdrawn, its files moved to\n"
     "superseded/. New drawings take numbers from the project counter (GENSETS/DRAWING_NO.txt, in summary\n"
-    "order, all taken before any drawing is written) or, with --numbering support, their support\n"
-    "numbers. A register that cannot be read stops the run. --dry-run prints what a run would do and writes\n"
-    "nothing. A drawing the catalogue does not know, or one that cannot be produced, is listed and skipped\n"
-    "(exit code 4); the rest is still produced. The DXF stamp and the PDF dates are the run's start, or\n"
-    "SOURCE_DATE_EPOCH when set. Prints the paths written.";
+    "order, all taken before any drawing is written) or, with --numbering support, their support numbers. A\n"
+    "register that cannot be read stops the run. --dry-run prints what a run would do and writes nothing.\n"
+    "A report row the lists cannot hold (a drawing not in the catalogue or the sort-order file, a length that\n"
+    "is not a number from 0 up, no parts list), a length above the standard's maximum (drawn with\n"
+    "--allow-over-max, and then marked in the drawing list, the register and on the cover), and a drawing\n"
+    "that cannot be produced are listed with their report lines and skipped (exit code 4); the rest is still\n"
+    "produced, and the lists hold exactly the drawings in DIR. The DXF stamp and the PDF dates are the run's\n"
+    "start, or SOURCE_DATE_EPOCH when set. Prints the paths written.";
 
 // What the tool does with one row of the summary.
 struct Drawing {
@@ -85,6 +91,7 @@ struct Drawing {
   std::optional<std::string> skipped;
   bool notWritten = false;  // skipped because a file of it could not be written
   std::vector<std::string> messages;
+  std::vector<std::string> warnings;  // texts the drawing could not hold whole
   std::optional<std::string> fingerprint;  // of its content
   bool produced = false;                   // its files written by this run
   bool inFolder = false;                   // its files are in the folder after the run (written or kept)
@@ -117,15 +124,7 @@ std::time_t runMoment() {
   return std::time(nullptr);
 }
 
-// The lengths of a summary row and the boxes they fill.
-struct LengthField {
-  std::string SummaryRow::*text;
-  LengthBox OutputOptionsModel::*box;
-};
-constexpr std::array<LengthField, 4> kLengthFields = {{{&SummaryRow::lengthL, &OutputOptionsModel::l},
-                                                       {&SummaryRow::lengthH, &OutputOptionsModel::h},
-                                                       {&SummaryRow::lengthL1, &OutputOptionsModel::l1},
-                                                       {&SummaryRow::lengthL2, &OutputOptionsModel::l2}}};
+SupportLengths lengthsOf(const SummaryRow& row) { return {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2}; }
 
 // The output options dialog as it opens for the drawing, its boxes filled
 // from the summary row, then Continue: as a person would fill it in. A
@@ -133,11 +132,7 @@ constexpr std::array<LengthField, 4> kLengthFields = {{{&SummaryRow::lengthL, &O
 // for it is not used (reports hold 0 there).
 void confirmOutputOptions(const Drawing& drawing, OutputAction action, CurrentSupport& support, UserInterface& ui) {
   OutputOptionsModel options(support, action);
-  for (const LengthField& field : kLengthFields) {
-    LengthBox& box = options.*field.box;
-    const std::string& text = drawing.row.*field.text;
-    if (box.visible && !text.empty()) box.text = text;
-  }
+  options.fillLengths(lengthsOf(drawing.row));
   options.numberOff = drawing.row.quantity;
   options.customNote = drawing.row.customNote;
   options.drawingNumber = drawing.drawingNumber;
@@ -209,6 +204,7 @@ void produceFiles(Drawing& drawing, const RunStart& start, const fs::path& folde
     drawing.messages = std::move(ui.texts);
   };
   support->outputRevision = drawing.revision;
+  drawing.warnings = titleBlockTextWarnings(*support);
   ReferenceLists references = start.references;
   const std::optional<ExportDrawing> prepared = PrepareExportDrawing(*support, references, ui);
   const fs::path dxf = folder / (drawing.stem + ".dxf");
@@ -302,7 +298,7 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
                                           const std::vector<Drawing>& drawings,
                                           const std::vector<RegisterLine>& issued) {
   std::vector<WorkbookSheet> sheets(4);
-  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 7}};
+  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 3, 4, 5, 6, 7}};
   const PageTable summaryTable = summaryPageTable(summary);
   for (int r = 1; r <= summaryTable.rowCount(); ++r) sheets[0].rows.push_back(tableRow(summaryTable, r, 9));
 
@@ -327,16 +323,59 @@ std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary
   return sheets;
 }
 
-// The report rows the summary leaves out, by support number with their count of rows.
-void printRowsLeftOut(std::string_view verb, const std::map<std::string, int>& unknown,
-                      const std::map<std::string, int>& leftOut) {
-  const auto print = [&](const std::map<std::string, int>& rows, std::string_view why) {
-    for (const auto& [number, count] : rows)
-      std::cerr << kProgram << ": " << verb << " " << number << " (" << count << (count == 1 ? " row" : " rows")
-                << " of the report): " << why << "\n";
-  };
-  print(unknown, "not a drawing of the catalogue");
-  print(leftOut, "not in the sort-order file, so not in the summary");
+// "L 2000 ABOVE MAXIMUM 1500" for a summary row drawn with lengths above
+// its standard's maxima; nothing when it has none.
+std::optional<std::string> overMaximumOf(const SummaryRow& row, StandardLengths& standards) {
+  const std::optional<OutputOptionsModel>& opened = standards.optionsFor(row.supportNumber);
+  if (!opened) return std::nullopt;
+  OutputOptionsModel options = *opened;
+  options.fillLengths(lengthsOf(row));
+  std::string text;
+  for (const LengthOverMaximum& over : options.lengthsOverMaximum())
+    text += (text.empty() ? "" : ", ") + over.name + " " + over.length + " ABOVE MAXIMUM " + over.maximum;
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+// The six fields a summary row and the report rows it stands for share.
+template <typename Row>
+std::string rowKey(const Row& row) {
+  std::string key;
+  for (const std::string* field : {&row.supportNumber, &row.lengthL, &row.lengthH, &row.lengthL1, &row.lengthL2,
+                                   &row.customNote})
+    key += std::to_string(field->size()) + ':' + *field;
+  return key;
+}
+
+// The report lines of the rows a summary row stands for.
+std::vector<int> reportLinesOf(const SummaryRow& summary, const std::vector<ReportRow>& rows) {
+  const std::string key = rowKey(summary);
+  std::vector<int> lines;
+  for (const ReportRow& row : rows)
+    if (rowKey(row) == key) lines.push_back(row.line);
+  return lines;
+}
+
+// The lists of the drawings in the folder (produced or kept), and of no
+// other: their summary rows, their drawing list, and the material list of the report rows they
+// stand for, with the lengths each was drawn with. The other report rows are
+// taken out of reportRows (in place: a report may hold a million rows).
+ReportLists listsOfDrawings(const std::vector<Drawing>& drawings, std::vector<ReportRow>& reportRows,
+                            const ReportContext& context) {
+  ReportLists lists;
+  std::unordered_set<std::string> drawn;
+  for (const Drawing& drawing : drawings) {
+    if (!drawing.inFolder) continue;
+    lists.summary.push_back(drawing.row);
+    lists.drawings.push_back({drawing.row.supportNumber, drawing.title});
+    drawn.insert(rowKey(drawing.row));
+  }
+  std::erase_if(reportRows, [&](const ReportRow& row) { return !drawn.contains(rowKey(row)); });
+  const PathFinder pathFinder = LoadPathFinder(context.baseFolder, context.ui);
+  lists.materials = BuildMaterialList(reportRows, pathFinder, {context.support.unitSystem, context.support.steelStandard},
+                                      context.references, context.baseFolder, context.ui,
+                                      {context.drawnLengths, nullptr});
+  return lists;
 }
 
 std::vector<std::string> numberTexts(const DrawingNumbers& numbers) {
@@ -366,6 +405,9 @@ int runProject(const QStringList& arguments) {
                     "Drawing numbers from the project counter (counter, the default) or the support numbers (support).",
                     "counter|support"});
   parser.addOption({"jobs", "Drawings produced at once (default: the number of processors).", "N"});
+  parser.addOption({"allow-over-max",
+                    "Draw rows whose lengths are above the standard's maximum, marked in the drawing list, the "
+                    "register and on the cover (without it they are listed and skipped)."});
   parser.addOption({"dry-run",
                     "Prints what the run would do with every drawing (new, revised, unchanged, withdrawn, and why) "
                     "and writes nothing."});
@@ -391,6 +433,7 @@ int runProject(const QStringList& arguments) {
     if (!number || given < 1 || given > 256) return command.usageError("--jobs takes a whole number from 1 to 256");
     jobs = static_cast<unsigned>(given);
   }
+  const bool allowOverMaximum = parser.isSet("allow-over-max");
   const bool dryRun = parser.isSet("dry-run");
   const fs::path folder = out;
   if (!dryRun)
@@ -409,15 +452,14 @@ int runProject(const QStringList& arguments) {
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
-  // Drawings the catalogue does not know, with the number of report rows naming each.
-  std::map<std::string, int> unknown;
-  for (const ReportRow& row : *rows) {
-    if (row == ReportRow{}) continue;  // an empty line, which the summary drops too
-    if (!Catalogue::instance().find(row.supportNumber)) ++unknown[row.supportNumber];
-  }
   if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
   const fs::path base = batch.base();
   const CurrentSupport start = session.support;
+
+  // What the drawings are made from, as the run finds it (before any set-up writes settings files).
+  const std::string program = programIdentity();
+  const auto stampNow = [&] { return inputStamp(base, start.unitSystem, start.steelStandard, program); };
+  const bool inputsAsBefore = !issued.empty() && readInputStamp(folder) == stampNow();
 
   // A counter that gives no numbers stops the run before anything is written.
   std::string counter = session.support.outputDrawingNumber;
@@ -428,26 +470,17 @@ int runProject(const QStringList& arguments) {
       return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
   }
 
+  // Each length as its drawing is made; the standards are set up once each.
+  StandardLengths drawnLengths(session.support, session.references);
   ReportState state;
   state.reportRows = std::move(*rows);
   context.baseFolder = base;
-  const ReportLists built = BuildReportLists(state, counter, context);
+  context.drawnLengths = &drawnLengths;
+  ReportLists built = BuildReportLists(state, counter, context);
+  ReportProblems& problems = built.problems;
   const std::vector<SummaryRow>& summary = built.summary;
   const std::vector<DrawingListRow>& drawingList = built.drawings;
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
-
-  // The summary leaves out drawings its sort-order file does not list.
-  std::map<std::string, int> leftOut;
-  for (const ReportRow& row : state.reportRows) {
-    const bool summarised = std::any_of(summary.begin(), summary.end(),
-                                        [&](const SummaryRow& s) { return s.supportNumber == row.supportNumber; });
-    if (!summarised && row != ReportRow{} && !unknown.count(row.supportNumber)) ++leftOut[row.supportNumber];
-  }
-
-  // What the drawings are made from, as the run finds it (before its set-ups write settings files).
-  const std::string program = programIdentity();
-  const auto stampNow = [&] { return inputStamp(base, start.unitSystem, start.steelStandard, program); };
-  const bool inputsAsBefore = !issued.empty() && readInputStamp(folder) == stampNow();
 
   std::vector<Drawing> drawings(summary.size());
   PlanInputs planInputs;
@@ -465,6 +498,15 @@ int runProject(const QStringList& arguments) {
     if (!drawing.known) {
       drawing.skipped = "not a drawing of the catalogue";
       continue;
+    }
+    if (const std::optional<std::string> over = overMaximumOf(drawing.row, drawnLengths)) {
+      if (!allowOverMaximum) {
+        drawing.skipped = *over;
+        for (int line : reportLinesOf(drawing.row, state.reportRows))
+          problems.add(line, drawing.row.supportNumber, *over + "; not drawn (--allow-over-max draws it)");
+        continue;
+      }
+      drawing.title += " - " + *over;
     }
     planInputs.current.push_back({drawing.item, drawing.row, drawing.title, std::nullopt, true, "", ""});
     current.push_back(i);
@@ -510,13 +552,13 @@ int runProject(const QStringList& arguments) {
       handOutNumbers(plan, numberTexts({drawingCounterValue(base).value_or(0), numbersWanted(plan)}));
     }
     std::cout << planText(plan);
-    printRowsLeftOut("would skip", unknown, leftOut);
+    printReportProblems(std::cerr, problems);
     for (const Drawing& drawing : drawings)
-      if (drawing.known && drawing.skipped)
+      if (drawing.planned && drawing.skipped)
         std::cerr << kProgram << ": item " << drawing.item << " " << drawing.row.supportNumber << ": "
                   << *drawing.skipped << "\n";
     std::cerr << kProgram << ": a dry run: nothing written into " << folder.string() << "\n";
-    return unknown.empty() && leftOut.empty() && batch.ui().shown() == 0 ? kSuccess : kReportedErrors;
+    return problems.empty() && batch.ui().shown() == 0 ? kSuccess : kReportedErrors;
   }
 
   // New drawings take their numbers before any drawing is written.
@@ -536,10 +578,10 @@ int runProject(const QStringList& arguments) {
     const fs::path full = fs::absolute(file, error);
     written.push_back(error ? file : full);
   };
-  bool problems = false;
+  bool moveProblems = false;
   for (const std::string& problem : moveIssuedFilesAside(folder, plan)) {
     std::cerr << kProgram << ": " << problem << "\n";
-    problems = true;
+    moveProblems = true;
   }
 
   std::vector<Drawing*> work;
@@ -572,7 +614,7 @@ int runProject(const QStringList& arguments) {
   // A file that could not be written (a full disk) makes the run's exit 6.
   bool notWritten = false;
   std::vector<CurrentSupport> pages;
-  std::vector<SummaryRow> inFolder;
+  std::size_t inFolder = 0;
   for (Drawing& drawing : drawings) {
     notWritten = notWritten || drawing.notWritten;
     if (!drawing.planned) continue;
@@ -580,7 +622,7 @@ int runProject(const QStringList& arguments) {
     drawing.inFolder = drawing.produced || planned.action == PlannedAction::Keep ||
                        planned.action == PlannedAction::KeepAsIssued;
     if (!drawing.inFolder) continue;
-    inFolder.push_back(drawing.row);
+    ++inFolder;
     if (drawing.produced) {
       wrote(folder / (drawing.stem + ".dxf"));
       wrote(folder / (drawing.stem + ".pdf"));
@@ -600,17 +642,8 @@ int runProject(const QStringList& arguments) {
     wrote(registerFile);
   }
 
-  // The lists name exactly the drawings in the folder: when any report row
-  // was left out, they are built again from the rows of those drawings.
-  ReportLists lists = built;
-  ReportState drawnState;
-  drawnState.reportRows = reportRowsOf(state.reportRows, inFolder);
-  const auto reportRows = std::count_if(state.reportRows.begin(), state.reportRows.end(),
-                                        [](const ReportRow& row) { return row != ReportRow{}; });
-  if (drawnState.reportRows.size() != static_cast<std::size_t>(reportRows))
-    lists = BuildReportLists(drawnState, counter, context);
-
-  // The lists as Load to Excel writes them.
+  // The lists as Load to Excel writes them, of the drawings in the folder.
+  const ReportLists lists = listsOfDrawings(drawings, state.reportRows, context);
   for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
     if (write.error) {
       std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
@@ -638,7 +671,7 @@ int runProject(const QStringList& arguments) {
   // the register says; the stamp is taken after this run's own writes.
   const bool allInPlace = std::none_of(drawings.begin(), drawings.end(),
                                        [](const Drawing& drawing) { return drawing.known && drawing.skipped; });
-  if (allInPlace && !problems && !notWritten && batch.ui().shown() == 0)
+  if (allInPlace && problems.empty() && !moveProblems && !notWritten && batch.ui().shown() == 0)
     writeInputStamp(folder, stampNow());
   else
     forgetInputStamp(folder);
@@ -646,19 +679,22 @@ int runProject(const QStringList& arguments) {
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 
   // The summary of the run.
+  printReportProblems(std::cerr, problems);
   std::size_t skipped = 0;
-  printRowsLeftOut("skipped", unknown, leftOut);
   for (const Drawing& drawing : drawings) {
+    for (const std::string& warning : drawing.warnings)
+      std::cerr << kProgram << ": warning: item " << drawing.item << " " << drawing.row.supportNumber << ": "
+                << warning << "\n";
     if (!drawing.skipped) continue;
     ++skipped;
-    if (!drawing.known) continue;  // listed above
+    if (drawing.stem.empty()) continue;  // never planned: listed with the report's problems
     std::cerr << kProgram << ": skipped item " << drawing.item << " " << drawing.row.supportNumber << ": "
               << *drawing.skipped << "\n";
     for (const std::string& message : drawing.messages) std::cerr << "    " << message << "\n";
   }
   const std::string tally = planText(plan);
   std::cerr << kProgram << ": register: " << tally.substr(tally.rfind('\n', tally.size() - 2) + 1);
-  std::cerr << kProgram << ": " << inFolder.size() << " of " << drawings.size() << " drawings produced, " << written.size()
+  std::cerr << kProgram << ": " << inFolder << " of " << drawings.size() << " drawings produced, " << written.size()
             << " files written into " << folder.string() << "\n";
   if (counterNumbers) {
     std::string now;
@@ -666,7 +702,7 @@ int runProject(const QStringList& arguments) {
     std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
   if (notWritten) return fail(kNotWritten, "files could not be written (said above); every file listed is whole");
-  if (!unknown.empty() || !leftOut.empty() || skipped > 0 || problems || batch.ui().shown() > 0) return kReportedErrors;
+  if (!problems.empty() || skipped > 0 || moveProblems || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;
 }
 

@@ -74,7 +74,7 @@ constexpr double kCoverPoints = 8;
 double millimetre(const QPdfWriter& writer) { return writer.resolution() / 25.4; }
 QRectF coverArea(const QPdfWriter& writer) {
   const double mm = millimetre(writer);
-  return paperOf(writer).adjusted(20 * mm, 20 * mm, -20 * mm, -20 * mm);
+  return paperOf(writer).adjusted(20 * mm, 12 * mm, -20 * mm, -12 * mm);
 }
 QFont coverFont(const QPdfWriter& writer, bool bold) {
   return drawingFont("Verdana", kCoverPoints, bold, writer.resolution() / 72.0);
@@ -157,6 +157,7 @@ bool writePagePdf(const fs::path& file, const CurrentSupport& support, UserInter
 bool writeProjectPdf(const fs::path& file, const std::string& heading, const RegisterTable& cover,
                      const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp) {
   return writeThroughQt(file, stamp, ui, [&](QPdfWriter& writer) {
+    writer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter(&writer);
     if (!painter.isActive()) return false;
     const std::vector<double> widths = coverWidths(writer, cover);
@@ -167,6 +168,7 @@ bool writeProjectPdf(const fs::path& file, const std::string& heading, const Reg
       if (p > 0) newPage = newPage && writer.newPage();
       paintCover(painter, writer, heading, cover, widths, p * kCoverLinesPerPage, p + 1, coverPages);
     }
+    writer.setPageOrientation(QPageLayout::Portrait);  // from the next page on
     for (const CurrentSupport& page : pages) {
       newPage = newPage && writer.newPage();
       paintPage(painter, writer, page, ui, stamp);

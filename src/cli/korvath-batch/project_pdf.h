@@ -33,7 +33,8 @@ bool writePagePdf(const std::filesystem::path& file, const CurrentSupport& suppo
 bool writeProjectPdf(const std::filesystem::path& file, const std::string& heading, const RegisterTable& cover,
                      const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp);
 
-// The lines one cover page holds.
+// The lines one cover page holds. The cover is landscape, so that the
+// register's columns leave the titles room.
 inline constexpr std::size_t kCoverLinesPerPage = 48;
 
 }  // namespace korvath::batch

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "batch_command.h"
+#include "problem_lines.h"
+#include "app/drawn_lengths.h"
 #include "ground/data_tree.h"
 #include "reports/reports_window_model.h"
 
@@ -20,7 +22,10 @@ constexpr const char* kDescription =
     "drawing list into DIR as Load to Excel writes them: ReportSummaryFile.csv, ReportMaterialList.csv and\n"
     "ReportDrawingList.csv (existing files of those names are replaced; DIR is made when missing). The\n"
     "material list follows --units and --steel. A file that is not a valid report is refused with the\n"
-    "program's message. Prints the paths written.";
+    "program's message. A row the lists cannot hold (a drawing not in the catalogue or the sort-order\n"
+    "file, a length that is not a number from 0 up, no parts list through PathFinder.txt) and a material\n"
+    "missing from MasterMaterialsIndex.csv are left out and listed with their report lines (exit code 4).\n"
+    "Prints the paths written.";
 
 }  // namespace
 
@@ -47,7 +52,7 @@ int runReport(const QStringList& arguments) {
   // Read first: a file that is no report needs no tree.
   ReportContext context{{}, session.support, session.references, session.ui, kDefaultSupportEmail, {}};
   if (std::optional<int> unreadable = unreadableReport(reportFile)) return *unreadable;
-  const std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
+  std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
   if (!rows) return fail(kReportedErrors, reportFile.string() + " is not a valid report; nothing written");
 
   if (std::optional<int> failed = batch.start(treeOptions)) return *failed;
@@ -56,13 +61,18 @@ int runReport(const QStringList& arguments) {
   fs::create_directories(folder, error);
   if (error) return fail(kNotWritten, "cannot make the folder " + folder.string() + ": " + error.message());
 
-  if (!WriteReportLists(reportFile, folder, context)) return fail(kNotWritten, "the lists were not all written");
+  // Each length as its drawing is made: the standards are set up to find which are open.
+  StandardLengths drawnLengths(session.support, session.references);
+  context.drawnLengths = &drawnLengths;
+  const ReportListsWritten lists = WriteReportLists(std::move(*rows), folder, context);
+  if (!lists.written) return fail(kNotWritten, "the lists were not all written");
   for (GensetsFile list : {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList, GensetsFile::ReportDrawingList}) {
     const fs::path file = folder / std::string(gensetsFileName(list));
     const fs::path written = fs::absolute(file, error);
     std::cout << (error ? file : written).string() << "\n";
   }
-  return batch.ui().shown() > 0 ? kReportedErrors : kSuccess;
+  printReportProblems(std::cerr, lists.problems);
+  return batch.ui().shown() > 0 || !lists.problems.empty() ? kReportedErrors : kSuccess;
 }
 
 }  // namespace korvath::batch

@@ -16,6 +16,7 @@
 #include "ground/current_support.h"
 #include "ground/data_tree.h"
 #include "ground/drawing_number.h"
+#include "ground/folder_tree.h"
 #include "ground/value_reader.h"
 #include "parts/master_materials_index.h"
 #include "parts/report_parts.h"
@@ -75,6 +76,31 @@ bool isFile(const std::optional<fs::path>& file) {
   return file && fs::is_regular_file(*file, error);
 }
 
+// The DATA tree's bounds: a file reached through a symbolic link (its own or
+// a folder's on the way) that leads out of the tree is said and not read, so
+// a link to /etc/passwd never shows its lines in a problem.
+class TreeBounds {
+ public:
+  TreeBounds(const fs::path& base, ProblemList& problems) : problems_(problems) {
+    std::error_code error;
+    data_ = fs::weakly_canonical(base / "DATA", error);
+  }
+  // False, with the problem said, for a file whose links lead out of the tree.
+  bool inside(const fs::path& file) const {
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(file, error);
+    if (error) return true;  // nothing to follow: the readers say what is wrong
+    const auto [end, at] = std::mismatch(data_.begin(), data_.end(), target.begin(), target.end());
+    if (end == data_.end()) return true;
+    problems_.add(file, "a symbolic link out of the DATA tree (to " + target.string() + "); not read");
+    return false;
+  }
+
+ private:
+  fs::path data_;
+  ProblemList& problems_;
+};
+
 // A series database as read, with its standards' rows.
 struct Database {
   fs::path file;
@@ -96,7 +122,7 @@ struct ProgramLists {
 class TreeCheck {
  public:
   TreeCheck(const fs::path& base, UnitSystem units, const ProgramLists& lists, ProblemList& problems)
-      : base_(base), units_(units), lists_(lists), problems_(problems), ui_(problems),
+      : base_(base), units_(units), lists_(lists), problems_(problems), bounds_(base, problems), ui_(problems),
         partsReader_(lists.pathFinder, base, units) {}
 
   void check(const CatalogueRow& row) {
@@ -122,6 +148,8 @@ class TreeCheck {
     if (!isFile(settings))
       problems_.add(settings ? *settings : drawingSettingsFileNamed(base_, units_, row.drawingNumber),
                     "per-drawing settings file missing");
+    else
+      bounds_.inside(*settings);
 
     checkPartsList(row);
 
@@ -141,6 +169,7 @@ class TreeCheck {
       problems_.add(database.file, "series database missing");
       return database;
     }
+    if (!bounds_.inside(*file)) return database;
     CurrentSupport& support = database.cells;
     support.baseFolder = base_;
     support.unitSystem = units_;
@@ -163,6 +192,7 @@ class TreeCheck {
       problems_.add(*file, "main drawing missing");
       return at->second;
     }
+    if (!bounds_.inside(*file)) return at->second;
     const CurrentSupport support = drawingSupport(row);
     DxfItemList items;
     DrawingTables tables;
@@ -201,6 +231,7 @@ class TreeCheck {
       problems_.add(*file, "pick list missing");
       return;
     }
+    if (!bounds_.inside(*file)) return;
     DxfItemList items;
     ui_.readingFile(*file);
     LoadDXFPickList(drawingSupport(row), items, ui_);
@@ -224,7 +255,7 @@ class TreeCheck {
       problems_.add(*file, "parts list missing");
       return;
     }
-    if (!partsListsSeen_.insert(*file).second) return;
+    if (!partsListsSeen_.insert(*file).second || !bounds_.inside(*file)) return;
     std::vector<MaterialLine> lines;
     ui_.readingFile(*file);
     partsReader_.AddPartsList(reportRow, lines, ui_);
@@ -251,6 +282,7 @@ class TreeCheck {
   UnitSystem units_;
   const ProgramLists& lists_;
   ProblemList& problems_;
+  TreeBounds bounds_;
   ProblemRecorder ui_;
   ReportPartsReader partsReader_;
   std::map<std::string, Database> databases_;
@@ -261,58 +293,87 @@ class TreeCheck {
 
 ProgramLists loadProgramLists(const fs::path& base, ProblemList& problems) {
   ProblemRecorder ui(problems);
+  const TreeBounds bounds(base, problems);
   ProgramLists lists;
-  ui.readingFile(gensetsFile(base, GensetsFile::PathFinder));
-  lists.pathFinder = LoadPathFinder(base, ui);
-
-  int before = ui.readingFile(gensetsFile(base, GensetsFile::MasterMaterialsIndex));
-  const std::vector<MasterIndexRow> index = LoadSortOrderFileMatList(base, ui);
-  if (ui.shown() == before) {
-    lists.materialIds.emplace();
-    for (const MasterIndexRow& row : index) lists.materialIds->insert(row.materialId);
+  if (bounds.inside(gensetsFile(base, GensetsFile::PathFinder))) {
+    ui.readingFile(gensetsFile(base, GensetsFile::PathFinder));
+    lists.pathFinder = LoadPathFinder(base, ui);
   }
 
-  before = ui.readingFile(gensetsFile(base, GensetsFile::SortOrder));
-  std::vector<std::string> order = LoadSortOrderFile(base, ui);
-  if (ui.shown() == before) lists.sortOrder.emplace(std::make_move_iterator(order.begin()), std::make_move_iterator(order.end()));
+  if (bounds.inside(gensetsFile(base, GensetsFile::MasterMaterialsIndex))) {
+    const int before = ui.readingFile(gensetsFile(base, GensetsFile::MasterMaterialsIndex));
+    const std::vector<MasterIndexRow> index = LoadSortOrderFileMatList(base, ui);
+    if (ui.shown() == before) {
+      lists.materialIds.emplace();
+      for (const MasterIndexRow& row : index) lists.materialIds->insert(row.materialId);
+    }
+  }
+
+  if (bounds.inside(gensetsFile(base, GensetsFile::SortOrder))) {
+    const int before = ui.readingFile(gensetsFile(base, GensetsFile::SortOrder));
+    std::vector<std::string> order = LoadSortOrderFile(base, ui);
+    if (ui.shown() == before)
+      lists.sortOrder.emplace(std::make_move_iterator(order.begin()), std::make_move_iterator(order.end()));
+  }
   return lists;
 }
 
-// The files of a unit tree by their path inside it, compared without regard
-// to letter case as the program resolves them.
-// Links to folders are not walked: a link back up the tree would never end.
-// Nothing when the walk was cut short, which is reported.
-std::optional<std::map<std::string, fs::path>> filesOf(const fs::path& tree, ProblemList& problems) {
-  std::map<std::string, fs::path> files;
-  std::error_code error;
-  fs::path at = tree;
-  for (fs::recursive_directory_iterator it(tree, error), end; !error && it != end; it.increment(error)) {
-    at = it->path();
-    std::error_code kind;
-    if (!it->is_regular_file(kind)) continue;
-    std::string key = it->path().lexically_relative(tree).generic_string();
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    files.emplace(std::move(key), it->path());
-  }
-  if (error) {
-    problems.add(at, "the unit tree cannot be listed from here: " + error.message());
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// A unit tree's folders and files by name; nothing when it could not be read
+// whole, which is reported (a tree read in part would call every file after
+// the fault missing from the other tree).
+std::optional<FolderTree> unitTreeOf(const fs::path& tree, ProblemList& problems) {
+  FolderTree read = FolderTree::read(tree);
+  if (read.failedAt()) {
+    problems.add(tree / *read.failedAt(), "the unit tree cannot be listed from here: " + read.error().message());
     return std::nullopt;
   }
-  return files;
+  return read;
+}
+
+// Every file of `tree` that `other` does not hold at the same place, names
+// compared without regard to letter case as the program finds them. The two
+// trees are walked side by side, so the work grows with their entries, not
+// with the square of their depth.
+void reportFilesWithoutCounterpart(const fs::path& root, const FolderTree& tree, const FolderTree& other,
+                                   UnitSystem otherUnits, ProblemList& problems) {
+  const std::vector<FolderTree::Entry>& entries = tree.entries();
+  const std::vector<FolderTree::Entry>& otherEntries = other.entries();
+  const std::string fault = "has no counterpart in " + unitsTreeName(otherUnits);
+  // A folder of the tree and its counterpart, if any.
+  std::vector<std::pair<std::size_t, std::optional<std::size_t>>> folders = {{0, 0}};
+  while (!folders.empty()) {
+    const auto [folder, counterpart] = folders.back();
+    folders.pop_back();
+    std::map<std::string, std::size_t> otherChildren;  // lower-case name with the kind -> entry
+    if (counterpart)
+      for (std::size_t child : otherEntries[*counterpart].children)
+        otherChildren.emplace(lowerCase(otherEntries[child].name) + (otherEntries[child].folder ? "/" : ""), child);
+    for (std::size_t child : entries[folder].children) {
+      const FolderTree::Entry& entry = entries[child];
+      auto found = otherChildren.find(lowerCase(entry.name) + (entry.folder ? "/" : ""));
+      const std::optional<std::size_t> match =
+          found == otherChildren.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+      if (entry.folder)
+        folders.emplace_back(child, match);
+      else if (!match)
+        problems.add(root / tree.relativePath(child), fault);
+    }
+  }
 }
 
 void compareLayouts(const fs::path& base, ProblemList& problems) {
-  const auto metric = filesOf(unitsTreeFolder(base, UnitSystem::Metric), problems);
-  const auto inches = filesOf(unitsTreeFolder(base, UnitSystem::Inches), problems);
-  // A walk cut short would call every file after it missing from the other tree.
+  const fs::path metricRoot = unitsTreeFolder(base, UnitSystem::Metric);
+  const fs::path inchesRoot = unitsTreeFolder(base, UnitSystem::Inches);
+  const std::optional<FolderTree> metric = unitTreeOf(metricRoot, problems);
+  const std::optional<FolderTree> inches = unitTreeOf(inchesRoot, problems);
   if (!metric || !inches) return;
-  const auto onlyIn = [&problems](const std::map<std::string, fs::path>& tree,
-                                  const std::map<std::string, fs::path>& other, UnitSystem otherUnits) {
-    for (const auto& [key, file] : tree)
-      if (!other.contains(key)) problems.add(file, "has no counterpart in " + unitsTreeName(otherUnits));
-  };
-  onlyIn(*metric, *inches, UnitSystem::Inches);
-  onlyIn(*inches, *metric, UnitSystem::Metric);
+  reportFilesWithoutCounterpart(metricRoot, *metric, *inches, UnitSystem::Inches, problems);
+  reportFilesWithoutCounterpart(inchesRoot, *inches, *metric, UnitSystem::Metric, problems);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ void reportExit(UserInterface& ui, std::string_view what) {
 std::optional<std::string> readSingleValue(const fs::path& file) {
   std::optional<std::string> content = readWholeFile(file, FileKind::Settings);
   if (!content) return std::nullopt;
-  std::optional<std::string_view> value = ValueReader(*content).next();
+  ValueReader reader(*content);
+  std::optional<std::string_view> value = reader.next();
   if (!value) return std::nullopt;
   return std::string(*value);
 }

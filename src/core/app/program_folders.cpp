@@ -140,7 +140,8 @@ namespace {
 std::string readCopiedVersion(const fs::path& baseFolder) {
   std::optional<std::string> content = readWholeFile(gensetsFile(baseFolder, GensetsFile::Version), FileKind::Settings);
   if (!content) return {};
-  std::optional<std::string_view> value = ValueReader(*content).next();
+  ValueReader reader(*content);
+  std::optional<std::string_view> value = reader.next();
   return value ? std::string(*value) : std::string();
 }
 

@@ -16,4 +16,10 @@ double AddSeriesLengths(std::string_view drawingNumber, std::string_view lengthL
   return 0.0;
 }
 
+double MemberLengthTotal(std::string_view drawingNumber, std::string_view lengthL, std::string_view lengthH,
+                         std::string_view lengthL1, std::string_view lengthL2) {
+  return LeadingNumber(lengthL) + LeadingNumber(lengthH) + LeadingNumber(lengthL1) + LeadingNumber(lengthL2) +
+         AddSeriesLengths(drawingNumber, lengthL, lengthH);
+}
+
 }  // namespace korvath

@@ -13,4 +13,9 @@ namespace korvath {
 //   PS-57: H + 0.82 x H + L;  every other series: 0.
 double AddSeriesLengths(std::string_view drawingNumber, std::string_view lengthL, std::string_view lengthH);
 
+// The total member length of a support drawn with these lengths: the leading
+// numbers of L, H, L1 and L2 plus the series extra.
+double MemberLengthTotal(std::string_view drawingNumber, std::string_view lengthL, std::string_view lengthH,
+                         std::string_view lengthL1, std::string_view lengthL2);
+
 }  // namespace korvath

@@ -8,6 +8,7 @@
 #include "ground/value_reader.h"
 #include "ground/value_writer.h"
 #include "export/drawing_number_counter.h"
+#include "export/dxf_text.h"
 #include "export/export_writer.h"
 
 namespace korvath {
@@ -87,6 +88,8 @@ ExportResult ExportAs(CurrentSupport& support, ReferenceLists& references, UserI
   }
 
   SaveExportPath(support.baseFolder, exportFolder, ui);
+  // Said once the drawing is written, of the texts it was written with.
+  const std::vector<std::string> textWarnings = titleBlockTextWarnings(support);
   const bool written = WriteExportDxf(support, references, ui, result.exportPath);
   // The number was used for this drawing whether or not it could be written.
   SaveDrawingNo(support.baseFolder, support.outputDrawingNumber, ui);
@@ -94,6 +97,8 @@ ExportResult ExportAs(CurrentSupport& support, ReferenceLists& references, UserI
     result.outcome = ExportOutcome::Failed;
     return result;
   }
+  for (const std::string& warning : textWarnings)
+    ui.showMessage({warning, "Export To Cad", MessageIcon::Exclamation, MessageButtons::Ok});
   ui.showMessage({"Your drawing has been exported to " + result.exportPath.string(), "Confirmation",
                           MessageIcon::Information, MessageButtons::Ok});
   result.outcome = ExportOutcome::Exported;

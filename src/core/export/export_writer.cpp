@@ -10,6 +10,7 @@
 #include "ground/value_reader.h"
 #include "drawing/dxf_reader.h"
 #include "drawing/title_block.h"
+#include "export/dxf_text.h"
 #include "ground/decimal_numbers.h"
 #include "units/dimension_values.h"
 #include "units/text_conversions.h"
@@ -296,12 +297,13 @@ void FillTitleBlock(const CurrentSupport& support, std::string_view dateTime, Ex
     }
     std::string item(drawing.item(i));
     // Each test sees the result of the one before.
-    if (contains(item, "NUMBER_OFF")) item = support.supportQuantity;
-    if (contains(item, "DRAWING_NO")) item = titleBlockDrawingNumber(support);
-    if (contains(item, "SUPPORT_NO")) item = support.drawingNumber;
+    // The texts given to the drawing go in its character set.
+    if (contains(item, "NUMBER_OFF")) item = dxfTextOf(support.supportQuantity).bytes;
+    if (contains(item, "DRAWING_NO")) item = dxfTextOf(titleBlockDrawingNumber(support)).bytes;
+    if (contains(item, "SUPPORT_NO")) item = dxfTextOf(support.drawingNumber).bytes;
     if (contains(item, "DATE/TIME")) item = std::string(dateTime);
-    if (contains(item, "TITLE")) item = HeightsToInches(support.outputTitle);
-    if (contains(item, "CUSTOM_NOTE")) item = "CUSTOM NOTE: " + support.customNote;
+    if (contains(item, "TITLE")) item = dxfTextOf(HeightsToInches(support.outputTitle)).bytes;
+    if (contains(item, "CUSTOM_NOTE")) item = "CUSTOM NOTE: " + dxfTextOf(support.customNote).bytes;
     if (contains(item, "BORDERDATA")) item = " ";
     drawing.setItem(i, std::move(item));
     hidePlaceholderLeftOver(drawing, i);

@@ -1,10 +1,14 @@
 #include "export/output_options.h"
 
+#include <array>
+#include <utility>
+
 #include "ground/drawing_number.h"
 #include "catalogue/series_lengths.h"
 #include "catalogue/support_list.h"
 #include "ground/value_reader.h"
 #include "units/dimension_values.h"
+#include "units/length_text.h"
 
 namespace korvath {
 namespace {
@@ -14,7 +18,15 @@ void fillFromColumns(LengthBox& box, const std::vector<int>& columns, const Curr
   for (int column : columns) {
     box.visible = true;
     box.text = MaximumFromText(DimensionText(support, column), support.unitSystem);
+    box.maximum = box.text;
   }
+}
+
+// The boxes in the dialog's order, with their names.
+template <typename Model>
+auto namedBoxes(Model& model) {
+  return std::array<std::pair<const char*, decltype(&model.l)>, 4>{
+      {{"L", &model.l}, {"H", &model.h}, {"L1", &model.l1}, {"L2", &model.l2}}};
 }
 
 std::string shownText(const LengthBox& box) { return box.visible ? box.text : std::string(); }
@@ -54,11 +66,49 @@ std::string OutputOptionsModel::caption() const {
   return text;
 }
 
+std::vector<LengthOverMaximum> OutputOptionsModel::lengthsOverMaximum() const {
+  std::vector<LengthOverMaximum> over;
+  for (const auto& [name, box] : namedBoxes(*this)) {
+    if (!box->visible || !isLengthText(box->text) || !isLengthText(box->maximum)) continue;
+    if (LeadingNumber(box->text) > LeadingNumber(box->maximum))
+      over.push_back({name, std::string(trimBlanks(box->text)), box->maximum});
+  }
+  return over;
+}
+
+bool OutputOptionsModel::confirmLengths(UserInterface& ui) const {
+  const std::vector<LengthOverMaximum> over = lengthsOverMaximum();
+  if (over.empty()) return true;
+  std::string question;
+  for (const LengthOverMaximum& length : over)
+    question += length.name + " " + length.length + " is above this standard's maximum " + length.maximum + ". ";
+  question += "Continue?";
+  return ui.showMessage({question, caption(), MessageIcon::Question, MessageButtons::YesNo}) == MessageAnswer::Yes;
+}
+
+void OutputOptionsModel::fillLengths(const SupportLengths& lengths) {
+  const std::array<const std::string*, 4> given = {&lengths.l, &lengths.h, &lengths.l1, &lengths.l2};
+  std::size_t i = 0;
+  for (const auto& [name, box] : namedBoxes(*this)) {
+    const std::string& text = *given[i++];
+    if (box->visible && !text.empty()) box->text = text;
+  }
+}
+
+SupportLengths OutputOptionsModel::chosenLengths() const { return {shownText(l), shownText(h), shownText(l1), shownText(l2)}; }
+
+bool OutputOptionsModel::confirmAndContinue(CurrentSupport& support, UserInterface& ui) const {
+  if (!confirmLengths(ui)) return false;
+  Continue(support, ui);
+  return true;
+}
+
 void OutputOptionsModel::Continue(CurrentSupport& support, UserInterface& ui) const {
-  support.lengthL = shownText(l);
-  support.lengthH = shownText(h);
-  support.lengthL1 = shownText(l1);
-  support.lengthL2 = shownText(l2);
+  const SupportLengths chosen = chosenLengths();
+  support.lengthL = chosen.l;
+  support.lengthH = chosen.h;
+  support.lengthL1 = chosen.l1;
+  support.lengthL2 = chosen.l2;
   support.supportQuantity = numberOff;
   support.outputDrawingNumber = drawingNumber;
   support.customNote = customNote;
@@ -68,9 +118,8 @@ void OutputOptionsModel::Continue(CurrentSupport& support, UserInterface& ui) co
   support.outputTitle = FindShortDescription(lists, support.baseFolder, standardCodeOf(support.drawingNumber),
                                              support.outputTitle, ui);
 
-  support.lengthTotal = LeadingNumber(support.lengthL) + LeadingNumber(support.lengthH) +
-                        LeadingNumber(support.lengthL1) + LeadingNumber(support.lengthL2) +
-                        AddSeriesLengths(support.drawingNumber, support.lengthL, support.lengthH);
+  support.lengthTotal =
+      MemberLengthTotal(support.drawingNumber, support.lengthL, support.lengthH, support.lengthL1, support.lengthL2);
 }
 
 }  // namespace korvath

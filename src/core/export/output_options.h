@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "ground/user_interface.h"
 #include "ground/current_support.h"
+#include "ground/report_row.h"
+#include "ground/user_interface.h"
 
 namespace korvath {
 
@@ -24,6 +26,15 @@ std::optional<OutputAction> parseOutputAction(std::string_view text);
 struct LengthBox {
   bool visible = false;
   std::string text;
+  std::string maximum;  // what the box opened with: the standard's maximum
+};
+
+// A length typed above the standard's maximum.
+struct LengthOverMaximum {
+  std::string name;     // "L", "H", "L1", "L2"
+  std::string length;   // as typed
+  std::string maximum;  // the standard's
+  bool operator==(const LengthOverMaximum&) const = default;
 };
 
 class OutputOptionsModel {
@@ -50,6 +61,24 @@ class OutputOptionsModel {
   std::string supportNumber;    // "Support Number" label, the standard's drawing number
   std::string drawingNumber;    // "Drawing Number" box
   std::string customNote;       // "Custom Note" box
+
+  // The shown boxes whose length is above the maximum the box opened with.
+  std::vector<LengthOverMaximum> lengthsOverMaximum() const;
+  // Before Continue: for lengths above the standard's maximum, asks "L 2000
+  // is above this standard's maximum 1500. Continue?" (one sentence a length);
+  // true when there are none or the answer is Yes.
+  bool confirmLengths(UserInterface& ui) const;
+
+  // A report row's lengths in the boxes: each shown box takes the row's
+  // value, or keeps the standard's maximum where the row leaves it empty. A
+  // length the standard does not leave open has no box: its value is not used.
+  void fillLengths(const SupportLengths& lengths);
+  // The lengths Continue stores: the shown boxes' texts, empty for the others.
+  SupportLengths chosenLengths() const;
+
+  // Continue after confirmLengths: false (and nothing stored) when the
+  // person does not want a length above the maximum.
+  bool confirmAndContinue(CurrentSupport& support, UserInterface& ui) const;
 
   // Stores the boxes in the record's output fields (a hidden box gives the
   // empty text), the title of the standard from the support list, and the

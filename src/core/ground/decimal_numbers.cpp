@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+
+#include "ground/value_reader.h"
 
 namespace korvath {
 namespace {
@@ -38,6 +41,51 @@ std::string plainNumber(double value) {
 double floorToDecimals(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   return std::floor(roundedToSignificantDigits(value * scale)) / scale;
+}
+
+namespace {
+
+constexpr std::int64_t kLargestMillionths = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kSmallestMillionths = -kLargestMillionths;
+
+std::int64_t held(long double millionths) {
+  if (millionths >= static_cast<long double>(kLargestMillionths)) return kLargestMillionths;
+  if (millionths <= static_cast<long double>(kSmallestMillionths)) return kSmallestMillionths;
+  return static_cast<std::int64_t>(std::llround(millionths));
+}
+
+}  // namespace
+
+ExactDecimal ExactDecimal::of(double value) {
+  if (!std::isfinite(value)) return ExactDecimal();
+  return ExactDecimal(held(static_cast<long double>(value) * kScale));
+}
+
+ExactDecimal ExactDecimal::leadingNumberOf(std::string_view text) { return of(LeadingNumber(text)); }
+
+ExactDecimal& ExactDecimal::operator+=(ExactDecimal other) {
+  std::int64_t sum = 0;
+  millionths_ = __builtin_add_overflow(millionths_, other.millionths_, &sum) ? (other.millionths_ > 0 ? kLargestMillionths : kSmallestMillionths)
+                                                                              : std::clamp(sum, kSmallestMillionths, kLargestMillionths);
+  return *this;
+}
+
+ExactDecimal ExactDecimal::times(std::int64_t count) const {
+  std::int64_t product = 0;
+  if (__builtin_mul_overflow(millionths_, count, &product))
+    return ExactDecimal((millionths_ > 0) == (count > 0) ? kLargestMillionths : kSmallestMillionths);
+  return ExactDecimal(std::clamp(product, kSmallestMillionths, kLargestMillionths));
+}
+
+std::string ExactDecimal::text() const {
+  const bool negative = millionths_ < 0;
+  const auto magnitude = static_cast<std::uint64_t>(negative ? -millionths_ : millionths_);
+  std::string digits = std::to_string(magnitude / kScale);
+  std::string fraction = std::to_string(magnitude % kScale);
+  fraction.insert(0, 6 - fraction.size(), '0');
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  if (!fraction.empty()) digits += "." + fraction;
+  return negative ? "-" + digits : digits;
 }
 
 }  // namespace korvath

@@ -3,7 +3,9 @@
 // way a parts list holds it and cut it to a number of decimals without the
 // binary fractions of a double getting in the way (0.333 x 1000 is
 // 332.99999999999994, yet must cut to 333 thousandths).
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korvath {
 
@@ -14,5 +16,35 @@ std::string plainNumber(double value);
 // floor(value x 10^decimals) / 10^decimals, where the scaled value is first
 // rounded to 15 significant digits.
 double floorToDecimals(double value, int decimals);
+
+// A decimal quantity held exactly, as whole millionths, so that totals of
+// many quantities carry no binary noise: 3,000 quantities that add up to 58.65
+// give 58.65, not 58.6499999999999. Beyond about nine million million the
+// value stays at the largest it can hold.
+class ExactDecimal {
+ public:
+  static constexpr std::int64_t kScale = 1'000'000;
+
+  constexpr ExactDecimal() = default;
+  // The value to the nearest millionth.
+  static ExactDecimal of(double value);
+  // The leading number of a text, as LeadingNumber reads it.
+  static ExactDecimal leadingNumberOf(std::string_view text);
+
+  ExactDecimal& operator+=(ExactDecimal other);
+  // The value taken `count` times.
+  ExactDecimal times(std::int64_t count) const;
+
+  std::int64_t millionths() const { return millionths_; }
+  double value() const { return static_cast<double>(millionths_) / kScale; }
+  // Plain digits with no trailing zeros: "58.65", "3", "-0.5".
+  std::string text() const;
+
+  auto operator<=>(const ExactDecimal&) const = default;
+
+ private:
+  explicit constexpr ExactDecimal(std::int64_t millionths) : millionths_(millionths) {}
+  std::int64_t millionths_ = 0;
+};
 
 }  // namespace korvath

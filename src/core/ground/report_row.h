@@ -13,8 +13,32 @@ struct ReportRow {
   std::string lengthL2;
   std::string customNote;
   std::string shortDescription;  // not in the file: the series description
+  // The report file's line on which the row begins; 0 for a row not read from a file.
+  int line = 0;
 
-  bool operator==(const ReportRow&) const = default;
+  // Rows are equal by their texts: where a row stands in its file does not count.
+  bool operator==(const ReportRow& other) const {
+    return supportNumber == other.supportNumber && lengthL == other.lengthL && lengthH == other.lengthH &&
+           lengthL1 == other.lengthL1 && lengthL2 == other.lengthL2 && customNote == other.customNote &&
+           shortDescription == other.shortDescription;
+  }
 };
+
+// A row of seven empty texts, such as an empty line of a report gives: no
+// support at all (the summary has always passed it over).
+inline bool holdsNothing(const ReportRow& row) { return row == ReportRow{}; }
+
+// The lengths L, H, L1 and L2 a support is made with, as texts.
+struct SupportLengths {
+  std::string l;
+  std::string h;
+  std::string l1;
+  std::string l2;
+
+  bool operator==(const SupportLengths&) const = default;
+};
+
+// A row's lengths as the report gives them.
+inline SupportLengths lengthsOf(const ReportRow& row) { return {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2}; }
 
 }  // namespace korvath

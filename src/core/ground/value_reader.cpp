@@ -1,5 +1,6 @@
 #include "ground/value_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -11,9 +12,59 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Where a quoted value that begins at `open` ends when doubled quotes stand for
+// one: the index of its closing quote, provided that only blanks lie between
+// it and the next separator. Nothing otherwise (no closing quote, or text
+// after it), and the value is then read as it always was: up to the first
+// quote. So a value that an older writer ended with a bare inch mark
+// ("PIPE 6"" and a line end) does not run on into the lines after it.
+std::optional<std::size_t> doubledQuoteClose(std::string_view content, std::size_t open) {
+  std::size_t at = open + 1;
+  for (;;) {
+    const std::size_t quote = content.find('"', at);
+    if (quote == std::string_view::npos) return std::nullopt;
+    if (quote + 1 < content.size() && content[quote + 1] == '"') {
+      at = quote + 2;
+      continue;
+    }
+    std::size_t after = quote + 1;
+    while (after < content.size() && isBlank(content[after])) ++after;
+    if (after == content.size() || content[after] == ',' || isLineEnd(content[after])) return quote;
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
-std::optional<std::string_view> ValueReader::next() {
+ValueReader::ValueReader(std::string_view content) : content_(content) {
+  if (content_.starts_with(kByteOrderMark)) pos_ = kByteOrderMark.size();
+}
+
+std::string_view ValueReader::quotedValue() {
+  const std::size_t open = pos_;
+  std::optional<std::size_t> close = doubledQuoteClose(content_, open);
+  const bool doubled = close && content_.substr(open + 1, *close - open - 1).find("\"\"") != std::string_view::npos;
+  if (!close) {
+    close = content_.find('"', open + 1);
+    if (*close == std::string_view::npos) close = content_.size();
+  }
+  std::string_view value = content_.substr(open + 1, *close - open - 1);
+  pos_ = *close + 1;
+  // Anything between the closing quote and the separator is dropped.
+  while (pos_ < content_.size() && content_[pos_] != ',' && !isLineEnd(content_[pos_])) ++pos_;
+  if (!doubled) return value;
+  std::string& single = unquoted_.emplace_back();
+  single.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    single += value[i];
+    if (value[i] == '"') ++i;  // the second of the pair
+  }
+  return single;
+}
+
+std::optional<std::string_view> ValueReader::next() & {
   while (pos_ < content_.size() && isBlank(content_[pos_])) ++pos_;
   if (pos_ >= content_.size()) {
     // A value may be empty only when something (a separator) is left to end it.
@@ -22,12 +73,7 @@ std::optional<std::string_view> ValueReader::next() {
 
   std::string_view value;
   if (content_[pos_] == '"') {
-    std::size_t close = content_.find('"', pos_ + 1);
-    if (close == std::string_view::npos) close = content_.size();
-    value = content_.substr(pos_ + 1, close - pos_ - 1);
-    pos_ = close + 1;
-    // Anything between the closing quote and the separator is dropped.
-    while (pos_ < content_.size() && content_[pos_] != ',' && !isLineEnd(content_[pos_])) ++pos_;
+    value = quotedValue();
   } else {
     std::size_t end = pos_;
     while (end < content_.size() && content_[end] != ',' && !isLineEnd(content_[end])) ++end;
@@ -48,6 +94,19 @@ std::optional<std::string_view> ValueReader::next() {
     }
   }
   return value;
+}
+
+int ValueReader::line() const {
+  std::size_t start = pos_;
+  while (start < content_.size() && isBlank(content_[start])) ++start;
+  start = std::min(start, content_.size());
+  for (; countedTo_ < start; ++countedTo_) {
+    const char c = content_[countedTo_];
+    // CR LF is one line end, so its CR is not counted.
+    if (c == '\n' || (c == '\r' && (countedTo_ + 1 >= content_.size() || content_[countedTo_ + 1] != '\n')))
+      ++linesBefore_;
+  }
+  return linesBefore_ + 1;
 }
 
 bool ValueReader::atEnd() const {

@@ -4,7 +4,11 @@ namespace korvath {
 
 ValueWriter& ValueWriter::text(std::string_view value) {
   content_ += '"';
-  content_ += value;
+  // A quote inside is written twice, so that the value reads back whole.
+  for (char c : value) {
+    if (c == '"') content_ += '"';
+    content_ += c;
+  }
   content_ += "\"\r\n";
   return *this;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Writer for the settings value files: one value a line, texts quoted,
-// integers bare, every line ended by CR LF.
+// integers bare, every line ended by CR LF. A quote inside a text is doubled.
 #include <string>
 #include <string_view>
 

@@ -4,9 +4,9 @@
 
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
-#include "ground/data_tree.h"
 #include "ground/value_reader.h"
 #include "parts/master_materials_index.h"
+#include "parts/variable_length.h"
 #include "ground/decimal_numbers.h"
 #include "units/text_conversions.h"
 
@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kSizeColumn = 13;  // the database column that holds the standard's own size
 constexpr int kQuantityDecimals = 3;
-constexpr int kFeetDecimals = 2;
 
 // Reads eight values; false when the content ends before the eighth.
 bool readGroup(ValueReader& reader, std::array<std::string, MaterialLine::kFieldCount>& values) {
@@ -25,14 +24,6 @@ bool readGroup(ValueReader& reader, std::array<std::string, MaterialLine::kField
     value = std::string(*next);
   }
   return true;
-}
-
-// The quantity of a first "VAR" line: the member is as long as the support's
-// lengths plus the line's allowance, in metres or in feet.
-std::string variableQuantity(const CurrentSupport& support, const MaterialLine& line) {
-  const double total = support.lengthTotal + LeadingNumber(line.lengthAllowance);
-  if (support.unitSystem == UnitSystem::Inches) return plainNumber(floorToDecimals(total / 12.0, kFeetDecimals));
-  return plainNumber(total / 1000.0);
 }
 
 // One line per material, in the order of first appearance. Every kept line is
@@ -114,8 +105,10 @@ void LoadPartsList2(const CurrentSupport& support, PartsTableReading& reading, U
 
   // Only the first line may be the member cut to the chosen lengths; a later
   // "VAR" stays as it is and totals 0.
-  if (!reading.rawParts.empty() && trimBlanks(reading.rawParts.front().quantity) == "VAR")
-    reading.rawParts.front().quantity = variableQuantity(support, reading.rawParts.front());
+  if (!reading.rawParts.empty() && isVariableQuantity(reading.rawParts.front().quantity)) {
+    MaterialLine& first = reading.rawParts.front();
+    first.quantity = variableLengthQuantity(support.unitSystem, support.lengthTotal, first.lengthAllowance);
+  }
 
   reading.uniqueParts = uniqueLines(reading.rawParts);
 }
@@ -125,11 +118,15 @@ void LoadPartsList3(PartsTableReading& reading) {
     // The running total is kept as the text the table shows, so each step
     // adds to the cut value of the one before.
     std::string total(1, '0');
+    bool lengthUnknown = true;
     for (const MaterialLine& raw : reading.rawParts) {
       if (!sameMaterial(raw, unique)) continue;
+      lengthUnknown = lengthUnknown && isVariableQuantity(raw.quantity);
       total = plainNumber(floorToDecimals(LeadingNumber(total) + LeadingNumber(raw.quantity), kQuantityDecimals));
     }
-    unique.quantity = std::move(total);
+    // A member whose every line is a later "VAR" has no length the table can
+    // give: it says so rather than claim none is needed.
+    unique.quantity = lengthUnknown ? "VAR" : std::move(total);
   }
 }
 

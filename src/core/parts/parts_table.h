@@ -67,7 +67,9 @@ std::optional<std::filesystem::path> currentPartsListPath(const CurrentSupport& 
 void LoadPartsList2(const CurrentSupport& support, PartsTableReading& reading, UserInterface& ui);
 
 // Totals every material's quantity over the raw lines (leading numbers, so a
-// later "VAR" counts 0), each running total cut down to three decimals.
+// later "VAR" counts 0), each running total cut down to three decimals. A
+// material whose only lines are later "VAR" lines keeps "VAR": its length is
+// not known to the table.
 void LoadPartsList3(PartsTableReading& reading);
 
 // Orders the materials by the master index, takes the index's material standard,

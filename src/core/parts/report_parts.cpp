@@ -1,17 +1,16 @@
 #include "parts/report_parts.h"
 
 #include <array>
+#include <system_error>
 
 #include "catalogue/series_lengths.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
 #include "ground/value_reader.h"
-#include "ground/decimal_numbers.h"
+#include "parts/variable_length.h"
 
 namespace korvath {
 namespace {
-
-constexpr double kMillimetresPerMetre = 1000.0;
 
 std::string_view charactersOf(std::string_view text, std::size_t from, std::size_t count) {
   return from < text.size() ? text.substr(from, count) : std::string_view();
@@ -80,22 +79,21 @@ PartsListLines readReportPartsList(const std::filesystem::path& file) {
   return result;
 }
 
-std::string reportRowVariableQuantity(const ReportRow& row, std::string_view lengthAllowance) {
-  const double millimetres = LeadingNumber(row.lengthL) + LeadingNumber(row.lengthH) + LeadingNumber(row.lengthL1) +
-                             LeadingNumber(row.lengthL2) + LeadingNumber(lengthAllowance);
-  const std::string l = plainNumber(LeadingNumber(row.lengthL) / kMillimetresPerMetre);
-  const std::string h = plainNumber(LeadingNumber(row.lengthH) / kMillimetresPerMetre);
-  const double metres = millimetres / kMillimetresPerMetre + AddSeriesLengths(charactersOf(row.supportNumber, 0, 5), l, h);
-  return plainNumber(metres);
+std::string reportRowVariableQuantity(std::string_view supportNumber, const SupportLengths& lengths,
+                                      std::string_view lengthAllowance, UnitSystem units) {
+  const double total = MemberLengthTotal(charactersOf(supportNumber, 0, 5), lengths.l, lengths.h, lengths.l1, lengths.l2);
+  return variableLengthQuantity(units, total, lengthAllowance);
 }
 
 namespace {
 
-void appendLines(const ReportRow& row, const PartsListLines& list, std::vector<MaterialLine>& rawList,
-                 UserInterface& ui) {
+void appendLines(const ReportRow& row, const PartsListLines& list, UnitSystem units,
+                 std::vector<MaterialLine>& rawList, UserInterface& ui) {
+  const SupportLengths lengths = lengthsOf(row);
   for (const MaterialLine& line : list.lines) {
     rawList.push_back(line);
-    if (line.quantity == "VAR") rawList.back().quantity = reportRowVariableQuantity(row, line.lengthAllowance);
+    if (line.quantity == "VAR")
+      rawList.back().quantity = reportRowVariableQuantity(row.supportNumber, lengths, line.lengthAllowance, units);
   }
   if (!list.complete) reportError(ui, "AddPartsList");
 }
@@ -106,7 +104,7 @@ void AddPartsList(const ReportRow& row, const PathFinder& pathFinder, const std:
                   UnitSystem units, std::vector<MaterialLine>& rawList, UserInterface& ui) {
   std::optional<std::filesystem::path> file = FindPartsListForRow(row, pathFinder, baseFolder, units);
   if (!file) return;
-  appendLines(row, readReportPartsList(*file), rawList, ui);
+  appendLines(row, readReportPartsList(*file), units, rawList, ui);
 }
 
 const PartsListLines* ReportPartsReader::listFor(const std::string& supportNumber) {
@@ -124,8 +122,23 @@ const PartsListLines* ReportPartsReader::listFor(const std::string& supportNumbe
   return list;
 }
 
+std::optional<std::string> ReportPartsReader::problemFor(const std::string& supportNumber) {
+  const std::string pathFinderName(gensetsFileName(GensetsFile::PathFinder));
+  const std::optional<std::string_view> folder = pathFinder_.folderFor(supportNumber);
+  if (!folder) return pathFinderName + " names no parts-list folder for it";
+  ReportRow probe;
+  probe.supportNumber = supportNumber;
+  const std::optional<std::filesystem::path> file = FindPartsListForRow(probe, pathFinder_, baseFolder_, units_);
+  if (!file) return "its parts-list folder \"" + std::string(*folder) + "\" in " + pathFinderName + " names no file";
+  const PartsListLines* list = listFor(supportNumber);
+  if (list && list->complete) return std::nullopt;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(*file, error)) return "its parts list " + file->string() + " is missing";
+  return "its parts list " + file->string() + " cannot be read whole";
+}
+
 void ReportPartsReader::AddPartsList(const ReportRow& row, std::vector<MaterialLine>& rawList, UserInterface& ui) {
-  if (const PartsListLines* list = listFor(row.supportNumber)) appendLines(row, *list, rawList, ui);
+  if (const PartsListLines* list = listFor(row.supportNumber)) appendLines(row, *list, units_, rawList, ui);
 }
 
 }  // namespace korvath

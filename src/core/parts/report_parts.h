@@ -52,9 +52,11 @@ struct PartsListLines {
 };
 PartsListLines readReportPartsList(const std::filesystem::path& file);
 
-// A "VAR" quantity of a report row: the row's four lengths and the line's
-// allowance in metres, plus the series extra of the row's series.
-std::string reportRowVariableQuantity(const ReportRow& row, std::string_view lengthAllowance);
+// A "VAR" quantity of a support of this drawing number made with these
+// lengths, as its drawing's material table gives it: the member length total
+// (with the series extra) and the line's allowance, in metres or in feet.
+std::string reportRowVariableQuantity(std::string_view supportNumber, const SupportLengths& lengths,
+                                      std::string_view lengthAllowance, UnitSystem units);
 
 // Appends the row's material lines to rawList, every "VAR" quantity computed
 // from the row's lengths. A row without a path adds nothing; a list that
@@ -71,10 +73,15 @@ class ReportPartsReader {
   ReportPartsReader(const PathFinder& pathFinder, std::filesystem::path baseFolder, UnitSystem units)
       : pathFinder_(pathFinder), baseFolder_(std::move(baseFolder)), units_(units) {}
   void AddPartsList(const ReportRow& row, std::vector<MaterialLine>& rawList, UserInterface& ui);
+  // The lines of the drawing number's parts list, read once; null when the
+  // path finder leads to no list.
+  const PartsListLines* listFor(const std::string& supportNumber);
+  // Why the drawing number's parts list cannot be read through the path
+  // finder (no folder for it, a folder naming no file, a file missing or
+  // unreadable or ending inside a line); nothing when it reads whole.
+  std::optional<std::string> problemFor(const std::string& supportNumber);
 
  private:
-  const PartsListLines* listFor(const std::string& supportNumber);
-
   const PathFinder& pathFinder_;
   std::filesystem::path baseFolder_;
   UnitSystem units_;

@@ -1,5 +1,6 @@
 #include "reports/aggregation.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -18,8 +19,6 @@
 namespace korvath {
 namespace {
 
-constexpr double kFeetPerMetre = 3.278;
-constexpr double kSquareFeetPerSquareMetre = 10.749;
 constexpr double kSmallestQuantity = 0.01;
 constexpr std::size_t kStandardCodeLength = 8;
 
@@ -78,19 +77,91 @@ bool startsWith(std::string_view text, std::string_view prefix) { return text.su
 
 }  // namespace
 
+namespace {
+
+// Positions of report rows, told apart by their seven texts, which stay in
+// the rows: a million rows need no copies of their texts as keys.
+class DistinctRows {
+ public:
+  explicit DistinctRows(const std::vector<ReportRow>& rows)
+      : rows_(rows), set_(rows.size(), Hash{&rows_}, Equal{&rows_}) {}
+  DistinctRows(const DistinctRows&) = delete;
+  DistinctRows& operator=(const DistinctRows&) = delete;
+
+  // The position of the first row equal to row `i`, and whether that is `i` itself.
+  std::pair<std::size_t, bool> insert(std::size_t i) {
+    auto [at, added] = set_.insert(i);
+    return {*at, added};
+  }
+
+ private:
+  static auto textsOf(const ReportRow& row) {
+    return std::array<std::string_view, 7>{row.supportNumber, row.lengthL,   row.lengthH,         row.lengthL1,
+                                           row.lengthL2,      row.customNote, row.shortDescription};
+  }
+  struct Hash {
+    const std::vector<ReportRow>* rows;
+    std::size_t operator()(std::size_t i) const {
+      std::size_t hash = 0;
+      for (std::string_view text : textsOf((*rows)[i]))
+        hash = hash * 1'000'003 ^ std::hash<std::string_view>{}(text);
+      return hash;
+    }
+  };
+  struct Equal {
+    const std::vector<ReportRow>* rows;
+    bool operator()(std::size_t a, std::size_t b) const { return textsOf((*rows)[a]) == textsOf((*rows)[b]); }
+  };
+
+  const std::vector<ReportRow>& rows_;
+  std::unordered_set<std::size_t, Hash, Equal> set_;
+};
+
+// The distinct rows in first-appearance order with the number of rows equal
+// to each. Empty slots of the old fixed table compared equal to an all-empty
+// row, so such a row is never kept.
+std::vector<SummaryPlace> distinctPlaces(const std::vector<ReportRow>& rows) {
+  std::vector<SummaryPlace> places;
+  std::vector<std::size_t> placeOf(rows.size());  // of a first row: its place
+  DistinctRows distinct(rows);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (holdsNothing(rows[i])) continue;
+    const auto [first, added] = distinct.insert(i);
+    if (added) {
+      placeOf[i] = places.size();
+      places.push_back({i, 0});
+    }
+    ++places[placeOf[first]].count;
+  }
+  return places;
+}
+
+// For each drawing number of the sort order, in its order, the items of that
+// number in their own order: positions into the items. Numbers not in the
+// order are left out; a number listed twice is placed twice.
+template <typename NumberOf>
+std::vector<std::size_t> placeInSortOrder(std::size_t count, NumberOf numberOf, const std::vector<std::string>& order) {
+  std::unordered_map<std::string_view, std::vector<std::size_t>> byNumber;
+  for (std::size_t i = 0; i < count; ++i) byNumber[numberOf(i)].push_back(i);
+  std::vector<std::size_t> placed;
+  placed.reserve(count);
+  for (const std::string& number : order) {
+    auto found = byNumber.find(number);
+    if (found != byNumber.end()) placed.insert(placed.end(), found->second.begin(), found->second.end());
+  }
+  return placed;
+}
+
+SummaryRow summaryRowOf(const ReportRow& row, std::int64_t count) {
+  return {row.supportNumber, row.lengthL, row.lengthH, row.lengthL1, row.lengthL2, row.customNote,
+          count > 0 ? std::to_string(count) : std::string(), row.shortDescription};
+}
+
+}  // namespace
+
 std::vector<SummaryRow> DetermineUniqueItems(const std::vector<ReportRow>& rows) {
   std::vector<SummaryRow> unique;
-  std::unordered_set<std::string> seen;
-  // Empty slots of the old fixed table compared equal to an all-empty row, so such a row was never kept.
-  seen.insert(keyOf({{}, {}, {}, {}, {}, {}, {}}));
-  for (const ReportRow& row : rows) {
-    if (!seen.insert(keyOf({row.supportNumber, row.lengthL, row.lengthH, row.lengthL1, row.lengthL2, row.customNote,
-                            row.shortDescription}))
-             .second)
-      continue;
-    unique.push_back({row.supportNumber, row.lengthL, row.lengthH, row.lengthL1, row.lengthL2, row.customNote, {},
-                      row.shortDescription});
-  }
+  for (const SummaryPlace& place : distinctPlaces(rows)) unique.push_back(summaryRowOf(rows[place.row], 0));
   return unique;
 }
 
@@ -110,16 +181,22 @@ std::vector<SummaryRow> SortInSortOrder(const std::vector<SummaryRow>& unique, c
     reportError(ui, "Load Sort Order File");
     return {};
   }
-  std::unordered_map<std::string_view, std::vector<std::size_t>> bySupport;
-  for (std::size_t i = 0; i < unique.size(); ++i) bySupport[unique[i].supportNumber].push_back(i);
   std::vector<SummaryRow> sorted;
-  sorted.reserve(unique.size());
-  for (const std::string& supportNumber : *order) {
-    auto found = bySupport.find(supportNumber);
-    if (found == bySupport.end()) continue;
-    for (std::size_t index : found->second) sorted.push_back(unique[index]);
-  }
+  for (std::size_t i : placeInSortOrder(unique.size(), [&](std::size_t i) { return std::string_view(unique[i].supportNumber); }, *order))
+    sorted.push_back(unique[i]);
   return sorted;
+}
+
+std::vector<SummaryPlace> PlaceSummary(const std::vector<ReportRow>& rows, const std::vector<std::string>& sortOrder) {
+  const std::vector<SummaryPlace> distinct = distinctPlaces(rows);
+  std::vector<SummaryPlace> placed;
+  const auto numberOf = [&](std::size_t i) { return std::string_view(rows[distinct[i].row].supportNumber); };
+  for (std::size_t i : placeInSortOrder(distinct.size(), numberOf, sortOrder)) placed.push_back(distinct[i]);
+  return placed;
+}
+
+std::optional<std::vector<std::string>> ReadSortOrderFile(const std::filesystem::path& baseFolder) {
+  return loadSortOrderFile(baseFolder);
 }
 
 std::vector<std::string> LoadSortOrderFile(const std::filesystem::path& baseFolder, UserInterface& ui) {
@@ -133,35 +210,70 @@ std::vector<std::string> LoadSortOrderFile(const std::filesystem::path& baseFold
 
 std::vector<SummaryRow> BuildSummary(const std::vector<ReportRow>& rows, SupportLists& lists,
                                      const std::filesystem::path& baseFolder, UserInterface& ui) {
-  std::vector<SummaryRow> unique;
+  const PlacedSummary placed(rows, lists, baseFolder, ui);
   std::vector<SummaryRow> summary;
-  guarded(ui, "DetermineUniqueItems", [&] { unique = DetermineUniqueItems(rows); });
-  guarded(ui, "TotalUniqueItems", [&] { TotalUniqueItems(unique, rows); });
-  guarded(ui, "SortInSortOrder", [&] { summary = SortInSortOrder(unique, baseFolder, ui); });
-  LoadSupportShortList(lists, baseFolder, ui);
-  const SeriesDescriptions descriptions(lists);
-  for (SummaryRow& row : summary) row.shortDescription = descriptions.find(row.supportNumber);
+  summary.reserve(placed.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) summary.push_back(placed.row(i));
   return summary;
+}
+
+namespace {
+
+// The rows are counted as they are told apart, which the letter does in two steps.
+std::vector<SummaryPlace> placesOf(const std::vector<ReportRow>& rows, const std::filesystem::path& baseFolder,
+                                   UserInterface& ui) {
+  std::vector<SummaryPlace> places;
+  const std::vector<std::string> order = LoadSortOrderFile(baseFolder, ui);
+  guarded(ui, "DetermineUniqueItems", [&] { places = PlaceSummary(rows, order); });
+  return places;
+}
+
+const SupportLists& withShortList(SupportLists& lists, const std::filesystem::path& baseFolder, UserInterface& ui) {
+  LoadSupportShortList(lists, baseFolder, ui);
+  return lists;
+}
+
+}  // namespace
+
+PlacedSummary::PlacedSummary(const std::vector<ReportRow>& rows, SupportLists& lists,
+                             const std::filesystem::path& baseFolder, UserInterface& ui)
+    : rows_(rows), places_(placesOf(rows, baseFolder, ui)), descriptions_(withShortList(lists, baseFolder, ui)) {}
+
+SummaryRow PlacedSummary::row(std::size_t i) const {
+  const SummaryPlace& place = places_[i];
+  SummaryRow row = summaryRowOf(rows_[place.row], place.count);
+  row.shortDescription = descriptions_.find(row.supportNumber);
+  return row;
 }
 
 std::vector<DrawingListRow> BuildDrawingList(const std::vector<SummaryRow>& summary, SupportLists& lists,
                                              std::string& outputDrawingNumber,
                                              const std::filesystem::path& baseFolder, UserInterface& ui) {
+  const DrawingTitles titles = DrawingTitles::load(lists, outputDrawingNumber, baseFolder, ui);
+  std::vector<DrawingListRow> drawings;
+  drawings.reserve(summary.size());
+  for (const SummaryRow& row : summary) drawings.push_back({row.supportNumber, titles.find(row.supportNumber)});
+  return drawings;
+}
+
+DrawingTitles DrawingTitles::load(SupportLists& lists, std::string& outputDrawingNumber,
+                                  const std::filesystem::path& baseFolder, UserInterface& ui) {
   LoadDrawingNo(baseFolder, outputDrawingNumber, ui);
   LoadSupportList(lists, baseFolder, ui);
-  std::unordered_map<std::string, std::string> titles;
+  return DrawingTitles(lists);
+}
+
+DrawingTitles::DrawingTitles(const SupportLists& lists) {
   const TextPairList& supports = lists.supports;
   for (int i = 0; i < supports.count && i < static_cast<int>(supports.first.size()); ++i) {
     const auto index = static_cast<std::size_t>(i);
-    titles[supports.first[index].substr(0, kStandardCodeLength)] = supports.second[index];
+    titles_[supports.first[index].substr(0, kStandardCodeLength)] = supports.second[index];
   }
-  std::vector<DrawingListRow> drawings;
-  drawings.reserve(summary.size());
-  for (const SummaryRow& row : summary) {
-    auto found = titles.find(row.supportNumber.substr(0, kStandardCodeLength));
-    drawings.push_back({row.supportNumber, found == titles.end() ? std::string() : found->second});
-  }
-  return drawings;
+}
+
+std::string DrawingTitles::find(std::string_view supportNumber) const {
+  auto found = titles_.find(std::string(supportNumber.substr(0, kStandardCodeLength)));
+  return found == titles_.end() ? std::string() : found->second;
 }
 
 std::vector<MaterialLine> MakeRandumListing(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
@@ -173,32 +285,83 @@ std::vector<MaterialLine> MakeRandumListing(const std::vector<ReportRow>& rows, 
   return raw;
 }
 
-std::vector<MaterialLine> DetermineUniqueItemsMatList(const std::vector<MaterialLine>& raw) {
-  std::vector<MaterialLine> unique;
-  std::unordered_set<std::string> seen;
-  for (const MaterialLine& line : raw) {
-    if (namesNoMaterial(line)) continue;
-    if (!seen.insert(keyOf({line.materialId, line.size, line.description})).second) continue;
-    MaterialLine kept = line;
-    kept.lengthAllowance.clear();  // the list holds the first seven fields
-    unique.push_back(std::move(kept));
+namespace {
+
+// Supports of one drawing number drawn with the same lengths: their parts
+// lists give the same lines, so they are worked once and counted.
+struct SupportGroup {
+  std::string supportNumber;
+  SupportLengths lengths;
+  int line = 0;  // the report line of the first such row
+  std::int64_t count = 0;
+};
+
+class SupportGroups {
+ public:
+  void add(const std::string& supportNumber, SupportLengths lengths, int line, std::int64_t count) {
+    auto [at, added] =
+        index_.try_emplace(keyOf({supportNumber, lengths.l, lengths.h, lengths.l1, lengths.l2}), groups_.size());
+    if (added) groups_.push_back({supportNumber, std::move(lengths), line, 0});
+    groups_[at->second].count += count;
   }
-  return unique;
+  const std::vector<SupportGroup>& groups() const { return groups_; }
+
+ private:
+  std::vector<SupportGroup> groups_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+// The groups as drawn: rows are gathered by their lengths as written first,
+// so the drawn lengths are found once for each such group, not for every row.
+SupportGroups drawnGroups(const SupportGroups& written, DrawnLengthsPort* port) {
+  if (!port) return written;
+  SupportGroups drawn;
+  for (const SupportGroup& group : written.groups())
+    drawn.add(group.supportNumber, port->drawnLengths(group.supportNumber, group.lengths), group.line, group.count);
+  return drawn;
 }
 
-void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vector<MaterialLine>& raw,
-                             const MaterialListSettings& settings, const ReferenceLists& references) {
-  std::unordered_map<std::string, double> totals;
-  for (const MaterialLine& line : raw) totals[trimmedMaterialKey(line)] += LeadingNumber(line.quantity);
+// One line per material (exact ID, size and description, first appearance
+// first), and the total of every material by its trimmed ID, size and
+// description: the keys of the letter, which differ only for untrimmed texts.
+class MaterialGathering {
+ public:
+  struct Origin {
+    std::string supportNumber;
+    int line = 0;
+  };
+
+  void add(const MaterialLine& line, ExactDecimal quantity, const Origin& origin) {
+    totals_[trimmedMaterialKey(line)] += quantity;
+    if (namesNoMaterial(line)) return;
+    if (!seen_.insert(keyOf({line.materialId, line.size, line.description})).second) return;
+    MaterialLine kept = line;
+    kept.lengthAllowance.clear();  // the list holds the first seven fields
+    unique_.push_back(std::move(kept));
+    origins_.push_back(origin);
+  }
+  std::vector<MaterialLine>& unique() { return unique_; }
+  const std::vector<Origin>& origins() const { return origins_; }
+  const std::unordered_map<std::string, ExactDecimal>& totals() const { return totals_; }
+
+ private:
+  std::vector<MaterialLine> unique_;
+  std::vector<Origin> origins_;
+  std::unordered_set<std::string> seen_;
+  std::unordered_map<std::string, ExactDecimal> totals_;
+};
+
+void writeTotals(std::vector<MaterialLine>& unique, const std::unordered_map<std::string, ExactDecimal>& totals,
+                 const MaterialListSettings& settings, const ReferenceLists& references) {
   const int equivalentCount = std::min(references.equivalentCount, static_cast<int>(references.equivalents.size()));
+  const ExactDecimal smallest = ExactDecimal::of(kSmallestQuantity);
   for (MaterialLine& line : unique) {
-    const double total = totals[trimmedMaterialKey(line)];
-    line.quantity = plainNumber(total);
-    if (settings.units == UnitSystem::Inches) {
-      if (line.units == "FT") line.quantity = " " + plainNumber(floorToDecimals(total * kFeetPerMetre, 2));
-      if (line.units == "SQ FT")
-        line.quantity = " " + plainNumber(floorToDecimals(total * kSquareFeetPerSquareMetre, 2));
-    }
+    const auto found = totals.find(trimmedMaterialKey(line));
+    const ExactDecimal total = found == totals.end() ? ExactDecimal() : found->second;
+    line.quantity = total.text();
+    // Inch lists hold feet already; the blank before them is the list's way of writing them.
+    if (settings.units == UnitSystem::Inches && (line.units == "FT" || line.units == "SQ FT"))
+      line.quantity = " " + line.quantity;
     if (settings.steel == SteelStandard::US) {
       for (int i = 0; i < equivalentCount; ++i) {
         const SectionEquivalent& entry = references.equivalents[static_cast<std::size_t>(i)];
@@ -208,17 +371,20 @@ void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vecto
         line.size = bareName ? entry.us : entry.us + "\"";
       }
     }
-    if (LeadingNumber(line.quantity) < kSmallestQuantity) line.quantity = "0.01";
+    if (total < smallest) line.quantity = "0.01";
   }
 }
 
-std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialLine>& unique,
-                                                     const std::filesystem::path& baseFolder, UserInterface& ui) {
-  const std::vector<MasterIndexRow> index = LoadSortOrderFileMatList(baseFolder, ui);
+// The lines in index order with the index's material standard; the positions
+// of the lines whose ID the index does not hold go to `unmatched`.
+std::vector<MaterialLine> sortInIndex(const std::vector<MaterialLine>& unique, const std::vector<MasterIndexRow>& index,
+                                      std::vector<std::size_t>* unmatched) {
   std::unordered_map<std::string_view, std::vector<std::size_t>> byId;
   for (std::size_t i = 0; i < unique.size(); ++i) byId[trimBlanks(unique[i].materialId)].push_back(i);
   std::vector<MaterialLine> sorted;
+  std::unordered_set<std::string_view> indexed;
   for (const MasterIndexRow& row : index) {
+    indexed.insert(row.materialId);
     auto found = byId.find(row.materialId);
     if (found == byId.end()) continue;
     for (std::size_t i : found->second) {
@@ -226,21 +392,82 @@ std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialL
       sorted.back().materialGrade = row.materialGrade;
     }
   }
+  if (unmatched)
+    for (std::size_t i = 0; i < unique.size(); ++i)
+      if (!indexed.contains(trimBlanks(unique[i].materialId))) unmatched->push_back(i);
   return sorted;
+}
+
+// The material list of counted supports: the letter's four steps, worked per
+// distinct support.
+std::vector<MaterialLine> materialListOf(const SupportGroups& supports, const PathFinder& pathFinder,
+                                         const MaterialListSettings& settings, ReferenceLists& references,
+                                         const std::filesystem::path& baseFolder, UserInterface& ui,
+                                         const MaterialListSources& sources) {
+  if (settings.steel == SteelStandard::US) LoadEquivalents(references, baseFolder, ui);
+  MaterialGathering gathering;
+  std::vector<MaterialLine> sorted;
+  guarded(ui, "MakeRandumListing", [&] {
+    ReportPartsReader reader(pathFinder, baseFolder, settings.units);
+    for (const SupportGroup& group : supports.groups()) {
+      const PartsListLines* list = reader.listFor(group.supportNumber);
+      if (!list) continue;
+      for (const MaterialLine& line : list->lines) {
+        const ExactDecimal each = ExactDecimal::leadingNumberOf(
+            line.quantity == "VAR"
+                ? reportRowVariableQuantity(group.supportNumber, group.lengths, line.lengthAllowance, settings.units)
+                : line.quantity);
+        gathering.add(line, each.times(group.count), {group.supportNumber, group.line});
+      }
+      if (!list->complete) reportError(ui, "AddPartsList");
+    }
+  });
+  guarded(ui, "TotalUniqueItemsMatList",
+          [&] { writeTotals(gathering.unique(), gathering.totals(), settings, references); });
+  guarded(ui, "SortInMasterMaterialsIndex", [&] {
+    std::vector<std::size_t> unmatched;
+    const std::vector<MasterIndexRow> index = LoadSortOrderFileMatList(baseFolder, ui);
+    sorted = sortInIndex(gathering.unique(), index, sources.problems && !index.empty() ? &unmatched : nullptr);
+    const std::string indexName(gensetsFileName(GensetsFile::MasterMaterialsIndex));
+    for (std::size_t i : unmatched) {
+      const MaterialLine& line = gathering.unique()[i];
+      const MaterialGathering::Origin& origin = gathering.origins()[i];
+      sources.problems->add(origin.line, origin.supportNumber,
+                            "material \"" + line.materialId + "\" (" + line.size + ", " + line.description +
+                                ") is not in " + indexName + "; left out of the material list");
+    }
+  });
+  return sorted;
+}
+
+}  // namespace
+
+std::vector<MaterialLine> DetermineUniqueItemsMatList(const std::vector<MaterialLine>& raw) {
+  MaterialGathering gathering;
+  for (const MaterialLine& line : raw) gathering.add(line, {}, {});
+  return std::move(gathering.unique());
+}
+
+void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vector<MaterialLine>& raw,
+                             const MaterialListSettings& settings, const ReferenceLists& references) {
+  std::unordered_map<std::string, ExactDecimal> totals;
+  for (const MaterialLine& line : raw) totals[trimmedMaterialKey(line)] += ExactDecimal::leadingNumberOf(line.quantity);
+  writeTotals(unique, totals, settings, references);
+}
+
+std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialLine>& unique,
+                                                     const std::filesystem::path& baseFolder, UserInterface& ui) {
+  return sortInIndex(unique, LoadSortOrderFileMatList(baseFolder, ui), nullptr);
 }
 
 std::vector<MaterialLine> BuildMaterialList(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
                                             const MaterialListSettings& settings, ReferenceLists& references,
-                                            const std::filesystem::path& baseFolder, UserInterface& ui) {
-  std::vector<MaterialLine> raw;
-  std::vector<MaterialLine> unique;
-  std::vector<MaterialLine> sorted;
-  if (settings.steel == SteelStandard::US) LoadEquivalents(references, baseFolder, ui);
-  guarded(ui, "MakeRandumListing", [&] { raw = MakeRandumListing(rows, pathFinder, baseFolder, settings.units, ui); });
-  guarded(ui, "DetermineUniqueItemsMatList", [&] { unique = DetermineUniqueItemsMatList(raw); });
-  guarded(ui, "TotalUniqueItemsMatList", [&] { TotalUniqueItemsMatList(unique, raw, settings, references); });
-  guarded(ui, "SortInMasterMaterialsIndex", [&] { sorted = SortInMasterMaterialsIndex(unique, baseFolder, ui); });
-  return sorted;
+                                            const std::filesystem::path& baseFolder, UserInterface& ui,
+                                            const MaterialListSources& sources) {
+  SupportGroups supports;
+  for (const ReportRow& row : rows) supports.add(row.supportNumber, lengthsOf(row), row.line, 1);
+  return materialListOf(drawnGroups(supports, sources.drawnLengths), pathFinder, settings, references, baseFolder, ui,
+                        sources);
 }
 
 }  // namespace korvath

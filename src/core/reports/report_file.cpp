@@ -27,7 +27,10 @@ std::optional<std::vector<ReportRow>> readReportRows(const std::string& path) {
     if (!value || trimBlanks(*value) != name) return std::nullopt;
   }
   std::vector<ReportRow> rows;
+  // A row a line, as reports are written: the rows are held once, without regrowing.
+  rows.reserve(static_cast<std::size_t>(std::count(content->begin(), content->end(), '\n')));
   do {
+    const int line = reader.line();
     std::array<std::string, 6> values;
     for (std::string& value : values) {
       std::optional<std::string_view> next = reader.next();
@@ -35,7 +38,7 @@ std::optional<std::vector<ReportRow>> readReportRows(const std::string& path) {
       value = std::string(*next);
     }
     rows.push_back({std::move(values[0]), std::move(values[1]), std::move(values[2]), std::move(values[3]),
-                    std::move(values[4]), std::move(values[5]), {}});
+                    std::move(values[4]), std::move(values[5]), {}, line});
   } while (!reader.atEnd());
   return rows;
 }

@@ -24,12 +24,14 @@ std::string cutText(std::string_view text, std::size_t count) {
   return std::string(text);
 }
 
+// The table holds the texts whole: the files written from it carry full
+// notes; only the labels on screen are cut.
 template <typename... Texts>
-std::array<std::string, kTableColumns> tableRow(const ViewLayout& layout, std::size_t number, const Texts&... texts) {
+std::array<std::string, kTableColumns> tableRow(std::size_t number, const Texts&... texts) {
   std::array<std::string, kTableColumns> row{};
   row[0] = std::to_string(number);
   std::size_t column = 1;
-  ((row[column++] = cutText(texts, layout.cut)), ...);
+  ((row[column++] = texts), ...);
   return row;
 }
 
@@ -110,17 +112,24 @@ PageTable projectPageTable(const std::vector<ReportRow>& rows) {
   PageTable table;
   std::size_t number = 0;
   for (const ReportRow& r : rows)
-    table.addRow(tableRow(projectLayout(), ++number, r.supportNumber, r.shortDescription, r.lengthL, r.lengthH,
+    table.addRow(tableRow(++number, r.supportNumber, r.shortDescription, r.lengthL, r.lengthH,
                           r.lengthL1, r.lengthL2, r.customNote));
   return table;
+}
+
+TableRow summaryTableRow(std::size_t item, const SummaryRow& r) {
+  return tableRow(item, r.supportNumber, r.shortDescription, r.lengthL, r.lengthH, r.lengthL1, r.lengthL2, r.quantity,
+                  r.customNote);
+}
+
+TableRow drawingListTableRow(std::size_t item, const DrawingListRow& r) {
+  return tableRow(item, r.supportNumber, r.drawingTitle);
 }
 
 PageTable summaryPageTable(const std::vector<SummaryRow>& rows) {
   PageTable table;
   std::size_t number = 0;
-  for (const SummaryRow& r : rows)
-    table.addRow(tableRow(summaryLayout(), ++number, r.supportNumber, r.shortDescription, r.lengthL, r.lengthH,
-                          r.lengthL1, r.lengthL2, r.quantity, r.customNote));
+  for (const SummaryRow& r : rows) table.addRow(summaryTableRow(++number, r));
   return table;
 }
 
@@ -128,7 +137,7 @@ PageTable materialsPageTable(const std::vector<MaterialLine>& lines) {
   PageTable table;
   std::size_t number = 0;
   for (const MaterialLine& l : lines)
-    table.addRow(tableRow(materialsLayout(), ++number, l.materialId, l.size, l.description, l.materialGrade,
+    table.addRow(tableRow(++number, l.materialId, l.size, l.description, l.materialGrade,
                           l.quantity, l.units));
   return table;
 }
@@ -136,7 +145,7 @@ PageTable materialsPageTable(const std::vector<MaterialLine>& lines) {
 PageTable drawingListPageTable(const std::vector<DrawingListRow>& rows) {
   PageTable table;
   std::size_t number = 0;
-  for (const DrawingListRow& r : rows) table.addRow(tableRow(drawingListLayout(), ++number, r.supportNumber, r.drawingTitle));
+  for (const DrawingListRow& r : rows) table.addRow(drawingListTableRow(++number, r));
   return table;
 }
 
@@ -172,7 +181,8 @@ void ReportView::ShowReportPage(int first) {
   for (int r = std::max(first, 1), i = 1; r <= count && i <= kGridRows; ++r, ++i) {
     auto& labelRow = labels_[static_cast<std::size_t>(i - 1)];
     for (int c = 1; c <= kTableColumns; ++c)
-      labelRow[static_cast<std::size_t>(c - 1)] = c <= columns ? " " + pageTable_.cell(c, r) + " " : std::string();
+      labelRow[static_cast<std::size_t>(c - 1)] =
+          c <= columns ? " " + cutText(pageTable_.cell(c, r), layout_->cut) + " " : std::string();
     if (reportKind_ == kMaterialListKind && pageTable_.cell(kUnitsColumn, r) != "NUMBER")
       labelRow[kQuantityColumn - 1] = FormatReportNumber(pageTable_.cell(kQuantityColumn, r), numberFormat_);
   }

@@ -28,7 +28,7 @@ struct ViewColumn {
 };
 
 // A view's columns 1.. in order (the rest of the ten hidden) and the length
-// its texts are cut to (0: not cut).
+// its texts are cut to on screen (0: not cut).
 struct ViewLayout {
   std::vector<ViewColumn> columns;
   std::size_t cut = 0;
@@ -60,16 +60,22 @@ std::vector<double> verticalRules(const ViewLayout& layout);
 // Top of label row i (0 = heading).
 inline int labelRowTop(int row) { return kFirstRowTop + kRowPitch * row; }
 
-// The texts of a view: rows from 1, columns 1..9, column 1 the row number.
+// The texts of a view, whole: rows from 1, columns 1..9, column 1 the row number.
 class PageTable {
  public:
   int rowCount() const { return static_cast<int>(rows_.size()); }
   const std::string& cell(int column, int row) const;
   void addRow(std::array<std::string, kTableColumns> row) { rows_.push_back(std::move(row)); }
+  const std::array<std::string, kTableColumns>& row(int row) const { return rows_[static_cast<std::size_t>(row - 1)]; }
 
  private:
   std::vector<std::array<std::string, kTableColumns>> rows_;
 };
+
+// The texts of one row of a view, as its page table holds them.
+using TableRow = std::array<std::string, kTableColumns>;
+TableRow summaryTableRow(std::size_t item, const SummaryRow& row);
+TableRow drawingListTableRow(std::size_t item, const DrawingListRow& row);
 
 PageTable projectPageTable(const std::vector<ReportRow>& rows);
 PageTable summaryPageTable(const std::vector<SummaryRow>& rows);

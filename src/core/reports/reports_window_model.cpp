@@ -3,6 +3,35 @@
 #include "ground/data_tree.h"
 
 namespace korvath {
+namespace {
+
+// Messages of a list built only to find what it leaves out: the tab that
+// shows the list says them when it builds it.
+class UnshownMessages : public UserInterface {
+ public:
+  MessageAnswer showMessage(const Message& message) override {
+    return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+  }
+};
+
+// Which rows the lists can use; the others go to `problems`.
+std::vector<bool> usableRows(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
+                             const ReportContext& context, ReportProblems& problems) {
+  const std::optional<std::vector<std::string>> sortOrder = ReadSortOrderFile(context.baseFolder);
+  ReportPartsReader partsLists(pathFinder, context.baseFolder, context.support.unitSystem);
+  return checkReportRows(rows, {sortOrder ? &*sortOrder : nullptr, partsLists}, problems);
+}
+
+}  // namespace
+
+std::vector<ReportRow> rowsForTheLists(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
+                                       const ReportContext& context, ReportProblems& problems) {
+  const std::vector<bool> usable = usableRows(rows, pathFinder, context, problems);
+  std::vector<ReportRow> kept;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (usable[i]) kept.push_back(rows[i]);
+  return kept;
+}
 
 ReportsWindowModel::ReportsWindowModel(ReportState& state, ReportContext context)
     : state_(state), context_(std::move(context)) {
@@ -17,6 +46,17 @@ void ReportsWindowModel::open() {
   AttachShortDescriptions(state_, lists_, context_.baseFolder, context_.ui);
   view_.showProject(state_.reportRows);
   pathFinder_ = LoadPathFinder(context_.baseFolder, context_.ui);
+  problems_ = {};
+  listedRows_ = rowsForTheLists(state_.reportRows, pathFinder_, context_, problems_);
+  // The materials the master index lacks are known only once the parts lists are read.
+  UnshownMessages unshown;
+  ReferenceLists references = context_.references;
+  BuildMaterialList(listedRows_, pathFinder_, materialSettings(), references, context_.baseFolder, unshown,
+                    {context_.drawnLengths, &problems_});
+}
+
+MaterialListSettings ReportsWindowModel::materialSettings() const {
+  return {context_.support.unitSystem, context_.support.steelStandard};
 }
 
 void ReportsWindowModel::selectTab(std::string_view key) {
@@ -24,16 +64,15 @@ void ReportsWindowModel::selectTab(std::string_view key) {
   if (key == kProjectTab) {
     view_.showProject(state_.reportRows);
   } else if (key == kSummaryTab) {
-    summary_ = BuildSummary(state_.reportRows, lists_, base, context_.ui);
+    summary_ = BuildSummary(listedRows_, lists_, base, context_.ui);
     view_.showSummary(summary_);
   } else if (key == kMaterialsTab) {
-    summary_ = BuildSummary(state_.reportRows, lists_, base, context_.ui);
-    materials_ = BuildMaterialList(state_.reportRows, pathFinder_,
-                                   {context_.support.unitSystem, context_.support.steelStandard}, context_.references,
-                                   base, context_.ui);
+    summary_ = BuildSummary(listedRows_, lists_, base, context_.ui);
+    materials_ = BuildMaterialList(listedRows_, pathFinder_, materialSettings(), context_.references, base,
+                                   context_.ui, {context_.drawnLengths, nullptr});
     view_.showMaterials(materials_);
   } else if (key == kDrawingsTab) {
-    summary_ = BuildSummary(state_.reportRows, lists_, base, context_.ui);
+    summary_ = BuildSummary(listedRows_, lists_, base, context_.ui);
     drawings_ = BuildDrawingList(summary_, lists_, context_.support.outputDrawingNumber, base, context_.ui);
     view_.showDrawingList(drawings_);
   }
@@ -62,11 +101,15 @@ ReportLists BuildReportLists(ReportState& state, std::string& counter, const Rep
   AttachShortDescriptions(state, lists, base, context.ui);
   const PathFinder pathFinder = LoadPathFinder(base, context.ui);
   ReportLists built;
+  // The rows left out are taken out in place: a report may hold a million rows.
+  const std::vector<bool> usable = usableRows(state.reportRows, pathFinder, context, built.problems);
+  std::size_t index = 0;
+  std::erase_if(state.reportRows, [&](const ReportRow&) { return !usable[index++]; });
   built.summary = BuildSummary(state.reportRows, lists, base, context.ui);
   built.drawings = BuildDrawingList(built.summary, lists, counter, base, context.ui);
   built.materials = BuildMaterialList(state.reportRows, pathFinder,
                                       {context.support.unitSystem, context.support.steelStandard}, context.references,
-                                      base, context.ui);
+                                      base, context.ui, {context.drawnLengths, &built.problems});
   return built;
 }
 
@@ -85,22 +128,58 @@ std::vector<SpreadsheetWrite> WriteReportSpreadsheets(const ReportLists& lists, 
   return writes;
 }
 
-bool WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
-                      ReportContext& context) {
+ReportListsWritten WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
+                                    ReportContext& context) {
   std::optional<std::vector<ReportRow>> rows = ReadReportFile(reportFile, context);
-  if (!rows) return false;
-  ReportState state;
-  state.reportRows = std::move(*rows);
-  const ReportLists lists = BuildReportLists(state, context.support.outputDrawingNumber, context);
-  bool written = true;
-  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
-    if (write.error) {
-      context.ui.showMessage({"The list could not be written to " + write.file.string() + ": " + write.error.message(),
-                              "Alert", MessageIcon::Exclamation, MessageButtons::Ok});
-      written = false;
+  if (!rows) return {};
+  return WriteReportLists(std::move(*rows), folder, context);
+}
+
+ReportListsWritten WriteReportLists(std::vector<ReportRow> rows, const std::filesystem::path& folder,
+                                    ReportContext& context) {
+  ReportListsWritten result;
+  const std::filesystem::path& base = context.baseFolder;
+  const PathFinder pathFinder = LoadPathFinder(base, context.ui);
+  const std::vector<bool> usable = usableRows(rows, pathFinder, context, result.problems);
+  std::size_t index = 0;
+  std::erase_if(rows, [&](const ReportRow&) { return !usable[index++]; });
+
+  // The summary and the drawing list are written from the rows' own texts,
+  // a row at a time: a report of a million rows is not held twice.
+  SupportLists lists;
+  const PlacedSummary summary(rows, lists, base, context.ui);
+  const DrawingTitles titles = DrawingTitles::load(lists, context.support.outputDrawingNumber, base, context.ui);
+  const std::vector<MaterialLine> materials = BuildMaterialList(
+      rows, pathFinder, {context.support.unitSystem, context.support.steelStandard}, context.references, base,
+      context.ui, {context.drawnLengths, &result.problems});
+
+  const auto summaryRows = [&](const std::function<void(const TableRow&)>& add) {
+    for (std::size_t i = 0; i < summary.size(); ++i) add(summaryTableRow(i + 1, summary.row(i)));
+  };
+  const auto drawingRows = [&](const std::function<void(const TableRow&)>& add) {
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+      const std::string number = summary.row(i).supportNumber;
+      add(drawingListTableRow(i + 1, {number, titles.find(number)}));
+    }
+  };
+  const struct {
+    std::string_view kind;
+    std::function<std::string()> content;
+  } files[] = {
+      {kSummaryKind, [&] { return spreadsheetContent(kSummaryKind, summaryRows); }},
+      {kMaterialListKind, [&] { return spreadsheetContent(kMaterialListKind, materialsPageTable(materials)); }},
+      {kDrawingListKind, [&] { return spreadsheetContent(kDrawingListKind, drawingRows); }},
+  };
+  result.written = true;
+  for (const auto& [kind, content] : files) {
+    const std::filesystem::path file = folder / std::string(gensetsFileName(*spreadsheetFileOf(kind)));
+    if (std::error_code error = writeSpreadsheetFile(file, content())) {
+      context.ui.showMessage({"The list could not be written to " + file.string() + ": " + error.message(), "Alert",
+                              MessageIcon::Exclamation, MessageButtons::Ok});
+      result.written = false;
     }
   }
-  return written;
+  return result;
 }
 
 }  // namespace korvath

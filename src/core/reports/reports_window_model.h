@@ -29,6 +29,8 @@ struct ReportContext {
   UserInterface& ui;
   std::string supportEmail = kDefaultSupportEmail;
   NumberFormat numberFormat;
+  // The lengths each support is drawn with; null takes the rows' lengths as written.
+  DrawnLengthsPort* drawnLengths = nullptr;
 };
 
 // The tab keys.
@@ -42,7 +44,8 @@ class ReportsWindowModel {
   ReportsWindowModel(ReportState& state, ReportContext context);
 
   // The window's load: the remembered report, caption, banner, descriptions,
-  // the Project view and the path finder.
+  // the Project view and the path finder; then the rows and materials the
+  // lists leave out, and why.
   void open();
   // A tab click by key: rebuilds that tab's list and shows its first page.
   void selectTab(std::string_view key);
@@ -60,8 +63,12 @@ class ReportsWindowModel {
   const std::vector<SummaryRow>& summaryRows() const { return summary_; }
   const std::vector<DrawingListRow>& drawingListRows() const { return drawings_; }
   const std::vector<MaterialLine>& materialList() const { return materials_; }
+  // What the lists leave out: the window shows the count and, asked, the list.
+  const ReportProblems& problems() const { return problems_; }
 
  private:
+  MaterialListSettings materialSettings() const;
+
   ReportState& state_;
   ReportContext context_;
   SupportLists lists_;
@@ -71,6 +78,8 @@ class ReportsWindowModel {
   std::vector<SummaryRow> summary_;
   std::vector<DrawingListRow> drawings_;
   std::vector<MaterialLine> materials_;
+  ReportProblems problems_;
+  std::vector<ReportRow> listedRows_;  // the report's rows the lists use
 };
 
 // Reads a report file without touching the remembered path: its rows, or
@@ -79,16 +88,24 @@ std::optional<std::vector<ReportRow>> ReadReportFile(const std::filesystem::path
                                                      const ReportContext& context);
 
 // The summary, the material list and the drawing list of a loaded report,
-// built as the reports window's tabs build them.
+// built as the reports window's tabs build them, and what they leave out.
 struct ReportLists {
   std::vector<SummaryRow> summary;
   std::vector<MaterialLine> materials;
   std::vector<DrawingListRow> drawings;
+  ReportProblems problems;
 };
 
+// The rows the lists can use; the others are listed in `problems` with
+// their reasons (see checkReportRows).
+std::vector<ReportRow> rowsForTheLists(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
+                                       const ReportContext& context, ReportProblems& problems);
+
 // Attaches the short descriptions to the state's rows and builds the three
-// lists; the drawing list numbers from counter, which it moves on. Failures
-// are shown through the context's port.
+// lists from the rows they can use (the others are taken out of the state's
+// rows and listed in the result's problems, as are the materials the master
+// index lacks); the drawing list numbers from counter, which it moves on.
+// Failures are shown through the context's port.
 ReportLists BuildReportLists(ReportState& state, std::string& counter, const ReportContext& context);
 
 // One spreadsheet file written into a folder, and how it went.
@@ -104,9 +121,17 @@ std::vector<SpreadsheetWrite> WriteReportSpreadsheets(const ReportLists& lists, 
 // One call for a command-line report: loads the report file and writes the
 // summary, the material list and the drawing list into the folder under
 // their usual names (ReportSummaryFile.csv, ReportMaterialList.csv,
-// ReportDrawingList.csv). False when the report did not load or a file could
-// not be written (each failure shown through the port).
-bool WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
-                      ReportContext& context);
+// ReportDrawingList.csv). `written` is false when the report did not load or
+// a file could not be written (each failure shown through the port);
+// `problems` lists what the lists leave out.
+struct ReportListsWritten {
+  bool written = false;
+  ReportProblems problems;
+};
+ReportListsWritten WriteReportLists(const std::filesystem::path& reportFile, const std::filesystem::path& folder,
+                                    ReportContext& context);
+// The same for a report already read (its rows are used up).
+ReportListsWritten WriteReportLists(std::vector<ReportRow> rows, const std::filesystem::path& folder,
+                                    ReportContext& context);
 
 }  // namespace korvath

@@ -1,5 +1,7 @@
 #include "reports/spreadsheet_export.h"
 
+#include <algorithm>
+
 #include "ground/error_numbers.h"
 #include "ground/file_io.h"
 
@@ -51,23 +53,39 @@ std::optional<GensetsFile> spreadsheetFileOf(std::string_view reportKind) {
 }
 
 std::string spreadsheetContent(std::string_view reportKind, const PageTable& table) {
+  return spreadsheetContent(reportKind, [&](const std::function<void(const TableRow&)>& add) {
+    for (int r = 1; r <= table.rowCount(); ++r) add(table.row(r));
+  });
+}
+
+std::string spreadsheetContent(std::string_view reportKind,
+                               const std::function<void(const std::function<void(const TableRow&)>&)>& forEachRow) {
   const SpreadsheetLayout* layout = layoutOf(reportKind);
   if (!layout) return {};
-  const ViewLayout& columns = viewLayoutOf(reportKind);
+  const auto columns = static_cast<std::size_t>(layout->columns);
+  TableRow headings;
+  for (std::size_t c = 0; c < columns; ++c) headings[c] = viewLayoutOf(reportKind).columns[c].heading;
+
+  std::size_t size = 0;
+  const auto measure = [&](const TableRow& row) {
+    // Each value quoted, its quotes doubled, a comma after all but the last, CR LF at the end.
+    for (std::size_t c = 0; c < columns; ++c)
+      size += row[c].size() + static_cast<std::size_t>(std::count(row[c].begin(), row[c].end(), '"')) + 3;
+    size += 1;
+  };
+  measure(headings);
+  forEachRow(measure);
   std::string out;
-  auto endRow = [&out] { out += "\r\n"; };
-  for (int c = 0; c < layout->columns; ++c) {
-    if (c > 0) out += ',';
-    appendQuoted(out, columns.columns[static_cast<std::size_t>(c)].heading);
-  }
-  endRow();
-  for (int r = 1; r <= table.rowCount(); ++r) {
-    for (int c = 1; c <= layout->columns; ++c) {
-      if (c > 1) out += ',';
-      appendQuoted(out, table.cell(c, r));
+  out.reserve(size);
+  const auto append = [&](const TableRow& row) {
+    for (std::size_t c = 0; c < columns; ++c) {
+      if (c > 0) out += ',';
+      appendQuoted(out, row[c]);
     }
-    endRow();
-  }
+    out += "\r\n";
+  };
+  append(headings);
+  forEachRow(append);
   return out;
 }
 

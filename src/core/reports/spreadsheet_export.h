@@ -3,6 +3,7 @@
 // DATA/GENSETS, every value quoted and every row ended by CR LF, then opened
 // in the spreadsheet program.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,12 @@ std::optional<GensetsFile> spreadsheetFileOf(std::string_view reportKind);
 // The heading row and the rows of the table, columns as the kind has them.
 // A double quote inside a value is written twice, so the value reads back whole.
 std::string spreadsheetContent(std::string_view reportKind, const PageTable& table);
+
+// The same file built a row at a time, for lists too long to hold twice:
+// `forEachRow(add)` calls add(row) for every row in order, and is called
+// twice (once to size the text, once to fill it).
+std::string spreadsheetContent(std::string_view reportKind,
+                               const std::function<void(const std::function<void(const TableRow&)>&)>& forEachRow);
 
 // Replaces the file through a temporary file. A file that exists without write
 // permission counts as locked (permission denied) and stays as it was.

@@ -50,26 +50,12 @@ void dropLine(const fs::path& file, const std::string& text) {
 
 class KorvathBatchCheck : public BatchToolTest {
  protected:
-  // A DATA tree whose GENSETS files and one series' folders are hard links to
-  // the bundled files and whose other series folders are links to the bundled
-  // folders: the cases change only that series and the program-wide lists, and
-  // a tree of links to every file takes long to make and to remove.
-  fs::path copyWithOwnSeries(const std::string& series) const {
+  // A DATA tree of hard links to the bundled files, which the cases change
+  // by replacing files: links to folders would leave the tree, which the
+  // check reports.
+  fs::path hardLinkedTree() const {
     const fs::path data = scratch.path() / "DATA";
-    fs::create_directories(data);
-    fs::copy(kBundledData / "GENSETS", data / "GENSETS", fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    for (const char* tree : {"DATA_Metric", "DATA_Inches"}) {
-      fs::create_directories(data / tree);
-      for (const fs::directory_entry& entry : fs::directory_iterator(kBundledData / tree)) {
-        const fs::path own = data / tree / entry.path().filename();
-        if (entry.path().filename() == series)
-          fs::copy(entry.path(), own, fs::copy_options::recursive | fs::copy_options::create_hard_links);
-        else if (entry.is_directory())
-          fs::create_directory_symlink(entry.path(), own);
-        else
-          fs::create_hard_link(entry.path(), own);
-      }
-    }
+    fs::copy(kBundledData, data, fs::copy_options::recursive | fs::copy_options::create_hard_links);
     return data;
   }
 };
@@ -135,7 +121,7 @@ TEST_F(KorvathBatchCheck, EachPlantedFaultIsOneLineNamingTheFileAndTheFault) {
        {}},
   };
   // One copy for all the cases, each case's files put back after it.
-  const fs::path data = copyWithOwnSeries("PS-20");
+  const fs::path data = hardLinkedTree();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.plant(data);

@@ -100,7 +100,9 @@ TEST_F(KorvathBatch, FailuresSayWhyWriteNothingAndExitWithTheirCode) {
       {{"PS-36-03-A", "--out", target, "--H", "-5"}, 2, "--H takes a length"},
       {{"PS-36-03-A", "--out", target, "--qty", "0"}, 2, "--qty takes a whole number"},
       {{"PS-36-03-A", "--out", target, "--qty", "2.5"}, 2, "--qty takes a whole number"},
-      {{"PS-36-03-A", "--out", target, "--note", "\xe4\xb8\xad"}, 2, "--note takes only characters of Windows-1252"},
+      {{"PS-36-03-A", "--out", target, "--L", "1500.5"}, 2,
+       "L 1500.5 is above this standard's maximum 1500; give --allow-over-max to draw it all the same"},
+      {{"PS-36-03-A", "--out", target, "--units", "Inches", "--L", "60"}, 2, "L 60 is above this standard's maximum 59"},
       {{"PS-06-14-A", "--out", target, "--colour", "red"}, 2, "Unknown option 'colour'"},
       // A length the standard fixes has no box in the dialog.
       {{"PS-06-14-A", "--out", target, "--L", "1234"}, 2, "PS-06-14-A leaves no length L open"},
@@ -154,12 +156,13 @@ TEST_F(KorvathBatch, TheOptionsReachTheExportedFile) {
   } cases[] = {
       {"PS-36-03-A", {"--L", "1234"}, {"1234"}},
       {"PS-36-03-A", {"--H", "777", "--L", "1234"}, {"777", "1234"}},
-      {"PS-43-01-A", {"--L1", "432", "--L2", "321", "--H", "765"}, {"432", "321", "765"}},
+      {"PS-43-01-A", {"--L1", "432", "--L2", "321", "--H", "765", "--allow-over-max"}, {"432", "321", "765"}},
       {"PS-36-03-A", {"--units", "Inches", "--L", "47.5"}, {"47.5"}},
       {"PS-36-03-A",
        {"--qty", "4321", "--note", "FOR THE PUMP HOUSE", "--drawing-no", "DWG-0042"},
        {"4321", "CUSTOM NOTE: FOR THE PUMP HOUSE", "DWG-0042"}},
       {"PS-36-03-A", {"--note", "\xe2\x82\xac 5 CAF\xc3\x89"}, {"CUSTOM NOTE: \x80 5 CAF\xc9"}},  // in Windows-1252
+      {"PS-36-03-A", {"--note", "\xe4\xb8\xad LINE"}, {"CUSTOM NOTE: ? LINE"}},  // no Windows-1252 form
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.front() + " " + c.options.back());
@@ -168,6 +171,10 @@ TEST_F(KorvathBatch, TheOptionsReachTheExportedFile) {
     ToolRun run = runTool(arguments, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.output, out("given.dxf").string() + "\n");
+    const bool lost = std::find(c.shows.begin(), c.shows.end(), "CUSTOM NOTE: ? LINE") != c.shows.end();
+    EXPECT_EQ(run.errors, lost ? "korvath-batch: warning: The custom note holds characters that a drawing cannot hold "
+                                 "(\xe4\xb8\xad); they are written as \"?\".\n"
+                               : "");
     const std::vector<std::string> texts = dxfTexts(out("given.dxf"));
     for (const std::string& text : c.shows) {
       EXPECT_EQ(countOf(texts, text), 1u) << text;

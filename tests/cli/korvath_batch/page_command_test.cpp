@@ -189,7 +189,7 @@ TEST_F(KorvathBatchPage, TheOptionsReachThePage) {
       // The proposals alone, on a temporary copy of the bundled tree.
       {"PS-36-03-A"},
       {"PS-36-03-A", UnitSystem::Metric, "1234", "777", "", "", "4321", "DWG-0042", "FOR THE PUMP HOUSE"},
-      {"PS-43-01-A", UnitSystem::Metric, "", "765", "432", "321"},
+      {"PS-43-01-A", UnitSystem::Metric, "", "765", "298", "221"},  // within the maxima 1000, 300 and 300
       {"PS-36-03-A", UnitSystem::Inches, "47.5"},
       {"PS-36-03-A", UnitSystem::Metric, "", "", "", "", "", "", "\xe2\x82\xac 5 CAF\xc3\x89"},
   };
@@ -226,6 +226,7 @@ TEST_F(KorvathBatchPage, FailuresSayWhyAndWriteNothing) {
       {{"PS-06-14-A"}, 2, "--out FILE.pdf is required"},
       {{"PS-06-14-A", "--out", target, "--qty", "many"}, 2, "--qty takes a whole number"},
       {{"PS-06-14-A", "--out", target, "--L", "1234"}, 2, "PS-06-14-A leaves no length L open"},
+      {{"PS-36-03-A", "--out", target, "--H", "1001"}, 2, "H 1001 is above this standard's maximum 1000"},
       {{"PS-06-14-B", "--out", target}, 3, "PS-06-14-B is not a drawing number of the catalogue"},
       {{"PS-06-14-A", "--out", scratch.path().string()}, 6, "it is a folder"},
       {{"PS-06-14-A", "--out", "/proc/korvath-batch-test.pdf"}, 6, "cannot write /proc/korvath-batch-test.pdf"},

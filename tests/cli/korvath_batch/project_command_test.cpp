@@ -93,7 +93,7 @@ import sys, openpyxl
 book = openpyxl.load_workbook(sys.argv[1])
 for sheet in book.worksheets:
     rows = list(sheet.iter_rows(values_only=True))
-    numeric = {'Summary': (0, 7), 'Material List': (0, 5), 'Drawing List': (0,), 'Register': (0, 8)}[sheet.title]
+    numeric = {'Summary': (0, 3, 4, 5, 6, 7), 'Material List': (0, 5), 'Drawing List': (0,), 'Register': (0, 8)}[sheet.title]
     kinds = ''.join('n' if all(isinstance(r[c], (int, float)) for r in rows[1:]) else 't' for c in numeric)
     widths = all((sheet.column_dimensions[openpyxl.utils.get_column_letter(c + 1)].width or 0) > 4
                  for c in range(len(rows[0])))
@@ -185,7 +185,8 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   const ToolRun book = runProgram(kPython, {"-c", kWorkbookCheck, (one / "project.xlsx").string()}, scratch);
   ASSERT_EQ(book.exitCode, 0) << book.errors;
   const std::string rows = std::to_string(summary.size());
-  for (const std::string& sheet : {"Summary " + rows + " 9 nn fitted ITEM|SUPPORT|SHORT DESC|L=|H=|L1=|L2=|QTY|CUSTOM NOTE",
+  // Items, lengths and quantities are numbers.
+  for (const std::string& sheet : {"Summary " + rows + " 9 nnnnnn fitted ITEM|SUPPORT|SHORT DESC|L=|H=|L1=|L2=|QTY|CUSTOM NOTE",
                                    "Drawing List " + rows + " 4 n fitted ITEM|SUPPORT|TITLE|DRAWING NO"})
     EXPECT_NE(book.output.find(sheet + "\n"), std::string::npos) << sheet << "\n" << book.output;
   EXPECT_TRUE(std::regex_search(book.output, std::regex(R"(Material List \d{2,} 7 nn fitted ITEM\|ID\|SIZE)")))
@@ -228,7 +229,7 @@ TEST_F(KorvathBatchProject, SupportNumberingNamesTheDrawingsByTheirSupportsAndLe
 TEST_F(KorvathBatchProject, SectionsFollowTheSteelStandardAsInAnExport) {
   const fs::path report = scratch.write("goal post.csv",
                                         "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
-                                        "PS-36-03-A,1000,1200,0,0,\r\n");
+                                        "PS-36-03-A,1000,900,0,0,\r\n");
   const struct {
     std::string steel, section, otherSection;
   } cases[] = {{"UK", "203x203x46 UC", "W8x31"}, {"US", "W8x31", "203x203x46 UC"}, {"EU", "HEA 200", "203x203x46 UC"}};
@@ -242,7 +243,7 @@ TEST_F(KorvathBatchProject, SectionsFollowTheSteelStandardAsInAnExport) {
     EXPECT_EQ(dxf.find("\n" + c.otherSection + "\r\n"), std::string::npos);
     // The export command's drawing of the same standard names the same section.
     const ToolRun exported = runTool({"export", "PS-36-03-A", "--out", (folder / "alone.dxf").string(), "--steel",
-                                      c.steel, "--L", "1000", "--H", "1200"}, scratch);
+                                      c.steel, "--L", "1000", "--H", "900"}, scratch);
     ASSERT_EQ(exported.exitCode, 0) << exported.errors;
     EXPECT_NE(readFileBytes(folder / "alone.dxf").find("\n" + c.section + "\r\n"), std::string::npos);
   }
@@ -261,7 +262,8 @@ TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
                                          kTool.string(), "project", report.string(), "--out", "project", "--jobs", "2"},
                                  scratch);
   EXPECT_EQ(run.exitCode, 4) << run.errors;
-  EXPECT_NE(run.errors.find("skipped PS-99-99-Z (2 rows of the report): not a drawing of the catalogue"), std::string::npos)
+  EXPECT_NE(run.errors.find("left out: lines 3, 4: PS-99-99-Z: not a drawing of the catalogue; left out of the lists"),
+            std::string::npos)
       << run.errors;
   std::set<std::string> names;
   for (const auto& [name, bytes] : filesIn(folder)) names.insert(name);
@@ -269,6 +271,51 @@ TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
                                           "register.csv", "ReportSummaryFile.csv", "ReportMaterialList.csv",
                                           "ReportDrawingList.csv", "project.xlsx", "project.pdf"}));
   EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
+}
+
+TEST_F(KorvathBatchProject, RowsItCannotDrawAreListedWithTheirLinesAndTheListsHoldOnlyTheDrawings) {
+  const fs::path report = scratch.write("limits.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-36-03-A,2000,900,0,0,OVER\r\n"
+                                        "PS-36-03-A,1000,900,0,0,\"Gr\xC3\xB6\xC3\x9F" "e \xCE\xA9\"\r\n"
+                                        "PS-01-03-A,abc,0,0,0,BAD\r\n");
+  const ToolRun run = project({report.string(), "--out", out("limits").string(), "--numbering", "support"});
+  EXPECT_EQ(run.exitCode, 4) << run.errors;
+  for (const std::string says :
+       {"left out: line 4: PS-01-03-A: L= \"abc\" is not a length (a number from 0 to 999999999 with at most six "
+        "decimals); left out of the lists\n",
+        "left out: line 2: PS-36-03-A: L 2000 ABOVE MAXIMUM 1500; not drawn (--allow-over-max draws it)\n",
+        "warning: item 2 PS-36-03-A: The custom note holds characters that a drawing cannot hold (\xCE\xA9); they are "
+        "written as \"?\".\n"})
+    EXPECT_NE(run.errors.find(says), std::string::npos) << says << "\n" << run.errors;
+  std::set<std::string> names;
+  for (const auto& [file, bytes] : filesIn(out("limits"))) names.insert(file);
+  EXPECT_EQ(names, (std::set<std::string>{"002-PS-36-03-A.dxf", "002-PS-36-03-A.pdf", "register.csv",
+                                          "ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
+                                          "project.xlsx", "project.pdf"}));
+  // The note in the drawing's character set, as the export command writes it.
+  EXPECT_NE(readFileBytes(out("limits") / "002-PS-36-03-A.dxf").find("\nCUSTOM NOTE: Gr\xF6\xDF" "e ?\r\n"),
+            std::string::npos);
+  // The lists hold the one drawing: its main member (1000 + 900 + 900 and the allowance) once.
+  const std::string summary = readFileBytes(out("limits") / "ReportSummaryFile.csv");
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 2);
+  const std::string materials = readFileBytes(out("limits") / "ReportMaterialList.csv");
+  EXPECT_NE(materials.find("\"MAIN MEMBER\",\"BS EN 10025-2 S275JR\",\"2.85\",\"MTRS\""), std::string::npos)
+      << materials;
+
+  // Allowed, the row is drawn and marked in the drawing list, the register and on the cover.
+  const ToolRun allowed =
+      project({report.string(), "--out", out("allowed").string(), "--numbering", "support", "--allow-over-max"});
+  EXPECT_EQ(allowed.exitCode, 4) << allowed.errors;  // the row of no length is still left out
+  EXPECT_EQ(allowed.errors.find("ABOVE MAXIMUM 1500; not drawn"), std::string::npos) << allowed.errors;
+  const std::string drawings = readFileBytes(out("allowed") / "ReportDrawingList.csv");
+  EXPECT_NE(drawings.find(" - L 2000 ABOVE MAXIMUM 1500\"\r\n"), std::string::npos) << drawings;
+  const std::string issued = readFileBytes(out("allowed") / "register.csv");
+  EXPECT_NE(issued.find("\n1,PS-36-03-A,2000,900,0,0,OVER,GOAL POST - L 2000 ABOVE MAXIMUM 1500,1,"), std::string::npos)
+      << issued;
+  const ToolRun cover =
+      runProgram("pdftotext", {"-layout", "-l", "1", (out("allowed") / "project.pdf").string(), "-"}, scratch);
+  EXPECT_NE(cover.output.find("L 2000 ABOVE MAXIMUM 1500"), std::string::npos) << cover.output;
 }
 
 TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) {
@@ -280,11 +327,18 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
     const char* damaged;  // in PS-01-03-A's folder in the run's tree
     std::size_t kept;     // its first bytes kept; 0: removed
     std::string says;
+    std::string produced;  // "<drawings produced> of <drawings>"
+    std::string stem;      // of the drawing of PS-02-04-A
+    std::string counter;   // afterwards
   } cases[] = {
-      {"PS-01-03-A-PartsList.csv", 0, "skipped item 1 PS-01-03-A: it has no parts list"},
-      {"PS-01-03-A.dxf", 0, "skipped item 1 PS-01-03-A: its export failed\n    An error has occured at LoadDxfForExport"},
-      // Cut inside its first material: the export writes a drawing with a faulty table, which must not stay.
-      {"PS-01-03-A-PartsList.csv", 100, "skipped item 1 PS-01-03-A: its export failed\n    An error has occured at LoadPartsList2"},
+      // Found with the report's rows: left out before any number is handed out.
+      {"PS-01-03-A-PartsList.csv", 0, "left out: line 2: PS-01-03-A: its parts list ", "1 of 1", "001-00001", "\"2\""},
+      // Found while drawing: its number was handed out before the work began and is used up.
+      {"PS-01-03-A.dxf", 0, "skipped item 1 PS-01-03-A: its export failed\n    An error has occured at LoadDxfForExport",
+       "1 of 2", "002-00002", "\"3\""},
+      // Cut inside its first material: the lists find it before the export could write a faulty table.
+      {"PS-01-03-A-PartsList.csv", 100, "left out: line 2: PS-01-03-A: its parts list ", "1 of 1", "001-00001",
+       "\"2\""},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -300,10 +354,10 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
     const ToolRun run = project({report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "2"});
     EXPECT_EQ(run.exitCode, 4) << run.errors;
     EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("1 of 2 drawings produced, 8 files written"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.produced + " drawings produced, 8 files written"), std::string::npos) << run.errors;
     std::set<std::string> names;
     for (const auto& [file, bytes] : filesIn(folder)) names.insert(file);
-    EXPECT_EQ(names, (std::set<std::string>{"002-00002.dxf", "002-00002.pdf", "register.csv", "ReportSummaryFile.csv",
+    EXPECT_EQ(names, (std::set<std::string>{c.stem + ".dxf", c.stem + ".pdf", "register.csv", "ReportSummaryFile.csv",
                                             "ReportMaterialList.csv", "ReportDrawingList.csv", "project.xlsx",
                                             "project.pdf"}));
     // Only the drawing produced is in the register; the run leaves no stamp, so the next one looks at everything.
@@ -317,8 +371,9 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
       EXPECT_NE(text.find("PS-02-04-A"), std::string::npos) << list << ": " << text;
       EXPECT_EQ(text.find("PS-01-03-A"), std::string::npos) << list << ": " << text;
     }
-    // Its number was handed out before the work began and is used up, as a failed export uses it up.
-    EXPECT_EQ(counterOf(data), "\"3\"");
+    const std::string summary = readFileBytes(folder / "ReportSummaryFile.csv");
+    EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 2);
+    EXPECT_EQ(counterOf(data), c.counter);
   }
   EXPECT_TRUE(fs::exists(kBundledData / "DATA_Metric" / "PS-01" / "PS-01-03" / "PS-01-03-A.dxf"));
 }

@@ -204,7 +204,7 @@ TEST_F(ProjectRegister, ADataTreeEditRevisesExactlyTheDrawingsOfThatStandard) {
 
 TEST_F(ProjectRegister, TheSameFilesWhateverTheWorkers) {
   const std::string report = kHeader + goalPost() + kStop + kGuide;
-  const std::string edited = kHeader + goalPost("2400") + kStop + kGuide;
+  const std::string edited = kHeader + goalPost("1900") + kStop + kGuide;
   std::map<std::string, std::string> files[2];
   const char* jobs[] = {"1", "3"};
   for (int j = 0; j < 2; ++j) {

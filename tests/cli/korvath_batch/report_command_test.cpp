@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::BatchToolTest;
 using testing::kBundledData;
+using testing::linesOf;
 using testing::readFileBytes;
 using testing::runTool;
 using testing::ToolRun;
@@ -37,7 +38,7 @@ void writeWithTheCore(const fs::path& report, const fs::path& folder, UnitSystem
   ReferenceLists references;
   ReportContext context{support.baseFolder, support, references, ui, kDefaultSupportEmail, {}};
   fs::create_directories(folder);
-  ASSERT_TRUE(WriteReportLists(report, folder, context));
+  ASSERT_TRUE(WriteReportLists(report, folder, context).written);
   ASSERT_TRUE(ui.messages.empty()) << ui.texts().front();
 }
 
@@ -129,6 +130,29 @@ TEST_F(KorvathBatchReport, FailuresSayWhyAndWriteNothing) {
   }
   EXPECT_FALSE(fs::exists("/proc/korvath-batch-test"));
   EXPECT_EQ(readFileBytes(aFile), "not a folder");
+}
+
+TEST_F(KorvathBatchReport, RowsTheListsCannotHoldAreListedWithTheirLinesAndEndWithFour) {
+  const fs::path report = scratch.write("left-out.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-01-03-A,500,300,0,0,GOOD\r\n"
+                                        "PS-99-01-A,500,300,0,0,UNKNOWN\r\n"
+                                        "PS-01-03-A,-500,300,0,0,BAD\r\n"
+                                        "PS-99-01-A,,,,,UNKNOWN\r\n");
+  const fs::path lists = out("lists");
+  const ToolRun run = runTool({"report", report.string(), "--out", lists.string()}, scratch);
+  EXPECT_EQ(run.exitCode, 4) << run.errors;
+  EXPECT_EQ(linesOf(run.errors),
+            (std::vector<std::string>{
+                "korvath-batch: left out: lines 3, 5: PS-99-01-A: not a drawing of the catalogue; left out of the lists",
+                "korvath-batch: left out: line 4: PS-01-03-A: L= \"-500\" is not a length (a number from 0 to 999999999 "
+                "with at most six decimals); left out of the lists"}));
+  // The lists are written all the same, with the one good row.
+  EXPECT_EQ(linesOf(run.output).size(), 3u);
+  const std::vector<std::string> summary = linesOf(readFileBytes(listFile(lists, GensetsFile::ReportSummary)));
+  ASSERT_EQ(summary.size(), 2u);
+  EXPECT_NE(summary[1].find("\"PS-01-03-A\""), std::string::npos) << summary[1];
+  EXPECT_NE(summary[1].find("\"GOOD\""), std::string::npos) << summary[1];
 }
 
 TEST_F(KorvathBatchReport, AFolderNamedRelativeToTheCurrentOneIsMadeThere) {

@@ -2,6 +2,13 @@
 // failure message becomes a problem of the file it was reading, never a box.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/catalogue_check.h"
@@ -64,6 +71,89 @@ TEST(CatalogueCheck, AUnitTreeThatCannotBeListedIsSaidOnceNotFileByFile) {
   ASSERT_EQ(layout.size(), 1u) << layout.front().file << ": " << layout.front().fault;
   EXPECT_EQ(layout.front().file, closed);
   EXPECT_TRUE(layout.front().fault.starts_with(cut)) << layout.front().fault;
+}
+
+// The sample tree as hard links, for checks that plant one fault each and take it away again.
+class CatalogueCheckOnACopy : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    copy = new ScratchFolder;
+    fs::copy(testing::sampleDataFolder(), copy->path() / "DATA",
+             fs::copy_options::recursive | fs::copy_options::create_hard_links);
+  }
+  static void TearDownTestSuite() {
+    delete copy;
+    copy = nullptr;
+  }
+  static fs::path base() { return copy->path(); }
+
+  static ScratchFolder* copy;
+};
+
+ScratchFolder* CatalogueCheckOnACopy::copy = nullptr;
+
+TEST_F(CatalogueCheckOnACopy, ALinkOutOfTheTreeIsAProblemAndIsNotRead) {
+  ScratchFolder outside;
+  const fs::path secret = outside.write("passwd", "root:x:0:0:root:/root:/bin/bash\r\n1,2,3,4,5,6,7,8\r\n");
+  const fs::path partsList = base() / "DATA/DATA_Metric/PS-01/PS-01-01/PS-01-01-A-PartsList.csv";
+  const fs::path kept = outside.path() / "kept.csv";
+  fs::rename(partsList, kept);
+  fs::create_symlink(secret, partsList);
+  const std::vector<CatalogueProblem> problems = CheckCatalogue(base());
+  fs::remove(partsList);
+  fs::rename(kept, partsList);
+
+  ASSERT_EQ(problems.size(), 1u) << problems.front().file << ": " << problems.front().fault;
+  EXPECT_EQ(problems[0], (CatalogueProblem{partsList, "a symbolic link out of the DATA tree (to " + secret.string() +
+                                                          "); not read"}));
+  EXPECT_TRUE(CheckCatalogue(base()).empty());
+}
+
+TEST_F(CatalogueCheckOnACopy, ADeepTreeIsWalkedToItsBottomInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit this check sets";
+#endif
+  // 6,000 nested folders, far beyond the longest path a single call may name.
+  fs::path deepest = base() / "DATA/DATA_Metric";
+  std::string relative;
+  for (int i = 0; i < 6000; ++i) relative += "d/";
+  fs::create_directories(deepest / "x");
+  {
+    // Made a folder at a time from the one above, as the longest path cannot be named at once.
+    int fd = ::open((deepest / "x").c_str(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < 6000 && fd >= 0; ++i) {
+      ::mkdirat(fd, "d", 0755);
+      const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+      ::close(fd);
+      fd = next;
+    }
+    ASSERT_GE(fd, 0);
+    const int file = ::openat(fd, "only-here.txt", O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(file, 0);
+    ::close(file);
+    ::close(fd);
+  }
+  // Checked in a child held to 768 MB of address space: a walk whose memory
+  // grows with the square of the depth (2.7 GB here) cannot finish in it.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit limit{768u << 20, 768u << 20};
+    ::setrlimit(RLIMIT_AS, &limit);
+    try {
+      const std::vector<CatalogueProblem> problems = CheckCatalogue(base());
+      const bool found = problems.size() == 1 && problems[0].fault == "has no counterpart in DATA_Inches" &&
+                         problems[0].file.string() == (deepest / "x").string() + "/" + relative + "only-here.txt";
+      std::_Exit(found ? 0 : 1);
+    } catch (...) {
+      std::_Exit(2);
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  // Removed a level at a time too.
+  ASSERT_EQ(std::system(("rm -rf '" + (deepest / "x").string() + "'").c_str()), 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the check died (signal " << WTERMSIG(status) << ")";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the file at the bottom was not found alone; 2: the check ran out of memory";
 }
 
 }  // namespace

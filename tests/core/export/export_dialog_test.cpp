@@ -6,12 +6,14 @@
 
 #include "ground/value_writer.h"
 #include "export_fixture.h"
+#include "test_support.h"
 
 namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::ExportTree;
+using testing::readFileBytes;
 
 // Answers the save dialog from a queue (cancelling when it runs out) and
 // remembers what it was opened with.
@@ -64,6 +66,20 @@ TEST_F(ExportAsTest, WritesConfirmsAndMovesTheCounterOn) {
   ASSERT_EQ(tree.ui.messages.size(), 1u);
   EXPECT_EQ(tree.ui.messages[0], (Message{"Your drawing has been exported to " + target.string(), "Confirmation",
                                           MessageIcon::Information, MessageButtons::Ok}));
+}
+
+TEST_F(ExportAsTest, ACharacterTheDrawingCannotHoldIsSaidBeforeTheConfirmation) {
+  tree.support.customNote = "PIPE \xCE\xA9 12";
+  tree.support.outputDrawingNumber = "N\xC2\xBA 41";  // Nº: Windows-1252 has it
+  const fs::path target = projects / "note.dxf";
+  dialog.answers = {target};
+  EXPECT_EQ(run().outcome, ExportOutcome::Exported);
+  ASSERT_EQ(tree.ui.messages.size(), 2u);
+  EXPECT_EQ(tree.ui.messages[0],
+            (Message{"The custom note holds characters that a drawing cannot hold (\xCE\xA9); they are written as \"?\".",
+                     "Export To Cad", MessageIcon::Exclamation, MessageButtons::Ok}));
+  EXPECT_EQ(tree.ui.messages[1].title, "Confirmation");
+  EXPECT_NE(readFileBytes(target).find("CUSTOM NOTE: PIPE ? 12\r\n"), std::string::npos);
 }
 
 TEST_F(ExportAsTest, NextExportStartsInTheFolderLastUsed) {

@@ -242,6 +242,15 @@ TEST(ExportWriter, TypedLineEndsCannotBreakTheDrawing) {
   EXPECT_EQ(e.items.size() % 2, 0u);
 }
 
+TEST(ExportWriter, GivenTextsGoInTheDrawingsCharacterSet) {
+  ExportTree tree;
+  tree.support.customNote = "Gr\xC3\xB6\xC3\x9F" "e \xCE\xA9\t\xE2\x82\xAC";  // Größe Ω, a tab, €
+  tree.support.outputDrawingNumber = "N\xC2\xBA 41";                            // Nº 41
+  Exported e = exportTree(tree);
+  EXPECT_NE(e.bytes.find("\r\nCUSTOM NOTE: Gr\xF6\xDF" "e ? \x80\r\n"), std::string::npos);
+  EXPECT_NE(e.bytes.find("\r\nN\xBA 41\r\n"), std::string::npos);
+}
+
 TEST(ExportWriter, TextsWithoutAlignmentPointKeepTheNextEntity) {
   ExportTree tree;
   ExportDxf drawing;

@@ -87,6 +87,58 @@ TEST(OutputOptions, ContinueStoresTheOutputFields) {
   EXPECT_DOUBLE_EQ(s.lengthTotal, 3410);                 // 1000 + 500 and the series' 1910
 }
 
+TEST(OutputOptions, LengthsAboveTheStandardsMaximumAreAskedAbout) {
+  const struct {
+    const char* l;
+    const char* h;
+    std::vector<LengthOverMaximum> over;
+  } cases[] = {
+      {"1500", "600", {}},
+      {"2000", "600", {{"L", "2000", "1500"}}},
+      {"1500.5", "650", {{"L", "1500.5", "1500"}, {"H", "650", "600"}}},
+      {"abc", "", {}},  // not a length: not compared
+  };
+  for (const auto& c : cases) {
+    ExportTree tree;
+    tree.setColumn(2, "L MAX", "L 1500 MAX");
+    tree.setColumn(6, "H MAX", "H 600 MAX");
+    OutputOptionsModel model(tree.support, OutputAction::ExportToCad);
+    model.l.text = c.l;
+    model.h.text = c.h;
+    EXPECT_EQ(model.lengthsOverMaximum(), c.over) << c.l;
+    tree.ui.answers = {MessageAnswer::No};
+    EXPECT_EQ(model.confirmLengths(tree.ui), c.over.empty()) << c.l;
+    EXPECT_EQ(tree.ui.messages.size(), c.over.empty() ? 0u : 1u) << c.l;
+  }
+  ExportTree tree;
+  tree.setColumn(2, "L MAX", "L 1500 MAX");
+  OutputOptionsModel model(tree.support, OutputAction::ExportToCad);
+  model.l.text = "2000";
+  tree.ui.answers = {MessageAnswer::Yes};
+  EXPECT_TRUE(model.confirmLengths(tree.ui));
+  ASSERT_EQ(tree.ui.messages.size(), 1u);
+  EXPECT_EQ(tree.ui.messages[0], (Message{"L 2000 is above this standard's maximum 1500. Continue?",
+                                          "Export To Cad Options", MessageIcon::Question, MessageButtons::YesNo}));
+}
+
+TEST(OutputOptions, AReportRowFillsOnlyTheBoxesTheStandardShows) {
+  ExportTree tree;
+  tree.setColumn(2, "L MAX", "L 1500 MAX");
+  const struct {
+    SupportLengths row;
+    SupportLengths chosen;
+  } cases[] = {
+      {{"900", "300", "50", "60"}, {"900", "", "", ""}},  // H, L1 and L2 have no box
+      {{"", "300", "", ""}, {"1500", "", "", ""}},        // an empty L keeps the maximum
+      {{"0", "", "", ""}, {"0", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    OutputOptionsModel model(tree.support, OutputAction::ExportToCad);
+    model.fillLengths(c.row);
+    EXPECT_EQ(model.chosenLengths(), c.chosen) << c.row.l;
+  }
+}
+
 TEST(OutputOptions, ContinueWithoutLengthsOrTitle) {
   ExportTree tree;
   tree.setColumn(2, "B", "10");

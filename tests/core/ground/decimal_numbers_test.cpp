@@ -34,5 +34,25 @@ TEST(QuantityText, FloorToDecimals) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(floorToDecimals(c.value, c.decimals), c.cut) << c.value;
 }
 
+TEST(ExactDecimal, ReadsSumsAndWritesWithoutBinaryNoise) {
+  const struct {
+    const char* text;
+    std::int64_t times;
+    const char* written;
+  } cases[] = {
+      {"0.01955", 3000, "58.65"}, {"0.1", 3, "0.3"},        {" 6.55 FT", 2, "13.1"}, {"-0.5", 1, "-0.5"},
+      {"VAR", 7, "0"},            {"1.0000004", 1, "1"},    {"1.0000006", 1, "1.000001"},
+      {"2E3", 1, "2000"},         {"1e300", 1, "9223372036854.775807"},  // held at the largest
+  };
+  for (const auto& c : cases) {
+    ExactDecimal added;
+    for (std::int64_t i = 0; i < c.times; ++i) added += ExactDecimal::leadingNumberOf(c.text);
+    EXPECT_EQ(added.text(), c.written) << c.text;
+    if (c.times < 100) EXPECT_EQ(ExactDecimal::leadingNumberOf(c.text).times(c.times), added) << c.text;
+  }
+  EXPECT_EQ(ExactDecimal::leadingNumberOf("4.5").times(1'000'000).text(), "4500000");
+  EXPECT_LT(ExactDecimal::of(0.009999), ExactDecimal::of(0.01));
+}
+
 }  // namespace
 }  // namespace korvath

@@ -37,6 +37,18 @@ TEST(ValueReader, SplitsAtCommasAndLineEnds) {
       {"\"unterminated, quote\r\nrest", {"unterminated, quote\r\nrest"}},
       {"", {}},
       {"   ", {}},
+      // Doubled quotes inside quotes are one quote, as spreadsheets and the list files write them.
+      {"\"A \"\"QUOTED\"\" WORD\",x", {"A \"QUOTED\" WORD", "x"}},
+      {"\"PIPE 6\"\" NB, RACK\"\r\nnext", {"PIPE 6\" NB, RACK", "next"}},
+      {"\"\"\"\"\r\n\"6\"\"\"  ,y", {"\"", "6\"", "y"}},
+      {"\"LINE 1\r\nSAID \"\"HOLD\"\"\"\r\nz", {"LINE 1\r\nSAID \"HOLD\"", "z"}},
+      // A bare inch mark before the closing quote, as older files hold it: read as it always was.
+      {"\"NOTE 6\"\"\r\nPS-01,\"X\"\r\n", {"NOTE 6", "PS-01", "X"}},
+      {"\"6\" LINE\",b", {"6", "b"}},
+      // A byte-order mark, as a spreadsheet saves "CSV UTF-8", is not part of the first value.
+      {"\xEF\xBB\xBFSUPPORT NUMBER,L=", {"SUPPORT NUMBER", "L="}},
+      {"\xEF\xBB\xBF\"quoted\"", {"quoted"}},
+      {"a,\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);
@@ -55,6 +67,25 @@ TEST(ValueReader, TellsWhereLinesEnd) {
   EXPECT_TRUE(reader.lastEndedLine());
   EXPECT_TRUE(reader.atEnd());
   EXPECT_EQ(reader.next(), std::nullopt);
+}
+
+TEST(ValueReader, CountsTheLineOfTheNextValue) {
+  ValueReader reader("a,b\r\n\"multi\r\nline\",c\n\r\n  d\re");
+  std::vector<int> lines;
+  while (!reader.atEnd()) {
+    lines.push_back(reader.line());
+    reader.next();
+  }
+  // a, b on 1; the quoted value starts on 2, c on 3; an empty line 4; d on 5, e on 6.
+  EXPECT_EQ(lines, (std::vector<int>{1, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST(ValueReader, ValuesOutliveLaterReads) {
+  ValueReader reader("\"a\"\"b\",\"c\"\"d\"");
+  const std::string_view first = *reader.next();
+  const std::string_view second = *reader.next();
+  EXPECT_EQ(first, "a\"b");
+  EXPECT_EQ(second, "c\"d");
 }
 
 TEST(ValueReader, BinaryJunkNeverReadsOutsideTheContent) {
@@ -85,9 +116,9 @@ TEST(TrimBlanks, RemovesSpacesAndTabsAtBothEnds) {
 }
 
 TEST(ValueWriter, QuotesTextsAndWritesIntegersBareWithCrLf) {
-  std::string content = ValueWriter().text("UK").integer(-3).text("").text("a, b").content();
-  EXPECT_EQ(content, "\"UK\"\r\n-3\r\n\"\"\r\n\"a, b\"\r\n");
-  EXPECT_EQ(allValues(content), (Values{"UK", "-3", "", "a, b"}));
+  std::string content = ValueWriter().text("UK").integer(-3).text("").text("a, b").text("6\" \"NB\"").content();
+  EXPECT_EQ(content, "\"UK\"\r\n-3\r\n\"\"\r\n\"a, b\"\r\n\"6\"\" \"\"NB\"\"\"\r\n");
+  EXPECT_EQ(allValues(content), (Values{"UK", "-3", "", "a, b", "6\" \"NB\""}));
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ TEST(PartsTable, OnlyTheFirstLineIsVariable) {
   EXPECT_EQ(reading.rawParts[0].quantity, "1");
   EXPECT_EQ(reading.rawParts[1].quantity, "VAR");
   LoadPartsList3(reading);
-  EXPECT_EQ(reading.uniqueParts[1].quantity, "0");  // a later "VAR" totals 0
+  // A later "VAR" is no length the table knows: it shows "VAR", not a false 0.
+  EXPECT_EQ(reading.uniqueParts[1].quantity, "VAR");
 }
 
 struct TotalCase {
@@ -136,6 +137,7 @@ TEST(PartsTable, TotalsEachMaterialCutToThreeDecimalsPerStep) {
       {{"20", "20"}, "40"},             // beyond 32.768
       {{"30000", "2767.5", "1.25"}, "32768.75"},
       {{"4", "VAR"}, "4"},
+      {{"VAR", "VAR"}, "VAR"},  // lines 2 and 3, both left unresolved
   };
   for (const TotalCase& c : cases) {
     PartsTree tree;

@@ -79,7 +79,44 @@ TEST_F(ReportPartsTest, VariableLengthOfAPs57RowAddsTheSeriesExtra) {
   EXPECT_EQ(raw[0].quantity, "3.51");
   EXPECT_EQ(raw[0].description, "BRACKET MEMBER");
   EXPECT_EQ(raw[1].quantity, "4");
-  EXPECT_EQ(reportRowVariableQuantity(row("PS-01-01-A", "250", "300", "50", "25"), "75"), "0.7");
+}
+
+TEST(ReportRowVariableQuantity, IsTheDrawingsOwnQuantityInEitherUnitSystem) {
+  const struct {
+    const char* number;
+    SupportLengths lengths;
+    const char* allowance;
+    UnitSystem units;
+    const char* quantity;
+  } cases[] = {
+      {"PS-01-01-A", {"250", "300", "50", "25"}, "75", UnitSystem::Metric, "0.7"},
+      {"PS-57-02-A", {"1000", "500", "", ""}, "100", UnitSystem::Metric, "3.51"},
+      // Inch lengths give feet, cut down to two decimals: (60 + 48 + 48 extra + 2) / 12.
+      {"PS-36-03-A", {"60", "48", "", ""}, "2", UnitSystem::Inches, "13.16"},
+      {"PS-01-01-A", {"30", "", "", ""}, "6", UnitSystem::Inches, "3"},
+      {"PS-01-01-A", {"31", "", "", ""}, "6", UnitSystem::Inches, "3.08"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(reportRowVariableQuantity(c.number, c.lengths, c.allowance, c.units), c.quantity) << c.number;
+}
+
+TEST_F(ReportPartsTest, ProblemOfAListSaysWhyItCannotBeRead) {
+  folder.write("DATA/DATA_Metric/PS-03/PS-03-01/PS-03-01-A-PartsList.csv", "");
+  std::filesystem::remove(folder.path() / "DATA/DATA_Metric/PS-03/PS-03-01/PS-03-01-A-PartsList.csv");
+  ReportPartsReader reader(pathFinder, folder.path(), UnitSystem::Metric);
+  const std::string tree = (folder.path() / "DATA/DATA_Metric").string();
+  const struct {
+    const char* number;
+    std::optional<std::string> problem;
+  } cases[] = {
+      {"PS-57-02-A", std::nullopt},
+      {"PS-99-01-A", "PathFinder.txt names no parts-list folder for it"},
+      {"PS-02-01-A", "its parts-list folder \"..\" in PathFinder.txt names no file"},
+      {"PS-03-01-A", "its parts list " + tree + "/PS-03/PS-03-01/PS-03-01-A-PartsList.csv is missing"},
+      {"PS-01-03-A", "its parts list " + tree + "/PS-01/PS-01-02/PS-01-02-A-PartsList.csv cannot be read whole"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(reader.problemFor(c.number), c.problem) << c.number;
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ReportPartsTest, ListEndingInsideALineKeepsTheLinesBeforeAndSaysSo) {

@@ -139,16 +139,17 @@ TEST_F(AggregationTest, VariableMembersAddTheirLengthsToTheSameMaterial) {
   EXPECT_EQ(list[0].quantity, "2.5");
 }
 
-TEST_F(AggregationTest, InchTotalsAreConvertedCutAndLifted) {
+TEST_F(AggregationTest, InchTotalsAreFeetAlreadyAndAreLifted) {
   struct Case {
     const char* quantity;
     const char* units;
     const char* expected;
   };
   const Case cases[] = {
-      {"2", "FT", " 6.55"},      // 6.556 cut to 6.55, with its leading blank
-      {"1", "SQ FT", " 10.74"},  // 10.749
-      {"0.001", "FT", "0.01"},   // 0.003 cuts to 0
+      {"2", "FT", " 2"},  // the inch lists hold feet: no metre factor, the leading blank stays
+      {"13.16", "FT", " 13.16"},
+      {"1", "SQ FT", " 1"},
+      {"0.001", "FT", "0.01"},
       {"0.001", "NUMBER", "0.01"},
       {"3", "NUMBER", "3"},
   };
@@ -158,6 +159,14 @@ TEST_F(AggregationTest, InchTotalsAreConvertedCutAndLifted) {
     TotalUniqueItemsMatList(unique, raw, {UnitSystem::Inches, SteelStandard::UK}, tree.references);
     EXPECT_EQ(unique[0].quantity, c.expected) << c.quantity << " " << c.units;
   }
+}
+
+TEST_F(AggregationTest, TotalsAreExactDecimals) {
+  // 3,000 lines of 0.01955 add up to 58.65; summed as binary fractions they gave 58.6500000000025.
+  const std::vector<MaterialLine> raw(3000, material("ST01", "S", "0.01955", "MTRS"));
+  std::vector<MaterialLine> unique = DetermineUniqueItemsMatList(raw);
+  TotalUniqueItemsMatList(unique, raw, {}, tree.references);
+  EXPECT_EQ(unique[0].quantity, "58.65");
 }
 
 TEST_F(AggregationTest, UsStandardGivesUsSizesWithTheInchMarkWhereTheNameTakesOne) {

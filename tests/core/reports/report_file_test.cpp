@@ -59,6 +59,40 @@ TEST_F(ReportFileTest, RowsAreKeptExactlyAsReadAndThePathIsSaved) {
   EXPECT_EQ(tree.gensets("ReportPath.txt"), "\"" + state.reportPath + "\"\r\n");
 }
 
+TEST_F(ReportFileTest, ReportsAsSpreadsheetsAndTheListsWriteThemLoad) {
+  const std::string header = "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n";
+  const struct {
+    const char* what;
+    std::string content;
+    const char* note;
+  } cases[] = {
+      {"doubled quotes", header + "PS-01-01-A,500,300,0,0,\"A \"\"QUOTED\"\" WORD\"\r\n", "A \"QUOTED\" WORD"},
+      {"inch mark and comma", header + "PS-01-01-A,500,300,0,0,\"PIPE 6\"\" NB, RACK\"\r\n", "PIPE 6\" NB, RACK"},
+      {"CSV UTF-8", "\xEF\xBB\xBF" + header + "PS-01-01-A,500,300,0,0,GR\xC3\x96\xC3\x9F" "E\r\n", "GR\xC3\x96\xC3\x9F" "E"},
+      {"every value quoted", "\"SUPPORT NUMBER\",\"L=\",\"H=\",\"L1=\",\"L2=\",\"CUSTOM NOTE\"\r\n"
+                             "\"PS-01-01-A\",\"500\",\"300\",\"0\",\"0\",\"\"\"X\"\"\"\r\n", "\"X\""},
+  };
+  for (const auto& c : cases) {
+    tree.ui.clear();
+    ASSERT_TRUE(load(c.content)) << c.what;
+    ASSERT_EQ(state.reportRowCount(), 1) << c.what;
+    EXPECT_EQ(state.reportRows[0].supportNumber, "PS-01-01-A") << c.what;
+    EXPECT_EQ(state.reportRows[0].customNote, c.note) << c.what;
+    EXPECT_TRUE(tree.ui.messages.empty()) << c.what;
+  }
+}
+
+TEST_F(ReportFileTest, RowsKnowTheLineTheyBeginOn) {
+  ASSERT_TRUE(load("SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                   "PS-01-01-A,500,300,0,0,\"TWO\r\nLINES\"\r\n"
+                   "\r\n"  // an empty line is one empty value, so the next row starts inside it
+                   "PS-02-01-A,600,400,0,0\r\n"
+                   "PS-03-01-A,1,2,3,4,N\r\n"));
+  std::vector<int> lines;
+  for (const ReportRow& row : state.reportRows) lines.push_back(row.line);
+  EXPECT_EQ(lines, (std::vector<int>{2, 4, 6}));
+}
+
 TEST_F(ReportFileTest, FileThatIsNotAReportFailsWithTheLongMessage) {
   struct Case {
     const char* what;

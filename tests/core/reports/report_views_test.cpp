@@ -52,16 +52,19 @@ TEST(ReportView, ShortListLeavesTheRowsBelowItEmpty) {
   EXPECT_EQ(view.label(3, 1), "");
 }
 
-TEST(ReportView, ProjectAndSummaryCutTheirTextsAndListsDoNot) {
+TEST(ReportView, ProjectAndSummaryCutTheirTextsOnScreenOnly) {
   const std::string note(40, 'N');
   ReportRow row = reportRow(kA, note);
   row.shortDescription = "D";
   ReportView view;
   view.showProject({row});
-  EXPECT_EQ(view.pageTable().cell(8, 1), std::string(31, 'N'));
+  // The table keeps the whole note for the files written from it; the label is cut.
+  EXPECT_EQ(view.pageTable().cell(8, 1), note);
+  EXPECT_EQ(view.label(1, 8), " " + std::string(31, 'N') + " ");
   EXPECT_EQ(view.label(1, 3), " D ");
   view.showSummary({SummaryRow{kA, "500", "300", "0", "0", note, "2", "D"}});
-  EXPECT_EQ(view.pageTable().cell(9, 1), std::string(27, 'N'));
+  EXPECT_EQ(view.pageTable().cell(9, 1), note);
+  EXPECT_EQ(view.label(1, 9), " " + std::string(27, 'N') + " ");
   EXPECT_EQ(view.label(1, 8), " 2 ");
   view.showDrawingList({DrawingListRow{kA, note}});
   EXPECT_EQ(view.pageTable().cell(3, 1), note);

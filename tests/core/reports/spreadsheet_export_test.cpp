@@ -56,7 +56,7 @@ TEST_F(SpreadsheetExportTest, EveryValueIsQuotedEveryRowEndsInCrLfAndInnerQuotes
   summary.showSummary({SummaryRow{kA, "500", "300", "0", "0", std::string(30, 'N'), "3", "GUIDE"}});
   EXPECT_EQ(spreadsheetContent(summary.reportKind(), summary.pageTable()),
             "\"ITEM\",\"SUPPORT\",\"SHORT DESC\",\"L=\",\"H=\",\"L1=\",\"L2=\",\"QTY\",\"CUSTOM NOTE\"\r\n"
-            "\"1\",\"PS-01-01-A\",\"GUIDE\",\"500\",\"300\",\"0\",\"0\",\"3\",\"" + std::string(27, 'N') + "\"\r\n");
+            "\"1\",\"PS-01-01-A\",\"GUIDE\",\"500\",\"300\",\"0\",\"0\",\"3\",\"" + std::string(30, 'N') + "\"\r\n");
   MaterialLine line;
   line.materialId = "ST01";
   line.size = "S";
@@ -145,7 +145,9 @@ TEST(SampleReport, LoadsAndItsThreeListsAreWritten) {
   support.baseFolder = sampleDataFolder().parent_path();
   ReferenceLists references;
   ReportContext context{support.baseFolder, support, references, tree.ui, "help@example.com", {}};
-  ASSERT_TRUE(WriteReportLists(sampleDataFolder() / "GENSETS/Sample Report.csv", out.path(), context));
+  const ReportListsWritten written = WriteReportLists(sampleDataFolder() / "GENSETS/Sample Report.csv", out.path(), context);
+  ASSERT_TRUE(written.written);
+  EXPECT_TRUE(written.problems.empty()) << problemText(written.problems.entries().front());
   EXPECT_TRUE(tree.ui.messages.empty()) << tree.ui.texts().front();
   const std::string summary = out.read("ReportSummaryFile.csv");
   const std::string materials = out.read("ReportMaterialList.csv");
@@ -158,9 +160,9 @@ TEST(SampleReport, LoadsAndItsThreeListsAreWritten) {
   EXPECT_EQ(lines(summary), 42);
   EXPECT_EQ(lines(drawings), 42);
   EXPECT_GT(lines(materials), 5);
-  // Series description and note cut to 27 characters.
-  const std::string pads =
-      "\"PS-09-19-A\",\"SHOE WITH GUIDE AND PTFE SL\",\"0\",\"0\",\"0\",\"0\",\"2\",\"LINE 12-HC-3001-C1A, HOT LI\"\r\n";
+  // Series description and note whole: the screen cuts them, the file does not.
+  const std::string pads = "\"PS-09-19-A\",\"SHOE WITH GUIDE AND PTFE SLIDE PAD\",\"0\",\"0\",\"0\",\"0\",\"2\","
+                           "\"LINE 12-HC-3001-C1A, HOT LINE ON SLIDE PAD\"\r\n";
   EXPECT_NE(summary.find(pads), std::string::npos) << summary;
 }
 

@@ -216,6 +216,29 @@ TEST_F(ExportTest, ContinueExportsToTheChosenFileAndConfirms) {
   EXPECT_EQ(next[0].fileName, "PS-06-14-A.dxf");
 }
 
+TEST_F(ExportTest, ALengthAboveTheMaximumIsAskedAboutBeforeContinuing) {
+  openStandard("PS-57-01-A");
+  OutputOptionsDialog* dialog = pressExportToCad();
+  ASSERT_NE(dialog, nullptr);
+  const std::string maximum = control<QLineEdit>(dialog, "Text1")->text().toStdString();
+  control<QLineEdit>(dialog, "Text1")->setText("99999");
+  const Message question{"L 99999 is above this standard's maximum " + maximum + ". Continue?",
+                         "Export To Cad Options", MessageIcon::Question, MessageButtons::YesNo};
+  // No: nothing is stored and no file dialog opens; the options stay for another try.
+  ui.answers = {MessageAnswer::No};
+  EXPECT_TRUE(pressContinue(dialog, {}).empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0], question);
+  EXPECT_NE(session().support.lengthL, "99999");
+  EXPECT_EQ(frame().outputOptionsDialog(), dialog);
+  // Yes goes on to the file dialog with the length stored.
+  ui.clear();
+  ui.answers = {MessageAnswer::Yes};
+  EXPECT_EQ(pressContinue(dialog, {std::nullopt}).size(), 1u);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(session().support.lengthL, "99999");
+}
+
 TEST_F(ExportTest, NoToReplacingReopensTheDialogAndYesReplaces) {
   const fs::path existing = projects / "OLD.dxf";
   scratch.write("projects/OLD.dxf", "old drawing");
@@ -246,9 +269,11 @@ TEST_F(ExportTest, ContinueStoresTheBoxesAndACancelledSaveDialogWritesNothing) {
   ASSERT_NE(dialog, nullptr);
   control<QLineEdit>(dialog, "Text1")->setText("1000");
   control<QLineEdit>(dialog, "Text2")->setText("500");
+  ui.answers = {MessageAnswer::Yes};  // both are above the standard's maxima, 600 and 250
   const std::vector<SaveDialogSeen> seen = pressContinue(dialog, {std::nullopt});
   EXPECT_EQ(seen.size(), 1u);
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"L 1000 is above this standard's maximum 600. H 500 is above this "
+                                                 "standard's maximum 250. Continue?"});
   const CurrentSupport& support = session().support;
   EXPECT_EQ(support.lengthL, "1000");
   EXPECT_EQ(support.lengthH, "500");

@@ -4,19 +4,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QKeyEvent>
+#include <QTableWidget>
+#include <QTimer>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
-#include <cstdlib>
 
 #include "app_fixture.h"
 #include "navigation_toolbar.h"
+#include "report_problems_dialog.h"
 #include "reports_window.h"
 
 namespace korvath::testing {
@@ -103,6 +106,8 @@ TEST_F(ReportsWindowTest, OpensOnceOnTheProjectTabOfTheRememberedReport) {
   EXPECT_EQ(cellText(window, 1, 2), " PS-04-10-A ");
   EXPECT_FALSE(window->cell(0, 9)->isVisible());
   EXPECT_FALSE(window->loadToExcelButton()->isEnabled());
+  EXPECT_EQ(window->problemsButton()->text(), "No rows or materials left out");
+  EXPECT_FALSE(window->problemsButton()->isEnabled());
   // 45 rows: the scroll bar pages 19 first rows in steps of 23.
   EXPECT_TRUE(window->scrollBar()->isEnabled());
   EXPECT_EQ(window->scrollBar()->maximum(), 45 - 26);
@@ -256,6 +261,51 @@ TEST_F(ReportsWindowTest, LoadReportReopensOnTheNewReportAndAFailedOneChangesNot
   reopened->closeButton()->click();
   settle();
   EXPECT_EQ(frame().reportsWindow(), nullptr);
+}
+
+TEST_F(ReportsWindowTest, RowsTheListsLeaveOutAreCountedAndListed) {
+  copySample({1, 4});
+  ASSERT_TRUE(start());
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  ChosenFile dialog;
+  dialog.answer = scratch.write("reports/Faulty.csv",
+                                "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                "PS-01-03-A,0,0,0,0,GOOD\r\n"
+                                "PS-99-01-A,0,0,0,0,UNKNOWN\r\n"
+                                "PS-01-03-A,-500,0,0,0,NEGATIVE\r\n"
+                                "PS-99-01-A,0,0,0,0,UNKNOWN AGAIN\r\n")
+                      .string();
+  window->setOpenDialog(&dialog);
+  window->loadReportButton()->trigger();
+  settle();
+  window = frame().reportsWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->problemsButton()->text(), "3 report lines with something left out (2 problems)");
+  EXPECT_TRUE(window->problemsButton()->isEnabled());
+  // The project tab shows the report as it is; the summary only what the lists can hold.
+  EXPECT_EQ(window->model().view().pageRowCount(), 4);
+  clickTab(window, 1);
+  EXPECT_EQ(window->model().view().pageRowCount(), 1);
+
+  // The button lists them: report lines, drawing number and reason.
+  std::vector<QStringList> listed;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* shown = qobject_cast<ReportProblemsDialog*>(QApplication::activeModalWidget());
+    if (!shown || !shown->isVisible()) return;
+    QTableWidget* table = shown->table();
+    for (int r = 0; r < table->rowCount(); ++r)
+      listed.push_back({table->item(r, 0)->text(), table->item(r, 1)->text(), table->item(r, 2)->text()});
+    shown->reject();
+  });
+  poll.start(0);
+  window->problemsButton()->click();
+  poll.stop();
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0], (QStringList{"3, 5", "PS-99-01-A", "not a drawing of the catalogue; left out of the lists"}));
+  EXPECT_EQ(listed[1][0], "4");
+  EXPECT_TRUE(listed[1][2].startsWith("L= \"-500\" is not a length")) << listed[1][2].toStdString();
 }
 
 }  // namespace

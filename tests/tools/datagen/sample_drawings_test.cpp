@@ -22,6 +22,7 @@
 #include "ground/file_io.h"
 #include "ground/value_reader.h"
 #include "drawing/dxf_reader.h"
+#include "sample_tree_reader.h"
 #include "test_support.h"
 
 namespace korvath {
@@ -351,21 +352,21 @@ TEST(SampleDrawings, EzdxfReadsExactlyTheEntitiesTheReaderSees) {
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+// One more run of the generator must reproduce the build's whole tree byte
+// for byte: every file, drawings, databases, lists and settings alike.
 TEST(SampleDrawings, GeneratorWritesTheSameBytesEveryTime) {
-  // A second run must reproduce the build's drawings byte for byte.
   testing::ScratchFolder again;
   const std::string generator = KORVATH_BINARY_DIR "/tools/korvath-datagen";
   ASSERT_EQ(std::system((generator + " '" + (again.path() / "DATA").string() + "'").c_str()), 0);
-  std::size_t compared = 0, built = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(again.path() / "DATA")) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".dxf") continue;
-    fs::path original = sampleData() / fs::relative(entry.path(), again.path() / "DATA");
-    EXPECT_EQ(readWholeFile(entry.path(), FileKind::Report), readWholeFile(original, FileKind::Report)) << original;
-    ++compared;
+  const auto written = sample::filesUnder(again.path() / "DATA");
+  const auto built = sample::filesUnder(sampleData());
+  EXPECT_GT(written.size(), 1677u * 2);
+  for (const auto& [path, bytes] : written) {
+    const auto original = built.find(path);
+    ASSERT_NE(original, built.end()) << path << " is not in the build's tree";
+    EXPECT_TRUE(original->second == bytes) << path;
   }
-  for (const auto& entry : fs::recursive_directory_iterator(sampleData()))
-    if (entry.is_regular_file() && entry.path().extension() == ".dxf") ++built;
-  EXPECT_EQ(compared, built);
+  for (const auto& [path, bytes] : built) EXPECT_TRUE(written.contains(path)) << path << " was not written again";
 }
 
 }  // namespace

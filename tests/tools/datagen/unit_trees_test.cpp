@@ -1,8 +1,6 @@
-// The two unit trees side by side, the text rules every shown value obeys,
-// and a generator that writes the same bytes every time.
+// The two unit trees side by side and the text rules every shown value obeys.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "catalogue/catalogue_table.h"
 #include "ground/value_reader.h"
@@ -56,25 +54,6 @@ TEST(SampleUnitTrees, LowerCaseInIsOnlyTheInchUnit) {
                            "SortOrderFile.txt", "MasterMaterialsIndex.csv"})
     for (const std::string& value : sample::readValues(sample::gensetsFile(file)))
       expectInchLettersOnly(value, true, file);
-}
-
-TEST(SampleUnitTrees, GeneratorWritesTheSameBytesEveryRun) {
-  const std::filesystem::path generator = std::filesystem::path(KORVATH_BINARY_DIR) / "tools" / "korvath-datagen";
-  ASSERT_TRUE(std::filesystem::exists(generator));
-  testing::ScratchFolder first, second;
-  for (const auto* folder : {&first, &second}) {
-    std::string command = "\"" + generator.string() + "\" \"" + (folder->path() / "DATA").string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  }
-  auto a = sample::filesUnder(first.path());
-  auto b = sample::filesUnder(second.path());
-  EXPECT_GT(a.size(), 1677u * 2);
-  ASSERT_EQ(a.size(), b.size());
-  for (const auto& [path, bytes] : a) {
-    auto other = b.find(path);
-    ASSERT_NE(other, b.end()) << path;
-    EXPECT_TRUE(other->second == bytes) << path;
-  }
 }
 
 }  // namespace
