@@ -1,11 +1,12 @@
 // Builds the summary, the drawing list and the material list of generated
 // reports of 1,000, 10,000, 100,000 and 1,000,000 rows over the whole sample
-// catalogue and prints the time of each step. Targets: 0.05 s, 0.5 s, 5 s
-// for all three lists, growing linearly with the rows.
+// catalogue, then their masses, and prints the time of each step. Targets:
+// 0.05 s, 0.5 s, 5 s for all three lists, growing linearly with the rows;
+// the masses within the same again.
 //
 // Then the report command's own path on a report file of 1,000,000 rows
-// (about 50 MB, every row distinct): read, checked, the three lists written
-// with the lengths each drawing is made with. Targets: under 10 s, and a peak
+// (about 50 MB, every row distinct): read, checked, the three lists and the
+// material list with its masses written with the lengths each drawing is made with. Targets: under 10 s, and a peak
 // memory under 10 times the file's size. It runs in a child process, whose
 // peak memory is its own.
 //
@@ -29,6 +30,7 @@
 #include "reports/aggregation.h"
 #include "reports/report_file.h"
 #include "reports/reports_window_model.h"
+#include "reports/take_off.h"
 #include "test_support.h"
 #include "bench_support.h"
 
@@ -111,8 +113,8 @@ int main() {
   std::filesystem::remove_all(scratch);
 
   CountingUserInterface ui;
-  std::printf("%8s %10s %10s %10s %10s %9s %9s\n", "rows", "summary", "drawings", "materials", "total", "summary",
-              "materials");
+  std::printf("%8s %10s %10s %10s %10s %10s %9s %9s\n", "rows", "summary", "drawings", "materials", "masses", "total",
+              "summary", "materials");
   for (int count : {1000, 10000, 100000, 1000000}) {
     ReportState state;
     state.reportRows = generatedReport(count);
@@ -132,8 +134,13 @@ int main() {
     const std::vector<MaterialLine> materials =
         BuildMaterialList(state.reportRows, pathFinder, {UnitSystem::Metric, SteelStandard::US}, references, base, ui);
     const double materialTime = secondsSince(step);
-    std::printf("%8d %9.3fs %9.3fs %9.3fs %9.3fs %9zu %9zu\n", count, summaryTime, drawingTime, materialTime,
-                secondsSince(start), summary.size(), materials.size());
+    step = Clock::now();
+    MassCalculator calculator({pathFinder, base, {UnitSystem::Metric, SteelStandard::US}, references}, ui);
+    const TakeOff takeOff = BuildTakeOff(state.reportRows, summary, materials, calculator);
+    const double massTime = secondsSince(step);
+    std::printf("%8d %9.3fs %9.3fs %9.3fs %9.3fs %9.3fs %9zu %9zu\n", count, summaryTime, drawingTime, materialTime,
+                massTime, secondsSince(start), summary.size(), materials.size());
+    if (takeOff.unknownMaterials > 0) std::printf("%d materials without a mass\n", takeOff.unknownMaterials);
     if (drawings.size() != summary.size()) std::printf("drawing list and summary differ in length\n");
   }
   if (ui.count > 0) std::printf("%d messages were shown: the sample tree is not as expected\n", ui.count);

@@ -193,6 +193,19 @@ void ReportsWindow::buildWindow() {
     showPage();
   });
 
+  // The material list's foot, under the grid and beside the Close button.
+  total_ = new QLabel(area);
+  total_->setObjectName("TotalMass");
+  total_->setFont(labelFont(true));
+  total_->setTextFormat(Qt::PlainText);
+  total_->setGeometry(px(kGridLeft), px(kGridTop + kGridHeight + 60), px(kGridWidth - 1500), px(kLabelHeight));
+  massBanner_ = new QLabel(area);
+  massBanner_->setObjectName("MassBanner");
+  massBanner_->setFont(labelFont(false));
+  massBanner_->setTextFormat(Qt::PlainText);
+  massBanner_->setStyleSheet("QLabel { color: #a00000; }");
+  massBanner_->setGeometry(px(kGridLeft), px(kGridTop + kGridHeight + 360), px(kGridWidth - 1500), px(kLabelHeight));
+
   close_ = new QPushButton("Close", area);
   close_->setObjectName("Command6");
   close_->setGeometry(px(kGridLeft + kGridWidth - 1215), px(kGridTop + kGridHeight + 300), px(1215), px(375));
@@ -252,6 +265,8 @@ void ReportsWindow::showTab(int index) {
 
 void ReportsWindow::showView() {
   grid_->setLayout(model_.view().layout());
+  total_->setText(QString::fromStdString(model_.view().totalLine()));
+  massBanner_->setText(QString::fromStdString(model_.view().massBanner()));
   toolbarLoadToExcel_->setEnabled(model_.view().loadToExcelEnabled());
   showPage();
 }

@@ -54,6 +54,9 @@ class ReportsWindow : public QMainWindow {
   // The status bar's count of what the lists leave out; a click lists them.
   QPushButton* problemsButton() const { return problemsButton_; }
   QString statusPanel() const;
+  // The material list's foot: its total mass, and the banner of masses it leaves out.
+  QLabel* totalLabel() const { return total_; }
+  QLabel* massBanner() const { return massBanner_; }
   // The label of grid row 0..27 (0 = heading) in column 1..10.
   QLabel* cell(int row, int column) const;
   QWidget* gridArea() const;
@@ -94,6 +97,8 @@ class ReportsWindow : public QMainWindow {
   QScrollBar* scroll_ = nullptr;
   QPushButton* close_ = nullptr;
   QLabel* statusPanel_ = nullptr;
+  QLabel* total_ = nullptr;
+  QLabel* massBanner_ = nullptr;
   QPushButton* problemsButton_ = nullptr;
   QLineEdit* focusSink_ = nullptr;
   bool showingPage_ = false;

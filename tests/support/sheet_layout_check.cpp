@@ -14,18 +14,10 @@ struct Segment {
   bool arc = false;
 };
 
-std::string number(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.0f", v);
-  return buffer;
-}
-
 std::string segmentText(const Segment& s) {
-  return "(" + number(s.x1) + "," + number(s.y1) + ")-(" + number(s.x2) + "," + number(s.y2) + ")";
-}
-
-std::string boxText(const TextBox& b) {
-  return "[" + number(b.left) + ".." + number(b.right) + " x " + number(b.bottom) + ".." + number(b.top) + "]";
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "(%.0f,%.0f)-(%.0f,%.0f)", s.x1, s.y1, s.x2, s.y2);
+  return buffer;
 }
 
 TextBox shrunk(const TextBox& b) {
@@ -98,17 +90,19 @@ struct PlacedText {
 
 }  // namespace
 
-TextBox textBox(const RecordedText& call, const TextMeasurer& measure) {
+MeasuredBox measuredBox(const RecordedText& call, const TextMeasurer& measure) {
   const std::string& t = call.text;
   const std::size_t first = t.find_first_not_of(' ');
-  if (first == std::string::npos) return {call.x, call.y, call.x, call.y};
+  if (first == std::string::npos) return {{call.x, call.y, call.x, call.y}, measure(call, t).height};
   const std::size_t last = t.find_last_not_of(' ');
   const std::string_view inked = std::string_view(t).substr(first, last - first + 1);
   const double lead = first > 0 ? measure(call, std::string_view(t).substr(0, first)).width : 0;
   const TextMeasure m = measure(call, inked);
   const bool descends = inked.find_first_of(kDescendingCharacters) != std::string_view::npos;
-  return {call.x + lead, call.y, call.x + lead + m.width, call.y - (descends ? m.height : m.ascent)};
+  return {{call.x + lead, call.y, call.x + lead + m.width, call.y - (descends ? m.height : m.ascent)}, m.height};
 }
+
+TextBox textBox(const RecordedText& call, const TextMeasurer& measure) { return measuredBox(call, measure).box; }
 
 std::vector<LayoutCollision> findLayoutCollisions(const std::vector<RecordedCall>& calls, const TextMeasurer& measure,
                                                   const SheetLimits& limits) {
@@ -173,5 +167,17 @@ std::vector<LayoutCollision> findLayoutCollisions(const std::vector<RecordedCall
 }
 
 std::string describe(const LayoutCollision& c) { return "'" + c.text + "' meets " + c.what + " " + c.detail; }
+
+std::string wholeNumber(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.0f", v);
+  return buffer;
+}
+
+std::string boxText(const TextBox& b) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "[%.0f..%.0f x %.0f..%.0f]", b.left, b.right, b.bottom, b.top);
+  return buffer;
+}
 
 }  // namespace korvath::testing

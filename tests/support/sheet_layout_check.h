@@ -54,10 +54,19 @@ struct LayoutCollision {
 
 // The box of a printed text; empty (left == right) for a text of blanks only.
 TextBox textBox(const RecordedText& call, const TextMeasurer& measure);
+// The same with the height of the text's line, from the same measuring.
+struct MeasuredBox {
+  TextBox box;
+  double height = 0;
+};
+MeasuredBox measuredBox(const RecordedText& call, const TextMeasurer& measure);
 
 std::vector<LayoutCollision> findLayoutCollisions(const std::vector<RecordedCall>& calls, const TextMeasurer& measure,
                                                   const SheetLimits& limits);
 
 std::string describe(const LayoutCollision& collision);
+// A coordinate in whole units, and a box as "[left..right x bottom..top]", for the reports.
+std::string wholeNumber(double value);
+std::string boxText(const TextBox& box);
 
 }  // namespace korvath::testing

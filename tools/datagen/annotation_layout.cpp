@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace korvath::datagen {
@@ -21,7 +22,7 @@ constexpr double kLineLeft = 216;
 // line 11 below it. Texts keep clear down to the bottom of their line even
 // where no character descends.
 constexpr double kValueTop = 15, kValueBottom = 21;
-constexpr double kTextTop = 25, kTextBottom = 11, kTextIndent = 2.3;
+constexpr double kTextTop = 25, kTextBottom = 11;
 // Room kept around every text beyond its estimate.
 constexpr double kMargin = 2.5;
 
@@ -79,18 +80,40 @@ Box textBoxAt(const DxfText& t) {
           left + textEms(shown) * kSheetEm + kMargin, t.y + kTextTop + kMargin};
 }
 
-Box valueBoxAt(double x, double y, const ValueExtent& value) {
-  const double half = value.ems * kSheetEm / 2;
-  return {x - half - kMargin, y - kValueBottom - kMargin, x + half + kMargin,
-          y + kValueTop + kMargin};
+// A value starts at its marker's first end, ends there or is centred on it.
+Box valueBoxAt(double x, double y, const ValueExtent& value, DxfJustify justify) {
+  const double width = value.ems * kSheetEm;
+  const double left = justify == DxfJustify::Left ? x : justify == DxfJustify::Right ? x - width : x - width / 2;
+  return {left - kMargin, y - kValueBottom - kMargin, left + width + kMargin, y + kValueTop + kMargin};
 }
 
-// A group as it would stand moved by (dx, dy), its value slid by `slide`
-// along the dimension line and, beside an upright line, put `across` to the other side.
+DxfJustify otherSide(DxfJustify justify) {
+  if (justify == DxfJustify::Left) return DxfJustify::Right;
+  if (justify == DxfJustify::Right) return DxfJustify::Left;
+  return justify;
+}
+
+// A group's lines and text boxes as they would stand.
 struct Shape {
   std::vector<Seg> lines;
   std::vector<Box> boxes;
   bool inside = true;
+};
+
+// One place to try for a group: moved by (dx, dy); a dimension's value at its
+// own place by the line, slid along the line, or beside an upright line put
+// `across` to its other side, or beside a level line put `outside` one of its
+// ends (-1 the start, +1 the end).
+struct Move {
+  double dx = 0, dy = 0, slide = 0, cost = 0;
+  bool across = false;
+  int outside = 0;
+};
+
+// Where a value marker stands for a move, and how its value stands on it.
+struct ValuePlace {
+  double x, y;
+  DxfJustify justify;
 };
 
 class Layout {
@@ -113,7 +136,7 @@ class Layout {
       for (double squeeze : {0.96, 1.0}) addArc(a, squeeze);
     }
     shapes_.reserve(groups.size());
-    for (const AnnotationGroup& g : groups) shapes_.push_back(shape(g, 0, 0, 0));
+    for (const AnnotationGroup& g : groups) shapes_.push_back(shape(g, nullptr));
   }
 
   // Puts anchored items back at their full-size distances from their anchors.
@@ -134,19 +157,12 @@ class Layout {
       }
       for (const AnnotationGroup::Anchored& a : g.anchored) {
         if (a.text) {
-          texts[a.index].x = onGrid(ax + a.dx);
-          texts[a.index].y = onGrid(ay + a.dy);
+          moveTextTo(texts[a.index], ax + a.dx, ay + a.dy);
           continue;
         }
         DxfLine& l = lines[a.index];
-        double dx = a.dx;
-        if (a.beyondHalf != 0) {
-          const int column = static_cast<int>(std::lround(l.x2 - l.x1));
-          const double half = values_(column).ems * kSheetEm / 2 + std::fabs(a.beyondHalf);
-          dx = a.beyondHalf > 0 ? half : -half;
-        }
         const double length = a.length != 0 ? a.length : l.x2 - l.x1, rise = l.y2 - l.y1;
-        l.x1 = onGrid(ax + dx);
+        l.x1 = onGrid(ax + a.dx);
         l.y1 = onGrid(ay + a.dy);
         l.x2 = l.colour == dxf_colour::kMarker ? l.x1 + length : onGrid(l.x1 + length);
         l.y2 = onGrid(l.y1 + rise);
@@ -157,7 +173,7 @@ class Layout {
   int run() {
     restore();
     shapes_.clear();
-    for (const AnnotationGroup& g : groups_) shapes_.push_back(shape(g, 0, 0, 0));
+    for (const AnnotationGroup& g : groups_) shapes_.push_back(shape(g, nullptr));
     for (int pass = 0; pass < 2; ++pass)
       for (std::size_t i = 0; i < groups_.size(); ++i)
         if (meetings(i, shapes_[i]) > 0) place(i);
@@ -185,7 +201,27 @@ class Layout {
     }
   }
 
-  Shape shape(const AnnotationGroup& g, double dx, double dy, double slide, double across = 0) const {
+  // Where a dimension's value stands for a move: measured from its line as
+  // the line stands, so that repeated moves never carry it further off.
+  ValuePlace valuePlace(const AnnotationGroup& g, const Move& m) const {
+    const DxfLine& line = doc_.lines()[g.anchorIndex];
+    if (m.outside != 0) {
+      // Beyond the end of the level line, the end nearer the line kept there.
+      const double end = m.outside < 0 ? std::min(line.x1, line.x2) - g.outsideGap
+                                       : std::max(line.x1, line.x2) + g.outsideGap;
+      return {end + m.dx, line.y1 + g.outsideRise + m.dy, m.outside < 0 ? DxfJustify::Right : DxfJustify::Left};
+    }
+    double restX = 0, restY = 0;
+    for (const AnnotationGroup::Anchored& a : g.anchored)
+      if (!a.text && a.index == g.valueMarker) restX = a.dx, restY = a.dy;
+    return {(line.x1 + line.x2) / 2 + (m.across ? -restX : restX) + m.dx + m.slide * g.alongX,
+            (line.y1 + line.y2) / 2 + restY + m.dy + m.slide * g.alongY,
+            m.across ? otherSide(g.valueJustify) : g.valueJustify};
+  }
+
+  // The group moved as `m` says, or as it stands.
+  Shape shape(const AnnotationGroup& g, const Move* m) const {
+    const double dx = m ? m->dx : 0, dy = m ? m->dy : 0;
     Shape s;
     auto keepLine = [&](const Seg& seg) {
       s.lines.push_back(seg);
@@ -203,10 +239,10 @@ class Layout {
     for (std::size_t i : g.moved) {
       const DxfLine& l = lines[i];
       if (l.colour == dxf_colour::kMarker) {
-        const double along = i == g.valueMarker ? slide : 0;
-        const double side = i == g.valueMarker ? across : 0;
+        const ValuePlace at =
+            m && i == g.valueMarker ? valuePlace(g, *m) : ValuePlace{l.x1 + dx, l.y1 + dy, l.valueJustify};
         const int column = static_cast<int>(std::lround(l.x2 - l.x1));
-        keepBox(valueBoxAt(l.x1 + dx + along * g.alongX + side, l.y1 + dy + along * g.alongY, values_(column)));
+        keepBox(valueBoxAt(at.x, at.y, values_(column), at.justify));
       } else if (drawn(l)) {
         keepLine({l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy});
       }
@@ -266,36 +302,32 @@ class Layout {
     return count;
   }
 
-  struct Move {
-    double dx, dy, slide, cost, across = 0;
-  };
-
   std::vector<Move> moves(const AnnotationGroup& g) const {
     std::vector<Move> list;
     switch (g.kind) {
       case AnnotationGroup::Kind::Dimension: {
         const double step = 12;
+        // The line as it stands: a drawing shrunk to fit has shortened it.
         double reach = 0;
         if (g.valueMarker != static_cast<std::size_t>(-1)) {
-          // Along a level line the value may go out past an extension line.
-          const DxfLine& marker = doc_.lines()[g.valueMarker];
-          const int column = static_cast<int>(std::lround(marker.x2 - marker.x1));
-          reach = g.reach + (g.alongX != 0 ? values_(column).ems * kSheetEm / 2 : 0);
+          const DxfLine& line = doc_.lines()[g.anchorIndex];
+          reach = std::hypot(line.x2 - line.x1, line.y2 - line.y1) / 2 + g.beyondEnds;
         }
         for (int k = 0; k <= 16; ++k)
           for (double slide = 0; slide <= reach; slide += step)
             for (double sign : {1.0, -1.0}) {
               if (slide == 0 && sign < 0) continue;
               list.push_back({g.outwardX * k * step, g.outwardY * k * step, sign * slide, k * step + slide * 0.6});
-              if (g.alongY != 0 && g.valueMarker != static_cast<std::size_t>(-1)) {
-                // The value may stand on the other side of an upright dimension line.
-                const DxfLine& marker = doc_.lines()[g.valueMarker];
-                const DxfLine& line = doc_.lines()[g.anchorIndex];
-                const double across = 2 * (line.x1 - marker.x1);
+              // The value may stand on the other side of an upright dimension line.
+              if (g.alongY != 0 && g.valueMarker != static_cast<std::size_t>(-1))
                 list.push_back({g.outwardX * k * step, g.outwardY * k * step, sign * slide,
-                                k * step + slide * 0.6 + 40, across});
-              }
+                                k * step + slide * 0.6 + 40, true});
             }
+        // Beside a level line the value may stand outside either end.
+        if (g.outsideRise != 0)
+          for (int k = 0; k <= 16; ++k)
+            for (int end : {-1, 1})
+              list.push_back({g.outwardX * k * step, g.outwardY * k * step, 0, k * step + 50, false, end});
         break;
       }
       case AnnotationGroup::Kind::Leader:
@@ -313,10 +345,10 @@ class Layout {
 
   void place(std::size_t index) {
     const AnnotationGroup& g = groups_[index];
-    Move best{0, 0, 0, 0};
+    Move best;
     int fewest = meetings(index, shapes_[index]);
     for (const Move& m : moves(g)) {
-      const int found = meetings(index, shape(g, m.dx, m.dy, m.slide, m.across));
+      const int found = meetings(index, shape(g, &m));
       if (found < fewest) {
         fewest = found;
         best = m;
@@ -324,21 +356,30 @@ class Layout {
       }
     }
     apply(g, best);
-    shapes_[index] = shape(g, 0, 0, 0);
+    shapes_[index] = shape(g, nullptr);
   }
 
   void apply(const AnnotationGroup& g, const Move& m) {
     auto& lines = doc_.editLines();
     double kneeX = 0, kneeY = 0, tipX = 0, tipY = 0;
+    // The value's place depends on the line as it stands before the move.
+    std::optional<ValuePlace> value;
+    if (g.valueMarker != static_cast<std::size_t>(-1)) value = valuePlace(g, m);
     for (std::size_t i : g.moved) {
       DxfLine& l = lines[i];
-      const double along = i == g.valueMarker ? m.slide : 0;
-      const double side = i == g.valueMarker ? m.across : 0;
-      const double ddx = m.dx + along * g.alongX + side, ddy = m.dy + along * g.alongY;
-      l.x1 = onGrid(l.x1 + ddx);
-      l.x2 = onGrid(l.x2 + ddx);
-      l.y1 = onGrid(l.y1 + ddy);
-      l.y2 = onGrid(l.y2 + ddy);
+      if (i == g.valueMarker) {
+        // A marker keeps its length: it names its database column.
+        const double length = l.x2 - l.x1;
+        l.x1 = onGrid(value->x);
+        l.x2 = l.x1 + length;
+        l.y1 = l.y2 = onGrid(value->y);
+        l.valueJustify = value->justify;
+        continue;
+      }
+      l.x1 = onGrid(l.x1 + m.dx);
+      l.x2 = onGrid(l.x2 + m.dx);
+      l.y1 = onGrid(l.y1 + m.dy);
+      l.y2 = onGrid(l.y2 + m.dy);
     }
     for (auto [i, end] : g.stretched) {
       DxfLine& l = lines[i];
@@ -366,8 +407,7 @@ class Layout {
     }
     for (std::size_t i : g.texts) {
       DxfText& t = doc_.editTexts()[i];
-      t.x = onGrid(t.x + m.dx);
-      t.y = onGrid(t.y + m.dy);
+      moveTextTo(t, t.x + m.dx, t.y + m.dy);
     }
   }
 

@@ -24,6 +24,8 @@ namespace korvath::datagen {
 double textEms(std::string_view text);
 // Drawing units to the em of the sheet's font at the default window size.
 inline constexpr double kSheetEm = 30.2;
+// The sheet prints a drawing text this far right of its insertion point.
+inline constexpr double kTextIndent = 2.3;
 
 struct AnnotationGroup {
   enum class Kind { Dimension, Leader, Text };
@@ -32,10 +34,20 @@ struct AnnotationGroup {
   std::vector<std::pair<std::size_t, int>> stretched;   // lines whose end 1 or 2 moves with it
   std::vector<std::size_t> texts;                        // texts that move with it
   // A dimension's value marker, which may also slide along the dimension line.
+  // A dimension's value marker, its own place given by its entry in
+  // `anchored` (from the middle of the dimension line, the anchor line), its
+  // value standing on it as `valueJustify` says. Beside an upright line the
+  // value may change sides, and with the side the end it keeps to the line.
   std::size_t valueMarker = static_cast<std::size_t>(-1);
+  DxfJustify valueJustify = DxfJustify::Centre;
   double outwardX = 0, outwardY = 0;  // a dimension moves this way, away from what it measures
   double alongX = 0, alongY = 0;      // the direction of a dimension line
-  double reach = 0;                   // how far a value may slide from the middle of its line
+  // How far beyond the ends of its line a value may slide from the line's middle.
+  double beyondEnds = 0;
+  // Beside a level dimension line: a value that finds no room over the line
+  // may stand outside either end, this far above the line and beyond the end,
+  // its end nearer the line kept there (0: it may not).
+  double outsideRise = 0, outsideGap = 0;
   // A leader's arrowhead, drawn again at the start of its line (the first
   // stretched line) towards the moved knee.
   std::vector<std::size_t> arrow;  // its three lines
@@ -50,8 +62,6 @@ struct AnnotationGroup {
     bool text = false;       // a text, or else a line (markers are lines)
     std::size_t index = 0;
     double dx = 0, dy = 0;   // from the anchor
-    // For a value: the centre stands this far beyond the value's half width in x (0: dx as given).
-    double beyondHalf = 0;
     double length = 0;  // for a line: its length along x at full size (0: kept)
   };
   std::vector<Anchored> anchored;

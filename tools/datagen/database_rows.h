@@ -35,6 +35,9 @@ class RowBuilder {
   SampleRow row_;
 };
 
+// The thickness of the cold insulating block under a pipe of the nominal size, millimetres.
+double insulation(double nps);
+
 // Rows of one family of support types (pipe_support_rows.cpp, steel_support_rows.cpp).
 SampleRow pipeGuideRow(int series, int standard);
 SampleRow shoeRow(int series, int standard);

@@ -10,17 +10,25 @@ namespace {
 const char* kBorderLayer = "BORDER";
 const char* kFieldLayer = "FIELDS";
 const char* kPlaceholderLayer = "PLACEHOLDERS";
+// The value texts: once exported they are the drawing's dimension values.
+const char* kValueLayer = "VALUES";
 
 // Page frame (the page shows x 39.756..2122.417, y -847.583..2139.756).
 constexpr double kLeft = 60, kRight = 2102, kTop = 2120, kBottom = -828;
 constexpr double kInnerLeft = 80, kInnerRight = 2082, kInnerTop = 2100, kInnerBottom = -808;
 
 // Material table: a caption row, then the heading row and nine part rows.
+// Each column holds its longest text at the print page's font with room to
+// spare (Verdana 9 is about 20 units a capital): item, ID, size (inch plate
+// sizes of 20 characters), description (24 characters), material standard
+// (25), quantity, units. Rows take the page's text, which hangs from 25
+// above its insertion point, and the export's, which stands 17 above it.
 constexpr double kCaptionBottom = 2058;
-constexpr double kRowHeight = 42;
+constexpr double kRowHeight = 48;
 constexpr int kMaterialRows = 10;
-constexpr double kColumnEdges[] = {kInnerLeft, 160, 340, 600, 1130, 1660, 1850, kInnerRight};
+constexpr double kColumnEdges[] = {kInnerLeft, 200, 340, 740, 1230, 1742, 1882, kInnerRight};
 constexpr int kMaterialColumns = 7;
+constexpr double kCellTextLeft = 12, kCellTextRise = 15;
 
 // Title block rows.
 constexpr double kBlockTop = -250, kTitleBottom = -310, kNoteBottom = -370;
@@ -64,7 +72,7 @@ PageBorder buildBorder() {
   for (int r = 1; r <= kMaterialRows; ++r) {
     double rowBottom = kCaptionBottom - kRowHeight * r;
     for (int c = 1; c <= kMaterialColumns; ++c)
-      text(kColumnEdges[c - 1] + 8, rowBottom + 12, "MAT" + std::to_string(r) + "_" + std::to_string(c));
+      text(kColumnEdges[c - 1] + kCellTextLeft, rowBottom + kCellTextRise, "MAT" + std::to_string(r) + "_" + std::to_string(c));
   }
 
   // Title block: title and custom note across the page, then the maker's
@@ -113,9 +121,9 @@ std::string pageBorderDxf() {
 
 void addExportPlaceholders(DxfDocument& doc) {
   // The markers already drawn, in file order: marker k fills DATA k.
-  std::vector<std::pair<double, double>> markers;
+  std::vector<DxfLine> markers;
   for (const DxfLine& l : doc.lines())
-    if (l.colour == dxf_colour::kMarker) markers.emplace_back(l.x1, l.y1);
+    if (l.colour == dxf_colour::kMarker) markers.push_back(l);
   if (markers.size() > 20) throw std::invalid_argument("more than 20 dimension markers in one drawing");
 
   const PageBorder& border = pageBorder();
@@ -138,8 +146,9 @@ void addExportPlaceholders(DxfDocument& doc) {
   }
   for (std::size_t k = 1; k <= markers.size(); ++k) {
     auto [x, y] = hiddenPlace();
+    const DxfLine& m = markers[k - 1];
     doc.addText({x, y, 16, "DATA" + std::to_string(k), DxfTextAlignment::DimensionValue, dxf_colour::kDimension,
-                 kPlaceholderLayer, markers[k - 1].first, markers[k - 1].second});
+                 kValueLayer, m.x1, m.y1, m.valueJustify});
   }
 }
 

@@ -16,7 +16,18 @@ namespace {
 constexpr double kArrowLength = 18;
 constexpr double kArrowHalfWidth = 4.5;
 constexpr double kExtensionGap = 6;
-constexpr double kExtensionOvershoot = 10;
+constexpr double kExtensionOvershoot = 8;
+
+// A value hangs from its marker; a CAD program shows its top there, so a value
+// within two text heights (32) of its line stays by it. Over a level dimension
+// line it stands this high, over the line or beside one of its ends, its line
+// of text clear of the arrowheads (4.5 above the line).
+constexpr double kValueAboveLine = 28;
+// Beside an upright dimension line a value keeps this far off the line, the
+// end nearer the line at its marker.
+constexpr double kValueBesideLine = 10;
+// A label starts (or ends) this far beyond its leader's shelf.
+constexpr double kLabelGap = 6;
 
 const char* kOutlineLayer = "OUTLINE";
 const char* kHiddenLayer = "HIDDEN";
@@ -206,9 +217,9 @@ int Canvas::column(std::string_view title) const {
   return c;
 }
 
-void Canvas::marker(double x, double y, std::string_view title) {
+void Canvas::marker(double x, double y, std::string_view title, DxfJustify justify) {
   int c = column(title);
-  line({x, y}, {x + c, y}, DxfLineType::Continuous, dxf_colour::kMarker, kMarkerLayer);
+  doc_.addLine({x, y, x + c, y, DxfLineType::Continuous, dxf_colour::kMarker, kMarkerLayer, justify});
   ++markers_;
 }
 
@@ -240,17 +251,20 @@ void Canvas::dimH(double xa, double xb, double yFrom, double yDim, std::string_v
   line({xa, yDim}, {xb, yDim}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   arrow({xa, yDim}, {xb, yDim});
   arrow({xb, yDim}, {xa, yDim});
-  // A value wider than the room between the arrows stands above the extension lines' ends.
-  const bool wide = 2 * valueHalfWidth(request_.series, title) > std::fabs(xb - xa) - 2 * kArrowLength;
+  // Centred over the line; the layout may slide it along the line, give or
+  // take a little, or put it outside an end, beside the arrow there, where it
+  // is wider than the room between the arrows.
   group.valueMarker = nextLine();
-  marker((xa + xb) / 2, yDim + (wide ? 34 : 24), title);
-  for (std::size_t i = first; i < nextLine(); ++i) group.moved.push_back(i);
-  group.anchor = AnnotationGroup::Anchor::LineMiddle;
   group.anchorIndex = first;
-  group.anchored.push_back({false, group.valueMarker, 0, wide ? 34.0 : 24.0});
+  marker((xa + xb) / 2, yDim + kValueAboveLine, title, DxfJustify::Centre);
+  group.anchor = AnnotationGroup::Anchor::LineMiddle;
+  group.anchored.push_back({false, group.valueMarker, 0, kValueAboveLine});
+  group.beyondEnds = 16;
+  for (std::size_t i = first; i < nextLine(); ++i) group.moved.push_back(i);
   group.outwardY = yDim >= yFrom ? 1 : -1;
   group.alongX = 1;
-  group.reach = std::fabs(xb - xa) / 2 + 40;
+  group.outsideRise = kValueAboveLine;
+  group.outsideGap = kValueBesideLine;
   annotations_.push_back(std::move(group));
 }
 
@@ -270,16 +284,20 @@ void Canvas::dimV(double ya, double yb, double xFrom, double xDim, std::string_v
   line({xDim, ya}, {xDim, yb}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   arrow({xDim, ya}, {xDim, yb});
   arrow({xDim, yb}, {xDim, ya});
-  double half = valueHalfWidth(request_.series, title) + 10;
+  // The value's end nearer the line stands at the marker, whatever its width.
+  const double off = valueLeft ? -kValueBesideLine : kValueBesideLine;
   group.valueMarker = nextLine();
-  marker(valueLeft ? xDim - half : xDim + half, (ya + yb) / 2 + 8, title);
+  group.valueJustify = valueLeft ? DxfJustify::Right : DxfJustify::Left;
+  marker(xDim + off, (ya + yb) / 2 + 8, title, group.valueJustify);
   for (std::size_t i = first; i < nextLine(); ++i) group.moved.push_back(i);
   group.anchor = AnnotationGroup::Anchor::LineMiddle;
   group.anchorIndex = first;
-  group.anchored.push_back({false, group.valueMarker, 0, 8, valueLeft ? -12.0 : 12.0});
+  group.anchored.push_back({false, group.valueMarker, off, 8});
   group.outwardX = xDim >= xFrom ? 1 : -1;
   group.alongY = 1;
-  group.reach = std::fabs(yb - ya) / 2 + 30;
+  // The value may slide along the line and a little beyond its ends, within
+  // two text heights of the line.
+  group.beyondEnds = 20;
   annotations_.push_back(std::move(group));
 }
 
@@ -291,15 +309,20 @@ void Canvas::leader(Pt at, Pt label, std::string_view text) {
   line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   for (int i = 0; i < 3; ++i) group.arrow.push_back(nextLine() + static_cast<std::size_t>(i));
   arrow(at, label);
-  double shelf = label.x >= at.x ? 30 : -30;
+  // The sheet prints a drawing text from its start, in a font whose size in
+  // drawing units follows the window: only a text right of its shelf keeps to
+  // the shelf in every window, and in every CAD program's font.
+  if (label.x < at.x)
+    throw std::invalid_argument(request_.drawingName + ": the label \"" + std::string(text) +
+                                "\" would stand left of its leader; only values (leaderValue) may");
   group.moved.push_back(nextLine());
-  line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
-  const double right = label.x >= at.x ? 4 : -8 - kSheetEm * textEms(text);
+  line(label, {label.x + 30, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
+  const double start = 30 + kLabelGap - kTextIndent;
   group.anchor = AnnotationGroup::Anchor::LineEnd;
   group.anchorIndex = group.moved.back();
-  group.anchored.push_back({true, nextText(), right, -8});
+  group.anchored.push_back({true, nextText(), kLabelGap - kTextIndent, -8});
   group.texts.push_back(nextText());
-  this->text(label.x + shelf + right, label.y - 8, text, 16);
+  this->text(label.x + start, label.y - 8, text, 16);
   annotations_.push_back(std::move(group));
 }
 
@@ -311,16 +334,17 @@ void Canvas::leaderValue(Pt at, Pt label, std::string_view title) {
   line(at, label, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
   for (int i = 0; i < 3; ++i) group.arrow.push_back(nextLine() + static_cast<std::size_t>(i));
   arrow(at, label);
-  double shelf = label.x >= at.x ? 60 : -60;
+  const bool rightwards = label.x >= at.x;
+  const double shelf = rightwards ? 60 : -60;
   group.moved.push_back(nextLine());
   line(label, {label.x + shelf, label.y}, DxfLineType::Continuous, dxf_colour::kDimension, kDimensionLayer);
-  double half = valueHalfWidth(request_.series, title);
-  double cx = label.x >= at.x ? label.x + shelf + half + 10 : label.x + shelf - half - 10;
+  // The value starts beyond the shelf's free end, or ends there on the left.
+  const double off = rightwards ? kLabelGap : -kLabelGap;
   group.anchor = AnnotationGroup::Anchor::LineEnd;
   group.anchorIndex = group.moved.back();
-  group.anchored.push_back({false, nextLine(), 0, 8, shelf > 0 ? 10.0 : -10.0});
+  group.anchored.push_back({false, nextLine(), off, 8});
   group.moved.push_back(nextLine());
-  marker(cx, label.y + 8, title);
+  marker(label.x + shelf + off, label.y + 8, title, rightwards ? DxfJustify::Left : DxfJustify::Right);
   annotations_.push_back(std::move(group));
 }
 
@@ -351,7 +375,7 @@ void Canvas::viewLabel(double x, double y, std::string_view text) {
   double width = kSheetEm * textEms(text);
   group.anchor = AnnotationGroup::Anchor::Text;
   group.anchorIndex = group.texts.front();
-  group.anchored.push_back({false, nextLine(), 0, -kUnderline, 0, width});
+  group.anchored.push_back({false, nextLine(), 0, -kUnderline, width});
   group.moved.push_back(nextLine());
   line({x, y - kUnderline}, {x + width, y - kUnderline}, DxfLineType::Continuous, dxf_colour::kOutline, kNoteLayer);
   annotations_.push_back(std::move(group));

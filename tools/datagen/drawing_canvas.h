@@ -82,9 +82,12 @@ class Canvas {
   void dimV(double ya, double yb, double xFrom, double xDim, std::string_view title, bool valueLeft = true,
             double xFromB = kSame);
   static constexpr double kSame = -1e9;
-  // A leader from a point to a label: arrow at `at`, the text at `label`.
+  // A leader from a point to a label: arrow at `at`, the knee at `label`,
+  // a shelf to the right and the text beyond it. The label must lie right of
+  // the arrow (throws otherwise): the sheet prints a text from its start.
   void leader(Pt at, Pt label, std::string_view text);
-  // A leader whose label is a database value (size of a section, bolts).
+  // A leader whose label is a database value (size of a section, bolts): the
+  // value starts beyond the shelf's free end, or ends there on the left.
   void leaderValue(Pt at, Pt label, std::string_view title);
   void note(double x, double y, std::string_view text, double height = 16);
   // The shaft of a load arrow (its head comes with the value's leader).
@@ -103,7 +106,8 @@ class Canvas {
  private:
   void line(Pt a, Pt b, DxfLineType type, int colour, std::string_view layer);
   void arrow(Pt tip, Pt from);
-  void marker(double x, double y, std::string_view title);
+  // A marker whose value stands on (x, y) as `justify` says.
+  void marker(double x, double y, std::string_view title, DxfJustify justify);
   void text(double x, double y, std::string_view text, double height);
   std::size_t nextLine() const { return doc_.lines().size(); }
   std::size_t nextText() const { return doc_.texts().size(); }

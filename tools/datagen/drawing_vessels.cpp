@@ -77,7 +77,7 @@ void drawReliefValveBracket(Canvas& c) {
   c.leaderValue({plateX + 20, hy + 150}, {plateX + 90, hy + 80}, "T");
   c.leaderValue({plateX + 2, hy + 8}, {plateX + 90, hy - 70}, "W");
   c.leaderValue({hx - riserR, valveBottom - 60}, {hx - 120, valveBottom - 20}, "INLET");
-  c.leader({hx - hr * 0.707, hy - hr * 0.707}, {hx - 150, hy - 190}, "HEADER");
+  c.leader({hx + hr * 0.707, hy - hr * 0.707}, {hx + 150, hy - 190}, "HEADER");
   c.leaderValue({outletEnd - 40, outletY + outletR}, {outletEnd, outletY + 120}, "OUTLET");
   c.leader({hx + 45, valveTop + 80}, {hx + 120, valveTop + 170}, "RELIEF VALVE");
   c.dimH(ex - outletR, ex + outletR, outletY, outletY + 150, "OD");
@@ -296,12 +296,13 @@ void drawShearLug(Canvas& c) {
   c.leaderValue({leftOuter - 2, pipeBottom - 4}, {leftOuter - 60, pipeBottom - 180}, "W");
   c.leaderValue({ex - 8, pipeBottom - 40}, {ex - 120, pipeBottom - 120}, "T");
   c.leaderValue({900, py + pr}, {960, py + pr + 100}, "LINE SIZE");
-  // The quantity reads "<n> PER SIDE" at the end of its leader.
+  // The quantity is per side of the flange, as the notes say: a text after
+  // the value could not follow the value's width in every window and font.
   c.leaderValue({ex + 8, pipeBottom - 50}, {ex + 60, 240}, "QTY");
-  c.note(ex + 185, 225, "PER SIDE");
   c.viewLabel(700, 1120, "ELEVATION");
   c.viewLabel(ex - 70, 1120, "END VIEW");
-  c.notes(320, 200, {unitNote(c), "LUGS WELDED TO PIPE ALL ROUND.", "GAP EACH SIDE OF FLANGE FOR THERMAL MOVEMENT."});
+  c.notes(320, 200, {unitNote(c), "LUGS WELDED TO PIPE ALL ROUND.", "GAP EACH SIDE OF FLANGE FOR THERMAL MOVEMENT.",
+                     "LUG QUANTITY SHOWN IS PER SIDE."});
 }
 
 // The outline of an elbow: arcs of the extrados, intrados and centre line

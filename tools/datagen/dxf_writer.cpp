@@ -443,11 +443,11 @@ void writeText(GroupStream& g, unsigned handle, unsigned owner, const DxfText& t
   g.pair(1, t.text);
   if (t.alignment != DxfTextAlignment::None) {
     g.pair(7, "Standard");
-    if (t.alignment == DxfTextAlignment::DimensionValue) g.integer(72, 1);  // centred on the alignment point ...
+    if (t.alignment == DxfTextAlignment::DimensionValue) g.integer(72, static_cast<int>(t.justify));
     g.point(11, t.alignX, t.alignY, 0.0);
   }
   g.pair(100, "AcDbText");
-  if (t.alignment == DxfTextAlignment::DimensionValue) g.integer(73, 3);  // ... hanging from it
+  if (t.alignment == DxfTextAlignment::DimensionValue) g.integer(73, 3);  // hanging from its point
 }
 
 // Lines, then arcs, then texts, all in model space.
@@ -621,12 +621,16 @@ void DxfDocument::transform(double scale, double x0, double y0) {
     a.cy = onGrid(y0 + scale * a.cy);
     a.radius = onGrid(scale * a.radius);
   }
-  for (DxfText& t : texts_) {
-    t.x = onGrid(x0 + scale * t.x);
-    t.y = onGrid(y0 + scale * t.y);
-    t.alignX = onGrid(x0 + scale * t.alignX);
-    t.alignY = onGrid(y0 + scale * t.alignY);
-  }
+  for (DxfText& t : texts_) moveTextTo(t, x0 + scale * t.x, y0 + scale * t.y);
+}
+
+void moveTextTo(DxfText& text, double x, double y) {
+  const double toAlignX = text.alignX - text.x, toAlignY = text.alignY - text.y;
+  text.x = onGrid(x);
+  text.y = onGrid(y);
+  if (text.alignment == DxfTextAlignment::None) return;
+  text.alignX = onGrid(text.x + toAlignX);
+  text.alignY = onGrid(text.y + toAlignY);
 }
 
 std::string DxfDocument::toDxf() const {

@@ -42,14 +42,22 @@ inline constexpr int kOutline = 7;
 enum class DxfTextAlignment {
   None,         // insertion point only
   BorderField,  // alignment point four pairs after the text string (export moves it with the insertion point)
-  DimensionValue,  // top-centre alignment point five pairs after the string: a CAD program shows the value there
+  // Alignment point five pairs after the string, the text hanging from it as
+  // `justify` says: a CAD program shows the value there, and the program's
+  // surfaces place the marker's value the same way.
+  DimensionValue,
 };
+
+// How a text stands along its alignment point (DXF group 72).
+enum class DxfJustify { Left = 0, Centre = 1, Right = 2 };
 
 struct DxfLine {
   double x1, y1, x2, y2;
   DxfLineType type;
   int colour;
   std::string layer;
+  // A dimension marker's value: how it stands on the marker's first end.
+  DxfJustify valueJustify = DxfJustify::Centre;
 };
 
 struct DxfArc {
@@ -66,7 +74,12 @@ struct DxfText {
   int colour;
   std::string layer;
   double alignX = 0, alignY = 0;
+  DxfJustify justify = DxfJustify::Centre;  // DimensionValue texts
 };
+
+// Moves a text's insertion point to (x, y), its alignment point along with it:
+// texts keep their size whatever happens to the drawing around them.
+void moveTextTo(DxfText& text, double x, double y);
 
 class DxfDocument {
  public:

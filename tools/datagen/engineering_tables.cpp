@@ -1,5 +1,7 @@
 #include "engineering_tables.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace korvath::datagen {
@@ -100,6 +102,93 @@ SampleValue thread(const std::string& metric) {
 
 double plateMass(double length, double width, double thickness) {
   return length * width * thickness * 7.85e-6;
+}
+
+const PipeWall& schedule40Wall(const std::string& nps) {
+  static const std::vector<std::pair<std::string, PipeWall>> walls = {
+      {"1/2", {2.77, "0.109"}},  {"3/4", {2.87, "0.113"}},  {"1", {3.38, "0.133"}},    {"1.25", {3.56, "0.140"}},
+      {"1.5", {3.68, "0.145"}},  {"2", {3.91, "0.154"}},    {"2.5", {5.16, "0.203"}},  {"3", {5.49, "0.216"}},
+      {"3.5", {5.74, "0.226"}},  {"4", {6.02, "0.237"}},    {"5", {6.55, "0.258"}},    {"6", {7.11, "0.280"}},
+      {"8", {8.18, "0.322"}},    {"10", {9.27, "0.365"}},   {"12", {10.31, "0.406"}},  {"14", {11.13, "0.438"}},
+      {"16", {12.70, "0.500"}},  {"18", {14.27, "0.562"}},  {"20", {15.09, "0.594"}},  {"22", {9.53, "0.375"}},
+      {"24", {17.48, "0.688"}},  {"28", {9.53, "0.375"}},   {"30", {17.48, "0.688"}},  {"32", {17.48, "0.688"}},
+      {"36", {19.05, "0.750"}},
+  };
+  for (const auto& [size, wall] : walls)
+    if (size == nps) return wall;
+  throw std::invalid_argument("no schedule 40 wall for " + nps);
+}
+
+SampleValue pipeWithWall(const std::string& nps) {
+  const PipeSize& pipe = pipeSize(nps);
+  const PipeWall& wall = schedule40Wall(nps);
+  return SampleValue::dual(millimetreText(pipe.odMm) + " OD x " + plainNumber(wall.mm, 2) + " WT",
+                           pipe.odInch + " OD x " + wall.inches + " WT");
+}
+
+double pipeKgPerMetre(double outsideMm, double wallMm) { return (outsideMm - wallMm) * wallMm * 0.02466; }
+
+double pipeLbPerFoot(double outsideInches, double wallInches) {
+  return (outsideInches - wallInches) * wallInches * 10.69;
+}
+
+double usAngleLbPerFoot(const std::string& us) {
+  static const std::vector<std::pair<std::string, double>> angles = {
+      {"L2x2x1/4", 3.19}, {"L2-1/2x2-1/2x1/4", 4.10}, {"L3x3x5/16", 6.10}, {"L3-1/2x3-1/2x5/16", 7.20},
+      {"L4x4x3/8", 9.80}, {"L5x5x1/2", 16.2},          {"L6x6x1/2", 19.6},
+  };
+  for (const auto& [name, mass] : angles)
+    if (name == us) return mass;
+  throw std::invalid_argument("no US angle " + us);
+}
+
+namespace {
+
+// ISO 4014 / 4032 / 7089 dimensions of a metric thread, millimetres.
+struct FastenerDimensions {
+  std::string metric;
+  double acrossFlats;    // s
+  double headHeight;     // k, ISO 4014
+  double stressArea;     // As, mm2
+  double nutKgPer1000;   // ISO 4032, property class 8
+  double washerBore;     // d1, ISO 7089
+  double washerOutside;  // d2
+  double washerThickness;  // h
+};
+
+const FastenerDimensions& fastener(const std::string& metric) {
+  static const std::vector<FastenerDimensions> sizes = {
+      {"M10", 16, 6.4, 58.0, 11.0, 10.5, 20, 2},   {"M12", 18, 7.5, 84.3, 16.0, 13, 24, 2.5},
+      {"M16", 24, 10, 157, 35.0, 17, 30, 3},       {"M20", 30, 12.5, 245, 64.0, 21, 37, 3},
+      {"M24", 36, 15, 353, 110, 25, 44, 4},        {"M30", 46, 18.7, 561, 223, 31, 56, 4},
+      {"M36", 55, 22.5, 817, 393, 37, 66, 5},      {"M42", 65, 26, 1120, 630, 45, 78, 8},
+  };
+  for (const FastenerDimensions& size : sizes)
+    if (size.metric == metric) return size;
+  throw std::invalid_argument("no fastener dimensions for " + metric);
+}
+
+constexpr double kSteelKgPerCubicMillimetre = 7.85e-6;
+constexpr double kPi = 3.14159265358979;
+
+}  // namespace
+
+double boltMass(const std::string& metric, double length) {
+  const FastenerDimensions& size = fastener(metric);
+  const double d = boltSize(metric).diameterMm;
+  // ISO 4014 thread length b: 2d + 6 up to 125 long, 2d + 12 up to 200, 2d + 25 beyond.
+  const double threaded = std::min(length, 2 * d + (length <= 125 ? 6 : length <= 200 ? 12 : 25));
+  const double head = std::sqrt(3.0) / 2 * size.acrossFlats * size.acrossFlats * size.headHeight;
+  const double shank = (length - threaded) * kPi / 4 * d * d + threaded * size.stressArea;
+  return (head + shank) * kSteelKgPerCubicMillimetre;
+}
+
+double nutMass(const std::string& metric) { return fastener(metric).nutKgPer1000 / 1000; }
+
+double washerMass(const std::string& metric) {
+  const FastenerDimensions& size = fastener(metric);
+  const double ring = kPi / 4 * (size.washerOutside * size.washerOutside - size.washerBore * size.washerBore);
+  return ring * size.washerThickness * kSteelKgPerCubicMillimetre;
 }
 
 }  // namespace korvath::datagen

@@ -18,7 +18,9 @@ struct Material {
   const char* id;
   const char* group;
   const char* quantityKind;
-  const char* standard;  // the material standard and grade
+  // The material standard and grade as a drawing office abbreviates them:
+  // the title block shows 25 characters.
+  const char* standard;
 };
 
 // In the order material lines appear in every parts table and material list.
@@ -29,17 +31,17 @@ const std::vector<Material>& materials() {
       {"ST03", "FLAT BAR", "NUMBER", "BS EN 10025-2 S275JR"},
       {"PP01", "PIPE", "LENGTH", "ASTM A106 GRADE B SCH 40"},
       {"PL01", "PLATE", "NUMBER", "BS EN 10025-2 S275JR"},
-      {"PL02", "STAINLESS STEEL SHEET", "AREA", "BS EN 10088-2 1.4404 2B FINISH"},
-      {"PT01", "PTFE", "AREA", "PTFE 25 PERCENT GLASS FILLED BONDED TO BACKING PLATE"},
-      {"CB01", "INSULATING BLOCK", "NUMBER", "HIGH DENSITY PUR 240 KG/M3 WITH VAPOUR BARRIER"},
-      {"LN01", "LINER", "NUMBER", "CHLOROPRENE RUBBER 60 SHORE A"},
-      {"UB01", "U-BOLT", "NUMBER", "BS EN ISO 898-1 CLASS 4.6 HOT DIP GALVANISED"},
-      {"BT01", "BOLT", "NUMBER", "BS EN ISO 4014 GRADE 8.8 HOT DIP GALVANISED"},
-      {"AB01", "ANCHOR BOLT", "NUMBER", "BS 7419 GRADE 4.6 CAST IN WITH SLEEVE"},
-      {"NT01", "NUT", "NUMBER", "BS EN ISO 4032 GRADE 8 HOT DIP GALVANISED"},
-      {"WS01", "WASHER", "NUMBER", "BS EN ISO 7089 HOT DIP GALVANISED"},
-      {"PN01", "PIN", "NUMBER", "BS EN 10083-2 C45 ZINC PLATED"},
-      {"GR01", "GROUT", "AREA", "NON-SHRINK CEMENTITIOUS GROUT"},
+      {"PL02", "STAINLESS STEEL SHEET", "AREA", "BS EN 10088-2 1.4404 2B"},
+      {"PT01", "PTFE", "AREA", "PTFE 25% GLASS FILLED"},
+      {"CB01", "INSULATING BLOCK", "NUMBER", "PUR FOAM 240 KG/M3"},
+      {"LN01", "LINER", "NUMBER", "NEOPRENE 60 SHORE A"},
+      {"UB01", "U-BOLT", "NUMBER", "BS EN ISO 898-1 4.6 HDG"},
+      {"BT01", "BOLT", "NUMBER", "BS EN ISO 4014 8.8 HDG"},
+      {"AB01", "ANCHOR BOLT", "NUMBER", "BS 7419 4.6 CAST IN"},
+      {"NT01", "NUT", "NUMBER", "BS EN ISO 4032 8 HDG"},
+      {"WS01", "WASHER", "NUMBER", "BS EN ISO 7089 HDG"},
+      {"PN01", "PIN", "NUMBER", "BS EN 10083-2 C45 BZP"},
+      {"GR01", "GROUT", "AREA", "NON-SHRINK GROUT"},
   };
   return list;
 }
@@ -50,19 +52,8 @@ const char* materialStandardOf(const std::string& id) {
   return "";
 }
 
-enum class Unit { Number, Length, Area };
-
-struct PartsLine {
-  std::string id;
-  SampleValue size;
-  std::string description;
-  double quantity;  // count, metres or square metres
-  Unit unit;
-  bool variable = false;    // "VAR": follows from the support's lengths
-  double allowance = 0;     // millimetres added to the lengths of a "VAR" line
-};
-
 const SampleValue kSelectedSize = V::text("SELECTED SIZE");
+const char* const kTrunnionPipe = "4";
 
 V plate(double length, double width, double thickness) {
   auto inch = [](double mm) { return inchFractionText(mm / 25.4); };
@@ -140,7 +131,7 @@ void shoeLines(ListBuilder& list, int series) {
   if (series == 7 || series == 13) list.add("ST02", V::text(angle), "ANCHOR CLEAT", 4 * angleLength, Unit::Length);
   if (list.has("PAD"))
     list.add("PT01", V::text("3 THK"), "PTFE SLIDE PAD", (length - 50) * (width - 50) / 1e6, Unit::Area);
-  if (list.has("BLOCK T")) list.add("CB01", kSelectedSize, "COLD INSULATING BLOCK HALF", 2, Unit::Number);
+  if (list.has("BLOCK T")) list.add("CB01", kSelectedSize, "COLD BLOCK HALF", 2, Unit::Number);
   if (clamped) {
     list.add("ST03", kSelectedSize, "CLAMP STRAP", 2, Unit::Number);
     list.addBolts(list.boltThread("BOLTS"), 70, list.boltCount("BOLTS"));
@@ -148,7 +139,8 @@ void shoeLines(ListBuilder& list, int series) {
 }
 
 void trunnionLines(ListBuilder& list) {
-  list.addVariable("PP01", V::text("TO SUIT"), "TRUNNION PIPE");
+  // The 150 square end plate takes a 4 inch pipe; a size "to suit" would have no mass to take off.
+  list.addVariable("PP01", pipeWithWall(kTrunnionPipe), "TRUNNION PIPE");
   list.add("PL01", plate(150, 150, list.mm("E")), "END PLATE", 1, Unit::Number);
 }
 
@@ -206,7 +198,7 @@ void steelworkLines(ListBuilder& list, int series) {
   } else {
     list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "SHELL PAD", 1, Unit::Number);
   }
-  if (list.has("CAP")) list.add("PL01", V::text(list.text("CAP") + "x10"), "CAP PLATE", 1, Unit::Number);
+  if (list.has("CAP")) list.add("PL01", plate(list.mm("CAP"), list.mm("CAP"), 10), "CAP PLATE", 1, Unit::Number);
   if (list.has("U-BOLT")) list.add("UB01", thread(list.text("U-BOLT")), "U-BOLT TO SUIT LINE", 1, Unit::Number);
   if (list.has("GROUT"))
     list.add("GR01", V::text("25 THK"), "GROUT UNDER BASE PLATE", 2 * list.mm("P") * list.mm("P") / 1e6, Unit::Area);
@@ -226,7 +218,7 @@ void padAndLugLines(ListBuilder& list, SupportFamily family) {
       list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "UPPER SLIDE PLATE", 1, Unit::Number);
       list.add("PL01", plate(list.mm("C"), list.mm("D"), list.mm("T")), "LOWER SLIDE PLATE", 1, Unit::Number);
       list.add("PT01", V::text("3 THK"), "PTFE SLIDE PAD", list.mm("A") * list.mm("B") / 1e6, Unit::Area);
-      list.add("PL02", V::text("2 THK"), "STAINLESS STEEL SLIDE FACE", list.mm("C") * list.mm("D") / 1e6, Unit::Area);
+      list.add("PL02", V::text("2 THK"), "STAINLESS SLIDE FACE", list.mm("C") * list.mm("D") / 1e6, Unit::Area);
       break;
     case SupportFamily::ShoeHoldDown:
       list.add("ST02", V::text(list.text("SECTION")), "HOLD DOWN ANGLE", 2 * list.mm("A") / 1000, Unit::Length);
@@ -289,7 +281,7 @@ std::string unitText(Unit unit, UnitSystem units) {
 
 }  // namespace
 
-std::string partsListContent(int series, int standard, char letter, UnitSystem units) {
+std::vector<PartsLine> partsLines(int series, int standard, char letter) {
   ListBuilder list(series, standard);
   switch (const SupportFamily family = familyOf(series)) {
     case SupportFamily::PipeGuide: pipeGuideLines(list, series); break;
@@ -314,10 +306,13 @@ std::string partsListContent(int series, int standard, char letter, UnitSystem u
     case SupportFamily::ShearLug: padAndLugLines(list, family); break;
   }
   variantLines(list, letter);
+  return std::move(list.lines);
+}
 
+std::string partsListContent(int series, int standard, char letter, UnitSystem units) {
   std::string out = "\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"MATERIAL STANDARD\",\"QTY\",\"UNITS\",\"ALLOWANCE\"\r\n";
   int item = 0;
-  for (const PartsLine& line : list.lines) {
+  for (const PartsLine& line : partsLines(series, standard, letter)) {
     const double allowance = units == UnitSystem::Metric ? line.allowance : std::round(line.allowance / 25.4);
     out += std::to_string(++item) + "," + quoted(line.id) + "," + quoted(line.size.render(units)) + "," +
            quoted(line.description) + "," + quoted(materialStandardOf(line.id)) + "," + quantityText(line, units) + "," +

@@ -12,17 +12,6 @@ namespace {
 
 using V = SampleValue;
 
-// Picks the value of the first band whose upper nominal size is not exceeded.
-template <typename T>
-T byBand(double nps, std::initializer_list<std::pair<double, T>> bands) {
-  T last{};
-  for (const auto& [upTo, value] : bands) {
-    last = value;
-    if (nps <= upTo) return value;
-  }
-  return last;
-}
-
 double roundUp(double value, double step) { return std::ceil(value / step) * step; }
 
 // Guide and stop angles for a pipe of the given nominal size.
@@ -37,9 +26,10 @@ double weldLeg(double nps) { return byBand<double>(nps, {{4, 6}, {12, 8}, {36, 1
 double plateThickness(double nps) { return byBand<double>(nps, {{4, 10}, {10, 12}, {18, 15}, {24, 20}, {36, 25}}); }
 std::string anchorBolt(double nps) { return byBand<std::string>(nps, {{4, "M16"}, {12, "M20"}, {36, "M24"}}); }
 // Insulation thickness of cold lines, which the insulating block matches.
-double insulation(double nps) { return byBand<double>(nps, {{4, 50}, {10, 75}, {20, 100}, {36, 125}}); }
 
 }  // namespace
+
+double insulation(double nps) { return byBand<double>(nps, {{4, 50}, {10, 75}, {20, 100}, {36, 125}}); }
 
 SampleRow pipeGuideRow(int series, int standard) {
   const PipeSize& pipe = pipeSize(standardPipeSize(series, standard));

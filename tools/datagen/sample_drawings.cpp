@@ -84,10 +84,13 @@ void fitIntoDrawingArea(DxfDocument& doc, int series) {
   const std::vector<std::string>& titles = seriesColumnTitles(series);
   for (const DxfLine& l : doc.lines()) {
     if (l.colour == dxf_colour::kMarker) {
-      // The value is centred on the marker's first end.
+      // The value starts, ends or is centred at the marker's first end.
       const auto column = static_cast<std::size_t>(std::lround(l.x2 - l.x1));
       const double half = column >= 1 && column <= titles.size() ? valueHalfWidth(series, titles[column - 1]) : 40;
-      addText(l.x1 - half, l.x1 + half, l.y1 - 22, l.y1 + 17);
+      const double left = l.valueJustify == DxfJustify::Left    ? l.x1
+                          : l.valueJustify == DxfJustify::Right ? l.x1 - 2 * half
+                                                                : l.x1 - half;
+      addText(left, left + 2 * half, l.y1 - 22, l.y1 + 17);
     } else {
       addLine(l.x1, l.y1);
       addLine(l.x2, l.y2);

@@ -20,6 +20,7 @@
 #include "sample_report.h"
 #include "settings_files.h"
 #include "tree_paths.h"
+#include "unit_masses.h"
 
 namespace korvath::datagen {
 namespace {
@@ -109,6 +110,7 @@ void writeGensets(TreeWriter& out, const fs::path& baseFolder) {
       {GensetsFile::PartsListEquivalents, partsListEquivalentsContent()},
       {GensetsFile::PathFinder, pathFinderContent()},
       {GensetsFile::MasterMaterialsIndex, masterMaterialsIndexContent()},
+      {GensetsFile::UnitMasses, unitMassesContent()},
       {GensetsFile::SortOrder, sortOrderContent()},
       {GensetsFile::SampleReport, sampleReportContent()},
       {GensetsFile::Acknowledgements, acknowledgementsText()},

@@ -19,9 +19,11 @@ constexpr const char* kDescription =
     "main drawing, pick list, per-drawing settings file, a parts list reached through PathFinder.txt and\n"
     "an entry in SortOrderFile.txt; every dimension marker of a main drawing names a database column\n"
     "that is filled for every standard shown with it; every material ID of a parts list is in\n"
-    "MasterMaterialsIndex.csv; DATA_Metric and DATA_Inches hold the same files (names compared without\n"
-    "regard to letter case). Nothing in the tree is changed (the working copy is made on first use).\n"
-    "Exit code 1 when a problem was found.";
+    "MasterMaterialsIndex.csv; every material of a parts list has a mass in UnitMasses.csv (\"SELECTED\n"
+    "SIZE\" as each standard's own size, sections also under their US names) and every mass there is a\n"
+    "positive number; DATA_Metric and DATA_Inches hold the same files (names compared without regard to\n"
+    "letter case). Nothing in the tree is changed (the working copy is made on first use). Exit code 1\n"
+    "when a problem was found.";
 
 constexpr int kProblemsFound = 1;
 

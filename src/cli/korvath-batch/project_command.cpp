@@ -28,6 +28,7 @@
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "ground/data_tree.h"
+#include "ground/decimal_numbers.h"
 #include "ground/file_io.h"
 #include "ground/temporary_files.h"
 #include "ground/value_reader.h"
@@ -43,6 +44,7 @@
 #include "project_progress.h"
 #include "project_register.h"
 #include "project_workbook.h"
+#include "reports/mass_texts.h"
 #include "reports/reports_window_model.h"
 
 namespace fs = std::filesystem;
@@ -57,9 +59,10 @@ constexpr const char* kDescription =
     "them open), quantity and custom note, exported as EXPORT TO CAD does to <item>-<drawing no>.dxf and its\n"
     "print page written to <item>-<drawing no>.pdf (item: the summary row, three digits). Beside them:\n"
     "ReportSummaryFile.csv, ReportMaterialList.csv and ReportDrawingList.csv as Load to Excel writes them,\n"
-    "project.xlsx with the three lists and the register on four sheets, and project.pdf, the register as its\n"
-    "cover followed by every print page in drawing-list order. DIR is made when missing; files of those names\n"
-    "are replaced, each only once complete.\n"
+    "ReportMassList.csv (the material list with its masses), project.xlsx with the three lists, their masses\n"
+    "and the register on four sheets, and project.pdf, the register as its cover with the project's total\n"
+    "mass at its foot, followed by every print page in drawing-list order. DIR is made when missing; files\n"
+    "of those names are replaced, each only once complete.\n"
     "register.csv in DIR lists every drawing ever issued from DIR: item, support number, lengths, note,\n"
     "title, quantity, mass each and of the row, drawing number, revision, status (NEW, REVISED, UNCHANGED,\n"
     "WITHDRAWN), date and fingerprint. A run with a register re-issues only what changed: an unchanged\n"
@@ -73,7 +76,7 @@ constexpr const char* kDescription =
     "is not a number from 0 up, no parts list), a length above the standard's maximum (drawn with\n"
     "--allow-over-max, and then marked in the drawing list, the register and on the cover), and a drawing\n"
     "that cannot be produced are listed with their report lines and skipped (exit code 4); the rest is still\n"
-    "produced, and the lists hold exactly the drawings in DIR. The DXF stamp and the PDF dates are the run's\n"
+    "produced, and the lists and masses hold exactly the drawings in DIR. The DXF stamp and the PDF dates are the run's\n"
     "start, or SOURCE_DATE_EPOCH when set. Prints the paths written.";
 
 // What the tool does with one row of the summary.
@@ -292,27 +295,49 @@ std::vector<std::string> headingsOf(const ViewLayout& layout, std::size_t column
 }
 
 // The workbook's sheets: the lists as the spreadsheet files have them, and
-// the drawing list with each drawing's number. Item and quantity columns are numbers.
-std::vector<WorkbookSheet> workbookSheets(const std::vector<SummaryRow>& summary,
-                                          const std::vector<MaterialLine>& materials,
-                                          const std::vector<Drawing>& drawings,
+// the drawing list with each drawing's number; the summary and drawing list
+// with each support's mass and the row's, the material list with its masses
+// and the project's total at its foot; the register. Items, quantities and
+// masses are numbers.
+std::vector<WorkbookSheet> workbookSheets(const ReportLists& lists, const std::vector<Drawing>& drawings,
                                           const std::vector<RegisterLine>& issued) {
+  const TakeOff& takeOff = lists.takeOff;
+  const auto supportMasses = [&takeOff](std::size_t row) {
+    const SupportMass mass = row < takeOff.supports.size() ? takeOff.supports[row] : SupportMass{};
+    return std::vector<std::string>{massCell(mass.each), massCell(mass.total)};
+  };
+  const std::vector<std::string> massHeadings = {"MASS EACH", "MASS"};
+
   std::vector<WorkbookSheet> sheets(4);
-  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 3, 4, 5, 6, 7}};
-  const PageTable summaryTable = summaryPageTable(summary);
-  for (int r = 1; r <= summaryTable.rowCount(); ++r) sheets[0].rows.push_back(tableRow(summaryTable, r, 9));
+  sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 3, 4, 5, 6, 7, 9, 10}};
+  sheets[0].headings.insert(sheets[0].headings.end(), massHeadings.begin(), massHeadings.end());
+  const PageTable summaryTable = summaryPageTable(lists.summary);
+  for (int r = 1; r <= summaryTable.rowCount(); ++r) {
+    sheets[0].rows.push_back(tableRow(summaryTable, r, 9));
+    for (std::string& mass : supportMasses(static_cast<std::size_t>(r - 1))) sheets[0].rows.back().push_back(mass);
+  }
 
-  sheets[1] = {"Material List", headingsOf(materialsLayout(), 7), {}, {0, 5}};
-  const PageTable materialTable = materialsPageTable(materials);
-  for (int r = 1; r <= materialTable.rowCount(); ++r) sheets[1].rows.push_back(tableRow(materialTable, r, 7));
+  sheets[1] = {"Material List", headingsOf(materialsLayout(), 9), {}, {0, 5, 7, 8}};
+  const PageTable materialTable = materialsPageTable(lists.materials, takeOff.materials);
+  for (int r = 1; r <= materialTable.rowCount(); ++r) sheets[1].rows.push_back(tableRow(materialTable, r, 9));
+  const std::string unit(massUnitName(takeOff.units));
+  sheets[1].foot = {{"", "", "", "TOTAL MASS (" + unit + ")", "", "", "", "", plainNumber(roundedMass(takeOff.total))},
+                    {"", "", "", "TOTAL MASS (" + std::string(largeMassUnitName(takeOff.units)) + ")", "", "", "", "",
+                     plainNumber(totalInLargeUnit(takeOff))}};
+  if (const std::string banner = unknownMassBanner(takeOff); !banner.empty()) sheets[1].foot.push_back({"", "", "", banner});
 
-  sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0}};
+  sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0, 4, 5}};
   sheets[2].headings.push_back("DRAWING NO");
-  // The drawings in the folder, each with the item and number its files are named by.
-  for (const Drawing& drawing : drawings)
-    if (drawing.inFolder)
-      sheets[2].rows.push_back(
-          {std::to_string(drawing.item), drawing.row.supportNumber, drawing.title, drawing.drawingNumber});
+  sheets[2].headings.insert(sheets[2].headings.end(), massHeadings.begin(), massHeadings.end());
+  // The drawings in the folder, each with the item and number its files are named by; they are the
+  // summary rows of the lists, in order.
+  std::size_t listed = 0;
+  for (const Drawing& drawing : drawings) {
+    if (!drawing.inFolder) continue;
+    sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
+                              drawing.drawingNumber});
+    for (std::string& mass : supportMasses(listed++)) sheets[2].rows.back().push_back(mass);
+  }
 
   const RegisterTable table = registerSheet(issued);
   sheets[3] = {"Register", {}, table.rows, {}};
@@ -358,8 +383,9 @@ std::vector<int> reportLinesOf(const SummaryRow& summary, const std::vector<Repo
 
 // The lists of the drawings in the folder (produced or kept), and of no
 // other: their summary rows, their drawing list, and the material list of the report rows they
-// stand for, with the lengths each was drawn with. The other report rows are
-// taken out of reportRows (in place: a report may hold a million rows).
+// stand for, with the lengths each was drawn with, and their masses. The
+// other report rows are taken out of reportRows (in place: a report may hold
+// a million rows).
 ReportLists listsOfDrawings(const std::vector<Drawing>& drawings, std::vector<ReportRow>& reportRows,
                             const ReportContext& context) {
   ReportLists lists;
@@ -375,6 +401,7 @@ ReportLists listsOfDrawings(const std::vector<Drawing>& drawings, std::vector<Re
   lists.materials = BuildMaterialList(reportRows, pathFinder, {context.support.unitSystem, context.support.steelStandard},
                                       context.references, context.baseFolder, context.ui,
                                       {context.drawnLengths, nullptr});
+  lists.takeOff = BuildReportTakeOff(reportRows, lists.summary, lists.materials, pathFinder, context);
   return lists;
 }
 
@@ -508,7 +535,9 @@ int runProject(const QStringList& arguments) {
       }
       drawing.title += " - " + *over;
     }
-    planInputs.current.push_back({drawing.item, drawing.row, drawing.title, std::nullopt, true, "", ""});
+    const SupportMass mass = i < built.takeOff.supports.size() ? built.takeOff.supports[i] : SupportMass{};
+    planInputs.current.push_back(
+        {drawing.item, drawing.row, drawing.title, std::nullopt, true, massCell(mass.each), massCell(mass.total)});
     current.push_back(i);
     drawn.insert(identityOf(drawing.row));
   }
@@ -654,15 +683,17 @@ int runProject(const QStringList& arguments) {
   }
   const fs::path workbook = folder / "project.xlsx";
   if (std::optional<std::string> problem =
-          writeWorkbook(workbook, workbookSheets(lists.summary, lists.materials, drawings, register_), moment.when)) {
+          writeWorkbook(workbook, workbookSheets(lists, drawings, register_), moment.when)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
     notWritten = true;
   } else {
     wrote(workbook);
   }
   const fs::path combined = folder / "project.pdf";
-  if (writeProjectPdf(combined, "DRAWING REGISTER: " + reportFile.filename().string(), registerCover(register_), pages,
-                      session.ui, stamp))
+  std::vector<std::string> coverFoot = {totalMassText(lists.takeOff, NumberFormat{})};
+  if (const std::string banner = unknownMassBanner(lists.takeOff); !banner.empty()) coverFoot.push_back(banner);
+  if (writeProjectPdf(combined, "DRAWING REGISTER: " + reportFile.filename().string(),
+                      {registerCover(register_), coverFoot}, pages, session.ui, stamp))
     wrote(combined);
   else
     notWritten = true;

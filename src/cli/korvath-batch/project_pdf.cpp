@@ -68,7 +68,7 @@ void paintPage(QPainter& painter, const QPdfWriter& writer, const CurrentSupport
 }
 
 // The table's text: small enough for a drawing number, its revision, status,
-// date and support number beside the title.
+// date, support number and two masses beside the title.
 constexpr double kCoverPoints = 8;
 
 double millimetre(const QPdfWriter& writer) { return writer.resolution() / 25.4; }
@@ -104,8 +104,9 @@ std::vector<double> coverWidths(const QPdfWriter& writer, const RegisterTable& c
   return widths;
 }
 
-void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& heading, const RegisterTable& cover,
+void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& heading, const Cover& cover,
                 const std::vector<double>& widths, std::size_t first, std::size_t pageNumber, std::size_t pageCount) {
+  const RegisterTable& table = cover.table;
   const double pixelsPerPoint = writer.resolution() / 72.0;
   const double mm = millimetre(writer);
   const QRectF area = coverArea(writer);
@@ -127,20 +128,34 @@ void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& 
     painter.setFont(font);
     const QFontMetricsF metrics(font, &writer);
     double x = area.left();
-    for (std::size_t c = 0; c < cover.columns.size() && c < cells.size(); ++c) {
+    for (std::size_t c = 0; c < table.columns.size() && c < cells.size(); ++c) {
       const QRectF cell(x + mm, y, widths[c] - 2 * mm, rowHeight);
       const QString text = metrics.elidedText(qtText(cells[c]), Qt::ElideRight, cell.width());
-      painter.drawText(cell, Qt::AlignVCenter | (cover.columns[c].rightAligned ? Qt::AlignRight : Qt::AlignLeft), text);
+      painter.drawText(cell, Qt::AlignVCenter | (table.columns[c].rightAligned ? Qt::AlignRight : Qt::AlignLeft), text);
       x += widths[c];
     }
     y += rowHeight;
   };
   std::vector<std::string_view> headings;
-  for (const RegisterColumn& column : cover.columns) headings.push_back(column.heading);
+  for (const RegisterColumn& column : table.columns) headings.push_back(column.heading);
   drawRow(headings, bold);
   painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-  const std::size_t last = std::min(cover.rows.size(), first + kCoverLinesPerPage);
-  for (std::size_t i = first; i < last; ++i) drawRow(cover.rows[i], plain);
+  const std::vector<std::vector<std::string>>& lines = table.rows;
+  const std::size_t last = std::min(lines.size() + cover.foot.size(), first + kCoverLinesPerPage);
+  for (std::size_t i = first; i < last; ++i) {
+    if (i < lines.size()) {
+      drawRow(lines[i], plain);
+      continue;
+    }
+    // The foot runs across the page under the last line.
+    if (i == lines.size()) painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    painter.setFont(bold);
+    const QRectF row(area.left() + mm, y, area.width() - 2 * mm, rowHeight);
+    painter.drawText(row, Qt::AlignVCenter | Qt::AlignLeft,
+                     QFontMetricsF(bold, &writer).elidedText(qtText(cover.foot[i - lines.size()]),
+                                                             Qt::ElideRight, row.width()));
+    y += rowHeight;
+  }
 }
 
 }  // namespace
@@ -154,16 +169,16 @@ bool writePagePdf(const fs::path& file, const CurrentSupport& support, UserInter
   });
 }
 
-bool writeProjectPdf(const fs::path& file, const std::string& heading, const RegisterTable& cover,
+bool writeProjectPdf(const fs::path& file, const std::string& heading, const Cover& cover,
                      const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp) {
   return writeThroughQt(file, stamp, ui, [&](QPdfWriter& writer) {
     writer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter(&writer);
     if (!painter.isActive()) return false;
-    const std::vector<double> widths = coverWidths(writer, cover);
-    const std::size_t coverPages =
-        std::max<std::size_t>(1, (cover.rows.size() + kCoverLinesPerPage - 1) / kCoverLinesPerPage);
+    const std::size_t rows = cover.table.rows.size() + cover.foot.size();
+    const std::size_t coverPages = std::max<std::size_t>(1, (rows + kCoverLinesPerPage - 1) / kCoverLinesPerPage);
     bool newPage = true;
+    const std::vector<double> widths = coverWidths(writer, cover.table);
     for (std::size_t p = 0; p < coverPages; ++p) {
       if (p > 0) newPage = newPage && writer.newPage();
       paintCover(painter, writer, heading, cover, widths, p * kCoverLinesPerPage, p + 1, coverPages);

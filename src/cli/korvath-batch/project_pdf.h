@@ -27,14 +27,19 @@ struct RunStamp {
 bool writePagePdf(const std::filesystem::path& file, const CurrentSupport& support, UserInterface& ui,
                   const RunStamp& stamp);
 
-// The cover page(s): the register as a table, then every drawing's print
-// page in order. False when the file could not be written (said through ui,
-// with the reason).
-bool writeProjectPdf(const std::filesystem::path& file, const std::string& heading, const RegisterTable& cover,
+// The cover: the register as a table, then texts across the page at its foot (the project's mass).
+struct Cover {
+  RegisterTable table;
+  std::vector<std::string> foot;
+};
+
+// The cover page(s), then every drawing's print page in order. False when
+// the file could not be written (said through ui, with the reason).
+bool writeProjectPdf(const std::filesystem::path& file, const std::string& heading, const Cover& cover,
                      const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp);
 
-// The lines one cover page holds. The cover is landscape, so that the
-// register's columns leave the titles room.
+// The lines one cover page holds, the foot's texts counted as lines. The
+// cover is landscape, so that the register's columns leave the titles room.
 inline constexpr std::size_t kCoverLinesPerPage = 48;
 
 }  // namespace korvath::batch

@@ -51,20 +51,25 @@ std::optional<std::string> writeWorkbook(const fs::path& file, const std::vector
       worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(c), sheet.headings[c].c_str(), bold);
       widths[c] = sheet.headings[c].size();
     }
-    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
-      const auto row = static_cast<lxw_row_t>(r + 1);
-      for (std::size_t c = 0; c < sheet.rows[r].size() && c < widths.size(); ++c) {
-        const std::string& text = sheet.rows[r][c];
+    const auto writeRow = [&](lxw_row_t row, const std::vector<std::string>& cells, lxw_format* format) {
+      for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
+        const std::string& text = cells[c];
         const auto column = static_cast<lxw_col_t>(c);
         const bool numeric = std::find(sheet.numeric.begin(), sheet.numeric.end(), c) != sheet.numeric.end();
         const std::optional<double> number = numeric ? numberOfCell(text) : std::nullopt;
         if (number)
-          worksheet_write_number(worksheet, row, column, *number, nullptr);
+          worksheet_write_number(worksheet, row, column, *number, format);
         else if (!text.empty())
-          worksheet_write_string(worksheet, row, column, text.c_str(), nullptr);
-        widths[c] = std::max(widths[c], std::string(trimBlanks(text)).size());
+          worksheet_write_string(worksheet, row, column, text.c_str(), format);
       }
+    };
+    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+      writeRow(static_cast<lxw_row_t>(r + 1), sheet.rows[r], nullptr);
+      for (std::size_t c = 0; c < sheet.rows[r].size() && c < widths.size(); ++c)
+        widths[c] = std::max(widths[c], std::string(trimBlanks(sheet.rows[r][c])).size());
     }
+    for (std::size_t f = 0; f < sheet.foot.size(); ++f)
+      writeRow(static_cast<lxw_row_t>(sheet.rows.size() + 2 + f), sheet.foot[f], bold);
     // Excel's width unit is one character of the default font; two more leave a margin.
     for (std::size_t c = 0; c < widths.size(); ++c)
       worksheet_set_column(worksheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),

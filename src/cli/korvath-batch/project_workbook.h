@@ -17,6 +17,8 @@ struct WorkbookSheet {
   std::vector<std::string> headings;
   std::vector<std::vector<std::string>> rows;
   std::vector<std::size_t> numeric;
+  // Rows under the table after a blank row (totals), left out of the column widths.
+  std::vector<std::vector<std::string>> foot = {};
 };
 
 // Writes the workbook under a temporary name beside the file and renames it

@@ -20,8 +20,9 @@ constexpr const char* kUsage = "REPORT.csv --out DIR [options]";
 constexpr const char* kDescription =
     "Loads the project report REPORT.csv as Load Report does and writes its summary, material list and\n"
     "drawing list into DIR as Load to Excel writes them: ReportSummaryFile.csv, ReportMaterialList.csv and\n"
-    "ReportDrawingList.csv (existing files of those names are replaced; DIR is made when missing). The\n"
-    "material list follows --units and --steel. A file that is not a valid report is refused with the\n"
+    "ReportDrawingList.csv, and the material list with its unit masses and masses (kg, or lb with --units\n"
+    "Inches) as ReportMassList.csv (existing files of those names are replaced; DIR is made when missing).\n"
+    "The material list follows --units and --steel. A file that is not a valid report is refused with the\n"
     "program's message. A row the lists cannot hold (a drawing not in the catalogue or the sort-order\n"
     "file, a length that is not a number from 0 up, no parts list through PathFinder.txt) and a material\n"
     "missing from MasterMaterialsIndex.csv are left out and listed with their report lines (exit code 4).\n"
@@ -66,7 +67,8 @@ int runReport(const QStringList& arguments) {
   context.drawnLengths = &drawnLengths;
   const ReportListsWritten lists = WriteReportLists(std::move(*rows), folder, context);
   if (!lists.written) return fail(kNotWritten, "the lists were not all written");
-  for (GensetsFile list : {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList, GensetsFile::ReportDrawingList}) {
+  for (GensetsFile list : {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList, GensetsFile::ReportDrawingList,
+                           GensetsFile::ReportMassList}) {
     const fs::path file = folder / std::string(gensetsFileName(list));
     const fs::path written = fs::absolute(file, error);
     std::cout << (error ? file : written).string() << "\n";

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -20,6 +21,8 @@
 #include "ground/value_reader.h"
 #include "parts/master_materials_index.h"
 #include "parts/report_parts.h"
+#include "parts/selected_sizes.h"
+#include "parts/unit_masses.h"
 #include "reports/aggregation.h"
 #include "units/dimension_values.h"
 
@@ -117,6 +120,8 @@ struct ProgramLists {
   PathFinder pathFinder;
   std::optional<std::unordered_set<std::string>> materialIds;
   std::optional<std::unordered_set<std::string>> sortOrder;
+  std::optional<UnitMasses> unitMasses;
+  std::optional<ReferenceLists> equivalents;  // for the US names the material list shows
 };
 
 class TreeCheck {
@@ -151,7 +156,8 @@ class TreeCheck {
     else
       bounds_.inside(*settings);
 
-    checkPartsList(row);
+    const std::vector<MaterialLine>* lines = checkPartsList(row);
+    if (lines && lists_.unitMasses) checkMasses(row, database, standardRow, *lines);
 
     if (lists_.sortOrder && !lists_.sortOrder->contains(row.drawingNumber))
       problems_.add(gensetsFile(base_, GensetsFile::SortOrder), row.drawingNumber + " is not listed");
@@ -237,33 +243,73 @@ class TreeCheck {
     LoadDXFPickList(drawingSupport(row), items, ui_);
   }
 
-  void checkPartsList(const CatalogueRow& row) {
+  // The lines of the drawing's parts list, each file read and its IDs checked
+  // once; nothing when there is no list to read.
+  const std::vector<MaterialLine>* checkPartsList(const CatalogueRow& row) {
     const fs::path pathFinderFile = gensetsFile(base_, GensetsFile::PathFinder);
     const std::optional<std::string_view> folder = lists_.pathFinder.folderFor(row.drawingNumber);
     if (!folder) {
       problems_.add(pathFinderFile, row.drawingNumber + " has no parts-list folder");
-      return;
+      return nullptr;
     }
     const ReportRow reportRow{row.drawingNumber, {}, {}, {}, {}, {}, {}};
     const std::optional<fs::path> file = FindPartsListForRow(reportRow, lists_.pathFinder, base_, units_);
     if (!file) {
       problems_.add(pathFinderFile,
                     "the parts-list folder \"" + std::string(*folder) + "\" of " + row.drawingNumber + " names no file");
-      return;
+      return nullptr;
     }
     if (!isFile(file)) {
       problems_.add(*file, "parts list missing");
-      return;
+      return nullptr;
     }
-    if (!partsListsSeen_.insert(*file).second || !bounds_.inside(*file)) return;
-    std::vector<MaterialLine> lines;
+    auto [at, added] = partsLists_.try_emplace(*file);
+    std::vector<MaterialLine>& lines = at->second;
+    if (!added) return &lines;
+    if (!bounds_.inside(*file)) return nullptr;
     ui_.readingFile(*file);
     partsReader_.AddPartsList(reportRow, lines, ui_);
-    if (!lists_.materialIds) return;
+    if (!lists_.materialIds) return &lines;
     for (const MaterialLine& line : lines)
       if (!lists_.materialIds->contains(line.materialId))
         problems_.add(*file, "material ID \"" + line.materialId + "\" is not in " +
                                  std::string(gensetsFileName(GensetsFile::MasterMaterialsIndex)));
+    return &lines;
+  }
+
+  // Every material of the list has a mass, under the UK names of the tree and
+  // under the US names the material list gives them; "SELECTED SIZE" is the
+  // drawing's own size, so a list shared by several standards is checked for each.
+  void checkMasses(const CatalogueRow& row, const Database& database, std::optional<int> standardRow,
+                   const std::vector<MaterialLine>& lines) {
+    const std::optional<fs::path> file =
+        FindPartsListForRow({row.drawingNumber, {}, {}, {}, {}, {}, {}}, lists_.pathFinder, base_, units_);
+    const std::string massFile(gensetsFileName(GensetsFile::UnitMasses));
+    for (const MaterialLine& line : lines) {
+      if (namesNoMaterial(line) || (lists_.materialIds && !lists_.materialIds->contains(line.materialId))) continue;
+      std::vector<std::pair<std::string, std::string>> sizes;  // the size, and under which names
+      if (line.size == kSelectedSize) {
+        if (!database.readable || !standardRow) continue;  // said with the database
+        const std::string& cell = database.cells.dbCells.at(kSelectedSizeColumn, *standardRow, 1);
+        if (trimBlanks(cell).empty()) {
+          problems_.add(*file, "\"" + line.materialId + "\" of \"SELECTED SIZE\" has no size for " +
+                                   row.standardCode() + ": its database holds none in column " +
+                                   std::to_string(kSelectedSizeColumn));
+          continue;
+        }
+        sizes.emplace_back(selectedSizeText(cell, units_), std::string());
+      } else {
+        sizes.emplace_back(line.size, std::string());
+        if (lists_.equivalents) {
+          std::string us = UsSectionName(line.size, *lists_.equivalents);
+          if (us != line.size) sizes.emplace_back(std::move(us), " under US section names");
+        }
+      }
+      for (const auto& [size, names] : sizes)
+        if (!lists_.unitMasses->unitMassOf(units_, {line.materialId, size, line.description, line.units}))
+          problems_.add(*file, "\"" + line.materialId + "\" " + size + " (" + line.description + ", " + line.units +
+                                   ") has no mass in " + massFile + names);
+    }
   }
 
   // The record the drawing readers take their file names from.
@@ -288,8 +334,27 @@ class TreeCheck {
   std::map<std::string, Database> databases_;
   std::map<fs::path, MarkerColumns> markers_;
   std::set<fs::path> pickListsSeen_;
-  std::set<fs::path> partsListsSeen_;
+  std::map<fs::path, std::vector<MaterialLine>> partsLists_;
 };
+
+// Every row of UnitMasses.csv names a unit system, carries a positive mass
+// and is the only row of its material.
+void checkUnitMassRows(const fs::path& file, const UnitMasses& masses, ProblemList& problems) {
+  std::set<std::tuple<std::string, std::string, std::string, std::string>> seen;
+  for (const UnitMassRow& row : masses.rows()) {
+    const std::string what = "\"" + row.materialId + "\" " + row.size +
+                             (row.description.empty() ? std::string() : " (" + row.description + ")");
+    if (!row.units()) {
+      problems.add(file, what + " names no unit system: \"" + row.unitSystem + "\"");
+      continue;
+    }
+    if (!row.value()) problems.add(file, what + ": the mass \"" + row.mass + "\" is not a positive number");
+    if (!seen.emplace(std::string(trimBlanks(row.unitSystem)), std::string(trimBlanks(row.materialId)),
+                      std::string(trimBlanks(row.size)), std::string(trimBlanks(row.description)))
+             .second)
+      problems.add(file, what + " is given twice in " + row.unitSystem + "; the first row counts");
+  }
+}
 
 ProgramLists loadProgramLists(const fs::path& base, ProblemList& problems) {
   ProblemRecorder ui(problems);
@@ -315,6 +380,24 @@ ProgramLists loadProgramLists(const fs::path& base, ProblemList& problems) {
     if (ui.shown() == before)
       lists.sortOrder.emplace(std::make_move_iterator(order.begin()), std::make_move_iterator(order.end()));
   }
+
+  if (bounds.inside(gensetsFile(base, GensetsFile::Equivalents))) {
+    const int before = ui.readingFile(gensetsFile(base, GensetsFile::Equivalents));
+    ReferenceLists equivalents;
+    LoadEquivalents(equivalents, base, ui);
+    if (ui.shown() == before) lists.equivalents = std::move(equivalents);
+  }
+
+  const fs::path massFile = gensetsFile(base, GensetsFile::UnitMasses);
+  if (bounds.inside(massFile)) {
+    const int before = ui.readingFile(massFile);
+    UnitMasses masses = LoadUnitMasses(base, ui);
+    if (!masses.present())
+      problems.add(massFile, "unit masses missing: no material has a mass");
+    else if (ui.shown() == before)
+      lists.unitMasses = std::move(masses);
+  }
+  if (lists.unitMasses) checkUnitMassRows(massFile, *lists.unitMasses, problems);
   return lists;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "ground/value_reader.h"
 #include "units/dimension_values.h"
@@ -41,12 +43,33 @@ std::string degreeSigns(std::string_view text) {
   return out;
 }
 
+// How each marker's value stands, from the drawing's value text of the same
+// number ("DATA<k>" for the k-th marker): the export writes that text at the
+// marker, so the sheet and the pages place the value as a CAD program shows it.
+// Centred where the drawing says nothing.
+std::vector<TextAlignment> valueAlignments(const DrawingTables& tables) {
+  std::vector<TextAlignment> alignments;
+  for (const DxfTextRecord& text : tables.texts) {
+    if (!text.alignment || !text.text.starts_with("DATA")) continue;
+    const std::string_view digits = std::string_view(text.text).substr(4);
+    if (digits.empty() || digits.size() > 4 || digits.front() == '0' ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+      continue;
+    const auto k = static_cast<std::size_t>(std::stoi(std::string(digits)));
+    if (alignments.size() < k) alignments.resize(k, TextAlignment::Centre);
+    alignments[k - 1] = *text.alignment;
+  }
+  return alignments;
+}
+
 }  // namespace
 
 double roundHalfEven(double value) { return std::nearbyint(value); }
 
 void DrawLines(DrawingSurface& surface, const DrawingTables& tables, LineTableKind kind, const RenderContext& context) {
   const bool sheet = context.surface == SurfaceKind::SupportSheet;
+  const std::vector<TextAlignment> alignments = valueAlignments(tables);
+  std::size_t markers = 0;
   for (const DxfLineRecord& line : tables.lines) {
     if (context.surface == SurfaceKind::PrintPage) {
       surface.setFontName(context.quickViewReduced ? "Small Fonts" : "Verdana");
@@ -66,15 +89,18 @@ void DrawLines(DrawingSurface& surface, const DrawingTables& tables, LineTableKi
       surface.drawLine(line.x1, line.y1, line.x2, line.y2, colour);
     }
     // The pick list's markers are ordinary lines: they name no value.
-    if (line.colour == kColourMarker && !(sheet && kind == LineTableKind::PickList))
-      PlaceDimensionValue(surface, line, context);
+    if (line.colour == kColourMarker && !(sheet && kind == LineTableKind::PickList)) {
+      const std::size_t k = markers++;
+      PlaceDimensionValue(surface, line, context, k < alignments.size() ? alignments[k] : TextAlignment::Centre);
+    }
     surface.setDashStyle(DashStyle::Solid);
     if (sheet) surface.setPenWidth(1);
   }
   if (context.surface == SurfaceKind::PrintPage) surface.setTextColour(kBlack);
 }
 
-void PlaceDimensionValue(DrawingSurface& surface, const DxfLineRecord& marker, const RenderContext& context) {
+void PlaceDimensionValue(DrawingSurface& surface, const DxfLineRecord& marker, const RenderContext& context,
+                         TextAlignment alignment) {
   const CurrentSupport& support = *context.support;
   const std::string cell = DimensionText(support, MarkerColumn(marker.x1, marker.x2));
   const bool sheet = context.surface == SurfaceKind::SupportSheet;
@@ -86,7 +112,8 @@ void PlaceDimensionValue(DrawingSurface& surface, const DxfLineRecord& marker, c
   const double cy = roundHalfEven(marker.y1 - 20 + 0.85 * h);
   surface.setTextColour(sheet ? kNavy : kBlack);
   const double w = surface.measureText(trimBlanks(value)).width;
-  surface.setPoint(cx - w / 2, cy + 4, kWhite);
+  const double left = alignment == TextAlignment::Left ? cx : alignment == TextAlignment::Right ? cx - w : cx - w / 2;
+  surface.setPoint(left, cy + 4, kWhite);
   surface.printText(value);
 }
 

@@ -37,9 +37,11 @@ void DrawLines(DrawingSurface& surface, const DrawingTables& tables, LineTableKi
 void DrawArcs(DrawingSurface& surface, const DrawingTables& tables, const RenderContext& context);
 void DrawTexts(DrawingSurface& surface, const DrawingTables& tables, const RenderContext& context);
 
-// Places the value a dimension marker (colour code 6) names, centred on the
-// marker's first end and hanging just below it.
-void PlaceDimensionValue(DrawingSurface& surface, const DxfLineRecord& marker, const RenderContext& context);
+// Places the value a dimension marker (colour code 6) names, hanging just
+// below the marker's first end: centred on it, or starting or ending there
+// as the drawing's value text for the marker says (DrawLines finds it).
+void PlaceDimensionValue(DrawingSurface& surface, const DxfLineRecord& marker, const RenderContext& context,
+                         TextAlignment alignment = TextAlignment::Centre);
 
 // The text a drawing text record shows on the surface, after the surface's changes.
 std::string drawingTextFor(std::string_view text, const RenderContext& context);

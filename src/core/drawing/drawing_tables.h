@@ -3,6 +3,7 @@
 // in file order. They are working areas: each parse replaces (lines, texts) or
 // extends (arcs) them, and the renderer draws them.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,16 @@ struct DxfArcRecord {
   double startAngle = 0, endAngle = 0;  // radians (degrees / 360 x 6.28)
 };
 
+// Where a text stands on its alignment point (DXF group 72): starting there,
+// centred on it or ending there.
+enum class TextAlignment { Left, Centre, Right };
+
 struct DxfTextRecord {
   double x = 0, y = 0;
   std::string text;
+  // Nothing when the text names no alignment. A value text ("DATA<k>") tells
+  // the surfaces how marker k's value stands on the marker, as it does a CAD program.
+  std::optional<TextAlignment> alignment;
 };
 
 struct DrawingTables {

@@ -98,12 +98,27 @@ bool parseArcsInto(const DxfItemList& items, DrawingTables& tables) {
   return true;
 }
 
+// Group 72 of a text, when one of the pairs after its string holds it: with
+// a style (7) first, or without. 3 and 5 (fitted between two points) and 4
+// (middle) stand on their point's middle as far as the surfaces go.
+std::optional<TextAlignment> textAlignment(const DxfItemList& items, std::size_t i) {
+  for (std::size_t code : {i + 19, i + 21}) {
+    if (trimBlanks(items.item(code)) != "72") continue;
+    const double value = numberAt(items, code + 1);
+    if (value == 0) return TextAlignment::Left;
+    if (value == 2) return TextAlignment::Right;
+    return TextAlignment::Centre;
+  }
+  return std::nullopt;
+}
+
 bool parseTextsInto(const DxfItemList& items, DrawingTables& tables) {
   tables.texts.clear();
   for (std::size_t i = 1; i <= items.itemCount(); ++i) {
     if (items.item(i) != kEntityMarker || items.item(i + 8) != "AcDbText") continue;
     if (tables.texts.size() >= DrawingTables::kTextCapacity) return false;
-    tables.texts.push_back({numberAt(items, i + 10), numberAt(items, i + 12), std::string(items.item(i + 18))});
+    tables.texts.push_back({numberAt(items, i + 10), numberAt(items, i + 12), std::string(items.item(i + 18)),
+                            textAlignment(items, i)});
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <ctime>
 
+#include "ground/character_count.h"
 #include "units/text_conversions.h"
 
 namespace korvath {
@@ -30,8 +31,9 @@ std::string TitleBlockField(std::string_view text, const CurrentSupport& support
   if (text.starts_with("MAT")) {
     if (const std::string* cell = materialCell(text, material, column)) {
       result = *cell;
-      if (column == 4 && result.size() > 21) result = result.substr(0, 24);
-      if (column == 5 && result.size() >= 32) result = result.substr(0, 24);
+      const std::size_t characters = characterCount(result);
+      if ((column == 4 && characters > 21) || (column == 5 && characters >= 32))
+        result = std::string(firstCharacters(result, 24));
     }
   }
   if (result == "DATE/TIME") return std::string(dateTime);

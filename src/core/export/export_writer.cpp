@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "ground/character_count.h"
 #include "ground/error_numbers.h"
 #include "ground/file_io.h"
 #include "ground/value_reader.h"
@@ -284,7 +285,7 @@ void FillMaterialTexts(const PartsTable& table, ExportDrawing& drawing) {
   for (std::size_t i = 1; i <= drawing.items.size(); ++i) {
     if (!isText(drawing, i)) continue;
     if (std::optional<MaterialCell> cell = materialCellOf(drawing.item(i + 18)))
-      drawing.setItem(i + 18, table.cell(cell->row, cell->column).substr(0, kMaterialCellLength));
+      drawing.setItem(i + 18, std::string(firstCharacters(table.cell(cell->row, cell->column), kMaterialCellLength)));
   }
 }
 

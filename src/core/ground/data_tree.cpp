@@ -103,6 +103,8 @@ constexpr GensetsName kGensetsNames[] = {
     {GensetsFile::ReportSummary, "ReportSummaryFile.csv"},
     {GensetsFile::ReportMaterialList, "ReportMaterialList.csv"},
     {GensetsFile::ReportDrawingList, "ReportDrawingList.csv"},
+    {GensetsFile::ReportMassList, "ReportMassList.csv"},
+    {GensetsFile::UnitMasses, "UnitMasses.csv"},
     {GensetsFile::Acknowledgements, "acknowledgements.txt"},
     {GensetsFile::License, "license.txt"},
     {GensetsFile::Disclaimer, "Disclaimer.txt"},

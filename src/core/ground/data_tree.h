@@ -43,6 +43,8 @@ enum class GensetsFile {
   ReportSummary,
   ReportMaterialList,
   ReportDrawingList,
+  ReportMassList,
+  UnitMasses,
   Acknowledgements,
   License,
   Disclaimer,

@@ -9,4 +9,9 @@ void reportError(UserInterface& ui, std::string_view operation, std::string_view
   ui.showMessage({text, "Error", MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
+MessageAnswer MessageCounter::showMessage(const Message& message) {
+  ++count_;
+  return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+}
+
 }  // namespace korvath

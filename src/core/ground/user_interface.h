@@ -26,6 +26,17 @@ class UserInterface {
   virtual MessageAnswer showMessage(const Message& message) = 0;
 };
 
+// Shows nothing and counts what would have been shown, for a second reading
+// of files whose faults the first has already reported; questions get No.
+class MessageCounter : public UserInterface {
+ public:
+  MessageAnswer showMessage(const Message& message) override;
+  int count() const { return count_; }
+
+ private:
+  int count_ = 0;
+};
+
 // "An error has occured at <operation><detail>", titled "Error", exclamation, OK:
 // the one form every file operation uses to report a failure.
 void reportError(UserInterface& ui, std::string_view operation, std::string_view detail = {});

@@ -6,6 +6,7 @@
 #include "ground/file_io.h"
 #include "ground/value_reader.h"
 #include "parts/master_materials_index.h"
+#include "parts/selected_sizes.h"
 #include "parts/variable_length.h"
 #include "ground/decimal_numbers.h"
 #include "units/text_conversions.h"
@@ -13,7 +14,6 @@
 namespace korvath {
 namespace {
 
-constexpr int kSizeColumn = 13;  // the database column that holds the standard's own size
 constexpr int kQuantityDecimals = 3;
 
 // Reads eight values; false when the content ends before the eighth.
@@ -86,7 +86,7 @@ void LoadPartsList2(const CurrentSupport& support, PartsTableReading& reading, U
     return;
   }
 
-  const std::string selectedSize = support.dbCells.at(kSizeColumn, support.currentRow + 1, 1) + "in";
+  const std::string selectedSize = support.dbCells.at(kSelectedSizeColumn, support.currentRow + 1, 1) + "in";
   // The end is tested after each complete line, so a list of titles only
   // fails on its first line.
   do {
@@ -98,7 +98,7 @@ void LoadPartsList2(const CurrentSupport& support, PartsTableReading& reading, U
     MaterialLine line;
     for (int f = 1; f <= MaterialLine::kFieldCount; ++f) {
       std::string& value = values[static_cast<std::size_t>(f - 1)];
-      line.setField(f, value == "SELECTED SIZE" ? selectedSize : std::move(value));
+      line.setField(f, value == kSelectedSize ? selectedSize : std::move(value));
     }
     reading.rawParts.push_back(std::move(line));
   } while (!reader.atEnd());

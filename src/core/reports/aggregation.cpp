@@ -353,7 +353,6 @@ class MaterialGathering {
 
 void writeTotals(std::vector<MaterialLine>& unique, const std::unordered_map<std::string, ExactDecimal>& totals,
                  const MaterialListSettings& settings, const ReferenceLists& references) {
-  const int equivalentCount = std::min(references.equivalentCount, static_cast<int>(references.equivalents.size()));
   const ExactDecimal smallest = ExactDecimal::of(kSmallestQuantity);
   for (MaterialLine& line : unique) {
     const auto found = totals.find(trimmedMaterialKey(line));
@@ -362,15 +361,7 @@ void writeTotals(std::vector<MaterialLine>& unique, const std::unordered_map<std
     // Inch lists hold feet already; the blank before them is the list's way of writing them.
     if (settings.units == UnitSystem::Inches && (line.units == "FT" || line.units == "SQ FT"))
       line.quantity = " " + line.quantity;
-    if (settings.steel == SteelStandard::US) {
-      for (int i = 0; i < equivalentCount; ++i) {
-        const SectionEquivalent& entry = references.equivalents[static_cast<std::size_t>(i)];
-        if (trimBlanks(line.size) != entry.base) continue;
-        // Wide-flange, bearing-pile and channel names carry no inch mark.
-        const bool bareName = startsWith(entry.us, "W") || startsWith(entry.us, "HP") || startsWith(entry.us, "MC");
-        line.size = bareName ? entry.us : entry.us + "\"";
-      }
-    }
+    if (settings.steel == SteelStandard::US) line.size = UsSectionName(line.size, references);
     if (total < smallest) line.quantity = "0.01";
   }
 }
@@ -453,6 +444,19 @@ void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vecto
   std::unordered_map<std::string, ExactDecimal> totals;
   for (const MaterialLine& line : raw) totals[trimmedMaterialKey(line)] += ExactDecimal::leadingNumberOf(line.quantity);
   writeTotals(unique, totals, settings, references);
+}
+
+std::string UsSectionName(const std::string& size, const ReferenceLists& references) {
+  std::string name = size;
+  const int equivalentCount = std::min(references.equivalentCount, static_cast<int>(references.equivalents.size()));
+  for (int i = 0; i < equivalentCount; ++i) {
+    const SectionEquivalent& entry = references.equivalents[static_cast<std::size_t>(i)];
+    if (trimBlanks(name) != entry.base) continue;
+    // Wide-flange, bearing-pile and channel names carry no inch mark.
+    const bool bareName = startsWith(entry.us, "W") || startsWith(entry.us, "HP") || startsWith(entry.us, "MC");
+    name = bareName ? entry.us : entry.us + "\"";
+  }
+  return name;
 }
 
 std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialLine>& unique,

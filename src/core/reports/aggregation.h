@@ -153,6 +153,10 @@ std::vector<MaterialLine> DetermineUniqueItemsMatList(const std::vector<Material
 // are written as summed, after one blank.
 void TotalUniqueItemsMatList(std::vector<MaterialLine>& unique, const std::vector<MaterialLine>& raw,
                              const MaterialListSettings& settings, const ReferenceLists& references);
+// A size as the material list shows it under the US standard: a UK section
+// name of the equivalents list becomes its US name (with an inch mark unless
+// it starts "W", "HP" or "MC"), each entry applied to the result of those before.
+std::string UsSectionName(const std::string& size, const ReferenceLists& references);
 // The lines in master-index order with the index's material standard; lines
 // whose ID is not in the index are left out.
 std::vector<MaterialLine> SortInMasterMaterialsIndex(const std::vector<MaterialLine>& unique,

@@ -1,6 +1,10 @@
 #include "reports/report_views.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "ground/value_reader.h"
+#include "reports/mass_texts.h"
 
 namespace korvath {
 namespace {
@@ -9,6 +13,8 @@ constexpr int kProjectCut = 31;
 constexpr int kSummaryCut = 27;
 constexpr int kUnitsColumn = 7;
 constexpr int kQuantityColumn = 6;
+// The unit mass to the gram, the line's mass to ten grams (or the same in pounds).
+constexpr std::pair<int, int> kMassColumns[] = {{8, 3}, {9, 2}};
 
 // The first `count` characters; a character of several UTF-8 bytes is never split.
 std::string cutText(std::string_view text, std::size_t count) {
@@ -65,13 +71,16 @@ const ViewLayout& summaryLayout() {
 }
 
 const ViewLayout& materialsLayout() {
+  // The two mass columns take their room from the description and specification.
   static const ViewLayout layout{{{"ITEM", 600, ColumnAlign::Centre},
                                   {"ID", 600, ColumnAlign::Centre},
                                   {"SIZE", 1970, ColumnAlign::Left},
-                                  {"DESCRIPTION", 4250, ColumnAlign::Left},
-                                  {"SPECIFICATION", 4250, ColumnAlign::Left},
+                                  {"DESCRIPTION", 3000, ColumnAlign::Left},
+                                  {"SPECIFICATION", 3600, ColumnAlign::Left},
                                   {"QTY", 1000, ColumnAlign::Right},
-                                  {"UNITS", 1000, ColumnAlign::Left}},
+                                  {"UNITS", 900, ColumnAlign::Left},
+                                  {"UNIT MASS", 1000, ColumnAlign::Right},
+                                  {"MASS", 1100, ColumnAlign::Right}},
                                  0};
   return layout;
 }
@@ -133,12 +142,14 @@ PageTable summaryPageTable(const std::vector<SummaryRow>& rows) {
   return table;
 }
 
-PageTable materialsPageTable(const std::vector<MaterialLine>& lines) {
+PageTable materialsPageTable(const std::vector<MaterialLine>& lines, const std::vector<MaterialMass>& masses) {
   PageTable table;
   std::size_t number = 0;
-  for (const MaterialLine& l : lines)
-    table.addRow(tableRow(++number, l.materialId, l.size, l.description, l.materialGrade,
-                          l.quantity, l.units));
+  for (const MaterialLine& l : lines) {
+    const MaterialMass mass = number < masses.size() ? masses[number] : MaterialMass{};
+    table.addRow(tableRow(++number, l.materialId, l.size, l.description, l.materialGrade, l.quantity, l.units,
+                          massCell(mass.unitMass), massCell(mass.mass)));
+  }
   return table;
 }
 
@@ -154,6 +165,8 @@ ReportView::ReportView() : reportKind_(kProjectKind), layout_(&projectLayout()) 
 void ReportView::show(std::string_view kind, const ViewLayout& layout, PageTable table) {
   reportKind_ = std::string(kind);
   layout_ = &layout;
+  totalLine_.clear();
+  massBanner_.clear();
   pageTable_ = std::move(table);
   for (auto& row : labels_) row.fill({});
   scrollBar_ = ScrollBarState{};
@@ -164,8 +177,10 @@ void ReportView::showProject(const std::vector<ReportRow>& rows) { show(kProject
 void ReportView::showSummary(const std::vector<SummaryRow>& rows) {
   show(kSummaryKind, summaryLayout(), summaryPageTable(rows));
 }
-void ReportView::showMaterials(const std::vector<MaterialLine>& lines) {
-  show(kMaterialListKind, materialsLayout(), materialsPageTable(lines));
+void ReportView::showMaterials(const std::vector<MaterialLine>& lines, const TakeOff& takeOff) {
+  show(kMaterialListKind, materialsLayout(), materialsPageTable(lines, takeOff.materials));
+  totalLine_ = totalMassText(takeOff, numberFormat_);
+  massBanner_ = unknownMassBanner(takeOff);
 }
 void ReportView::showDrawingList(const std::vector<DrawingListRow>& rows) {
   show(kDrawingListKind, drawingListLayout(), drawingListPageTable(rows));
@@ -183,8 +198,13 @@ void ReportView::ShowReportPage(int first) {
     for (int c = 1; c <= kTableColumns; ++c)
       labelRow[static_cast<std::size_t>(c - 1)] =
           c <= columns ? " " + cutText(pageTable_.cell(c, r), layout_->cut) + " " : std::string();
-    if (reportKind_ == kMaterialListKind && pageTable_.cell(kUnitsColumn, r) != "NUMBER")
+    if (reportKind_ != kMaterialListKind) continue;
+    if (pageTable_.cell(kUnitsColumn, r) != "NUMBER")
       labelRow[kQuantityColumn - 1] = FormatReportNumber(pageTable_.cell(kQuantityColumn, r), numberFormat_);
+    for (const auto& [column, decimals] : kMassColumns) {
+      const std::string& mass = pageTable_.cell(column, r);
+      if (!mass.empty()) labelRow[column - 1] = FormatNumber(LeadingNumber(mass), decimals, numberFormat_) + " ";
+    }
   }
 }
 

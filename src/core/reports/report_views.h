@@ -10,6 +10,7 @@
 #include "ground/report_row.h"
 #include "parts/material_line.h"
 #include "reports/aggregation.h"
+#include "reports/take_off.h"
 #include "units/text_conversions.h"
 
 namespace korvath {
@@ -79,7 +80,8 @@ TableRow drawingListTableRow(std::size_t item, const DrawingListRow& row);
 
 PageTable projectPageTable(const std::vector<ReportRow>& rows);
 PageTable summaryPageTable(const std::vector<SummaryRow>& rows);
-PageTable materialsPageTable(const std::vector<MaterialLine>& lines);
+// The material list with its masses (blank where not known; without masses, blank throughout).
+PageTable materialsPageTable(const std::vector<MaterialLine>& lines, const std::vector<MaterialMass>& masses = {});
 PageTable drawingListPageTable(const std::vector<DrawingListRow>& rows);
 
 struct ScrollBarState {
@@ -100,7 +102,8 @@ class ReportView {
   // and enabled, then the first page.
   void showProject(const std::vector<ReportRow>& rows);
   void showSummary(const std::vector<SummaryRow>& rows);
-  void showMaterials(const std::vector<MaterialLine>& lines);
+  // The material list with its masses; the total and what it leaves out stand at its foot.
+  void showMaterials(const std::vector<MaterialLine>& lines, const TakeOff& takeOff);
   void showDrawingList(const std::vector<DrawingListRow>& rows);
 
   // Shows the 27 rows of the table from row `first` on; the scroll bar's
@@ -115,6 +118,10 @@ class ReportView {
   const ScrollBarState& scrollBar() const { return scrollBar_; }
   // The text of label row 1..27, column 1..9 (with its blanks).
   const std::string& label(int row, int column) const;
+  // The material list's foot: its total mass, and the banner of masses it
+  // leaves out (empty when all are known); both empty on the other lists.
+  const std::string& totalLine() const { return totalLine_; }
+  const std::string& massBanner() const { return massBanner_; }
   // Load to Excel is offered for every list but the project's.
   bool loadToExcelEnabled() const { return reportKind_ != kProjectKind; }
 
@@ -129,6 +136,8 @@ class ReportView {
   ScrollBarState scrollBar_;
   std::array<std::array<std::string, kTableColumns>, kGridRows> labels_{};
   NumberFormat numberFormat_;
+  std::string totalLine_;
+  std::string massBanner_;
 };
 
 // "Steel Section Type = <standard>, Dimension Units = <units>".

@@ -70,7 +70,8 @@ void ReportsWindowModel::selectTab(std::string_view key) {
     summary_ = BuildSummary(listedRows_, lists_, base, context_.ui);
     materials_ = BuildMaterialList(listedRows_, pathFinder_, materialSettings(), context_.references, base,
                                    context_.ui, {context_.drawnLengths, nullptr});
-    view_.showMaterials(materials_);
+    takeOff_ = BuildReportTakeOff(listedRows_, summary_, materials_, pathFinder_, context_);
+    view_.showMaterials(materials_, takeOff_);
   } else if (key == kDrawingsTab) {
     summary_ = BuildSummary(listedRows_, lists_, base, context_.ui);
     drawings_ = BuildDrawingList(summary_, lists_, context_.support.outputDrawingNumber, base, context_.ui);
@@ -95,6 +96,18 @@ std::optional<std::vector<ReportRow>> ReadReportFile(const std::filesystem::path
   return rows;
 }
 
+TakeOff BuildReportTakeOff(const std::vector<ReportRow>& rows, const std::vector<SummaryRow>& summary,
+                           const std::vector<MaterialLine>& materials, const PathFinder& pathFinder,
+                           const ReportContext& context) {
+  MassCalculator masses({pathFinder,
+                         context.baseFolder,
+                         {context.support.unitSystem, context.support.steelStandard},
+                         context.references,
+                         context.drawnLengths},
+                        context.ui);
+  return BuildTakeOff(rows, summary, materials, masses);
+}
+
 ReportLists BuildReportLists(ReportState& state, std::string& counter, const ReportContext& context) {
   const std::filesystem::path& base = context.baseFolder;
   SupportLists lists;
@@ -110,6 +123,7 @@ ReportLists BuildReportLists(ReportState& state, std::string& counter, const Rep
   built.materials = BuildMaterialList(state.reportRows, pathFinder,
                                       {context.support.unitSystem, context.support.steelStandard}, context.references,
                                       base, context.ui, {context.drawnLengths, &built.problems});
+  built.takeOff = BuildReportTakeOff(state.reportRows, built.summary, built.materials, pathFinder, context);
   return built;
 }
 
@@ -119,7 +133,8 @@ std::vector<SpreadsheetWrite> WriteReportSpreadsheets(const ReportLists& lists, 
     PageTable table;
   } tables[] = {{kSummaryKind, summaryPageTable(lists.summary)},
                 {kMaterialListKind, materialsPageTable(lists.materials)},
-                {kDrawingListKind, drawingListPageTable(lists.drawings)}};
+                {kDrawingListKind, drawingListPageTable(lists.drawings)},
+                {kMassListKind, materialsPageTable(lists.materials, lists.takeOff.materials)}};
   std::vector<SpreadsheetWrite> writes;
   for (const auto& [kind, table] : tables) {
     const std::filesystem::path file = folder / std::string(gensetsFileName(*spreadsheetFileOf(kind)));
@@ -152,6 +167,7 @@ ReportListsWritten WriteReportLists(std::vector<ReportRow> rows, const std::file
   const std::vector<MaterialLine> materials = BuildMaterialList(
       rows, pathFinder, {context.support.unitSystem, context.support.steelStandard}, context.references, base,
       context.ui, {context.drawnLengths, &result.problems});
+  const TakeOff takeOff = BuildReportTakeOff(rows, {}, materials, pathFinder, context);
 
   const auto summaryRows = [&](const std::function<void(const TableRow&)>& add) {
     for (std::size_t i = 0; i < summary.size(); ++i) add(summaryTableRow(i + 1, summary.row(i)));
@@ -169,6 +185,8 @@ ReportListsWritten WriteReportLists(std::vector<ReportRow> rows, const std::file
       {kSummaryKind, [&] { return spreadsheetContent(kSummaryKind, summaryRows); }},
       {kMaterialListKind, [&] { return spreadsheetContent(kMaterialListKind, materialsPageTable(materials)); }},
       {kDrawingListKind, [&] { return spreadsheetContent(kDrawingListKind, drawingRows); }},
+      {kMassListKind,
+       [&] { return spreadsheetContent(kMassListKind, materialsPageTable(materials, takeOff.materials)); }},
   };
   result.written = true;
   for (const auto& [kind, content] : files) {

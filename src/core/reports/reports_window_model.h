@@ -18,6 +18,7 @@
 #include "reports/report_file.h"
 #include "reports/report_views.h"
 #include "reports/spreadsheet_export.h"
+#include "reports/take_off.h"
 
 namespace korvath {
 
@@ -63,6 +64,7 @@ class ReportsWindowModel {
   const std::vector<SummaryRow>& summaryRows() const { return summary_; }
   const std::vector<DrawingListRow>& drawingListRows() const { return drawings_; }
   const std::vector<MaterialLine>& materialList() const { return materials_; }
+  const TakeOff& takeOff() const { return takeOff_; }
   // What the lists leave out: the window shows the count and, asked, the list.
   const ReportProblems& problems() const { return problems_; }
 
@@ -78,6 +80,7 @@ class ReportsWindowModel {
   std::vector<SummaryRow> summary_;
   std::vector<DrawingListRow> drawings_;
   std::vector<MaterialLine> materials_;
+  TakeOff takeOff_;
   ReportProblems problems_;
   std::vector<ReportRow> listedRows_;  // the report's rows the lists use
 };
@@ -88,11 +91,13 @@ std::optional<std::vector<ReportRow>> ReadReportFile(const std::filesystem::path
                                                      const ReportContext& context);
 
 // The summary, the material list and the drawing list of a loaded report,
-// built as the reports window's tabs build them, and what they leave out.
+// built as the reports window's tabs build them, their masses, and what
+// they leave out.
 struct ReportLists {
   std::vector<SummaryRow> summary;
   std::vector<MaterialLine> materials;
   std::vector<DrawingListRow> drawings;
+  TakeOff takeOff;  // of the materials and of each summary row's supports
   ReportProblems problems;
 };
 
@@ -108,6 +113,13 @@ std::vector<ReportRow> rowsForTheLists(const std::vector<ReportRow>& rows, const
 // Failures are shown through the context's port.
 ReportLists BuildReportLists(ReportState& state, std::string& counter, const ReportContext& context);
 
+// The take-off of lists built from the rows (summary and materials), weighed
+// from the sources the lists were built from: the context's data tree, units,
+// sections and drawn lengths. An empty summary weighs the materials only.
+TakeOff BuildReportTakeOff(const std::vector<ReportRow>& rows, const std::vector<SummaryRow>& summary,
+                           const std::vector<MaterialLine>& materials, const PathFinder& pathFinder,
+                           const ReportContext& context);
+
 // One spreadsheet file written into a folder, and how it went.
 struct SpreadsheetWrite {
   std::filesystem::path file;
@@ -115,15 +127,16 @@ struct SpreadsheetWrite {
 };
 
 // Writes the three lists into the folder as Load to Excel writes them, under
-// their usual names, each file replaced only once complete.
+// their usual names, and the material list with its masses
+// (ReportMassList.csv), each file replaced only once complete.
 std::vector<SpreadsheetWrite> WriteReportSpreadsheets(const ReportLists& lists, const std::filesystem::path& folder);
 
 // One call for a command-line report: loads the report file and writes the
 // summary, the material list and the drawing list into the folder under
 // their usual names (ReportSummaryFile.csv, ReportMaterialList.csv,
-// ReportDrawingList.csv). `written` is false when the report did not load or
-// a file could not be written (each failure shown through the port);
-// `problems` lists what the lists leave out.
+// ReportDrawingList.csv) with ReportMassList.csv. `written` is false when
+// the report did not load or a file could not be written (each failure shown
+// through the port); `problems` lists what the lists leave out.
 struct ReportListsWritten {
   bool written = false;
   ReportProblems problems;

@@ -17,6 +17,7 @@ constexpr SpreadsheetLayout kLayouts[] = {
     {kSummaryKind, GensetsFile::ReportSummary, 9},
     {kMaterialListKind, GensetsFile::ReportMaterialList, 7},
     {kDrawingListKind, GensetsFile::ReportDrawingList, 3},
+    {kMassListKind, GensetsFile::ReportMassList, 9},
 };
 
 const SpreadsheetLayout* layoutOf(std::string_view kind) {
@@ -27,7 +28,7 @@ const SpreadsheetLayout* layoutOf(std::string_view kind) {
 
 const ViewLayout& viewLayoutOf(std::string_view kind) {
   if (kind == kSummaryKind) return summaryLayout();
-  if (kind == kMaterialListKind) return materialsLayout();
+  if (kind == kMaterialListKind || kind == kMassListKind) return materialsLayout();
   return drawingListLayout();
 }
 
@@ -121,7 +122,12 @@ void LoadToExcel(const ReportView& view, const std::filesystem::path& baseFolder
   std::optional<GensetsFile> kind = spreadsheetFileOf(view.reportKind());
   if (!kind) return;
   const std::filesystem::path file = gensetsFile(baseFolder, *kind);
-  if (std::error_code error = writeSpreadsheetFile(file, spreadsheetContent(view.reportKind(), view.pageTable()))) {
+  std::error_code error = writeSpreadsheetFile(file, spreadsheetContent(view.reportKind(), view.pageTable()));
+  // The material list's columns stay as others read them; its masses go beside it.
+  if (!error && view.reportKind() == kMaterialListKind)
+    error = writeSpreadsheetFile(gensetsFile(baseFolder, GensetsFile::ReportMassList),
+                                 spreadsheetContent(kMassListKind, view.pageTable()));
+  if (error) {
     const bool denied = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
     std::string text = denied ? kLockedText : kUnknownText;
     // A full disk is no unknown error: say so rather than give advice that cannot help.

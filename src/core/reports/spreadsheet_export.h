@@ -16,8 +16,12 @@
 
 namespace korvath {
 
+// The material list with its masses, the file that Load to Excel writes
+// beside the material list: it has no view of its own.
+inline constexpr std::string_view kMassListKind = "Pipe Support Mass List";
+
 // The file of a report kind (ReportSummaryFile.csv, ReportMaterialList.csv,
-// ReportDrawingList.csv); nothing for the project list.
+// ReportDrawingList.csv, ReportMassList.csv); nothing for the project list.
 std::optional<GensetsFile> spreadsheetFileOf(std::string_view reportKind);
 
 // The heading row and the rows of the table, columns as the kind has them.
@@ -55,7 +59,8 @@ bool OpenInSpreadsheet(const std::filesystem::path& file, ProgramStarter& starte
 // The message shown when nothing could open the file.
 std::string spreadsheetNotStartedMessage(const std::filesystem::path& file);
 
-// Writes the list of the view to its file in DATA/GENSETS and opens it. A
+// Writes the list of the view to its file in DATA/GENSETS (the material list
+// also to ReportMassList.csv, with its masses) and opens the first. A
 // write that fails shows "Cannot proceed, the file may already be open in
 // Excel" (permission denied) or the "Un-Known error" text, titled "Alert", and
 // the file as it was is opened. Nothing happens for the project list.

@@ -200,43 +200,45 @@ NumberFormat userNumberFormat() {
   }
 }
 
-std::string FormatReportNumber(std::string_view text, const NumberFormat& format) {
-  if (text.empty() || !isPlainNumber(trimBlanks(text))) return std::string(text);
-  const double value = LeadingNumber(text);
-  const double magnitude = std::fabs(value);
-  if (magnitude >= 1000000.0) return std::string(text);
-
+std::string FormatNumber(double value, int decimals, const NumberFormat& format) {
   // Round half away from zero on the decimal digits (fifteen significant
   // digits, as the number is shown), not on the binary value: 2.675 gives
   // 2.68 although the double just below 2.675 is stored.
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.9f", magnitude);
-  std::string digits(buffer);
-  std::size_t point = digits.find('.');
-  std::string whole = digits.substr(0, point);
-  std::string fraction = digits.substr(point + 1, 2);
-  bool roundUp = digits[point + 3] >= '5';
-  if (roundUp) {
-    // Add one hundredth to "whole.fraction" as a decimal number.
-    std::string all = whole + fraction;
+  decimals = std::clamp(decimals, 0, 6);
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%.9f", std::fabs(value));
+  const std::string digits(buffer);
+  // The C library writes the point of the process's numeric locale, which a Qt program may have changed.
+  const std::size_t point = digits.find_first_not_of("0123456789");
+  std::string all = digits.substr(0, point) + digits.substr(point + 1, static_cast<std::size_t>(decimals));
+  if (digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+    // Add one in the last kept place, as a decimal number.
     int i = static_cast<int>(all.size()) - 1;
     while (i >= 0 && all[static_cast<std::size_t>(i)] == '9') all[static_cast<std::size_t>(i--)] = '0';
     if (i < 0)
       all.insert(all.begin(), '1');
     else
       ++all[static_cast<std::size_t>(i)];
-    whole = all.substr(0, all.size() - 2);
-    fraction = all.substr(all.size() - 2);
   }
+  const std::string whole = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
+  const std::string fraction = all.substr(all.size() - static_cast<std::size_t>(decimals));
 
   std::string result;
   // A value that rounds to zero is shown without a sign.
-  if (value < 0 && (whole != "0" || fraction != "00")) result += '-';
+  if (value < 0 && all.find_first_not_of('0') != std::string::npos) result += '-';
   result += groupThousands(whole, format.thousandsSeparator);
-  result += format.decimalPoint;
-  result += fraction;
-  result += ' ';
+  if (decimals > 0) {
+    result += format.decimalPoint;
+    result += fraction;
+  }
   return result;
+}
+
+std::string FormatReportNumber(std::string_view text, const NumberFormat& format) {
+  if (text.empty() || !isPlainNumber(trimBlanks(text))) return std::string(text);
+  const double value = LeadingNumber(text);
+  if (std::fabs(value) >= 1000000.0) return std::string(text);
+  return FormatNumber(value, 2, format) + ' ';
 }
 
 }  // namespace korvath

@@ -61,6 +61,10 @@ NumberFormat numberFormatOf(const std::locale& locale);
 // plain format when the environment names a locale the system does not have).
 NumberFormat userNumberFormat();
 
+// A number with the given decimals (0 to 6), rounded half away from zero,
+// thousands grouped: 12345.678 with 1 decimal gives "12,345.7".
+std::string FormatNumber(double value, int decimals, const NumberFormat& format);
+
 // A report total with two decimals, thousands separators and a trailing blank
 // ("1,234.50 "); an empty text, a text that is not a number, or a number of a
 // million or more, unchanged.

@@ -86,22 +86,33 @@ print('checked', len(args) // 4)
 sys.exit(1 if bad else 0)
 )";
 
-// Reads the workbook with openpyxl: its sheets, their sizes, and whether the
-// item and quantity columns hold numbers.
+// Reads the workbook with openpyxl: its sheets, their sizes, whether the
+// item, quantity and mass columns hold numbers, the material list's total at
+// its foot and the sum of the summary's row masses.
 constexpr const char* kWorkbookCheck = R"(
 import sys, openpyxl
 book = openpyxl.load_workbook(sys.argv[1])
 for sheet in book.worksheets:
     rows = list(sheet.iter_rows(values_only=True))
-    numeric = {'Summary': (0, 3, 4, 5, 6, 7), 'Material List': (0, 5), 'Drawing List': (0,), 'Register': (0, 8)}[sheet.title]
+    foot = []
+    if None in [r[0] for r in rows]:
+        end = [r[0] for r in rows].index(None)
+        rows, foot = rows[:end], [r for r in rows[end:] if any(v is not None for v in r)]
+    numeric = {'Summary': (0, 3, 4, 5, 6, 7, 9, 10), 'Material List': (0, 5, 7, 8), 'Drawing List': (0, 4, 5), 'Register': (0, 8, 9, 10)}[sheet.title]
     kinds = ''.join('n' if all(isinstance(r[c], (int, float)) for r in rows[1:]) else 't' for c in numeric)
     widths = all((sheet.column_dimensions[openpyxl.utils.get_column_letter(c + 1)].width or 0) > 4
                  for c in range(len(rows[0])))
     print(sheet.title, len(rows) - 1, len(rows[0]), kinds, 'fitted' if widths else 'default', '|'.join(rows[0]))
     if sheet.title == 'Summary':
         print('quantities', ' '.join(str(int(r[7])) for r in rows[1:]))
+        summary_masses = sum(r[10] for r in rows[1:])
     if sheet.title == 'Drawing List':
         print('numbers', ' '.join(str(r[3]) for r in rows[1:]))
+    if sheet.title == 'Material List':
+        totals = {r[3]: r[8] for r in foot}
+        materials = sum(r[8] for r in rows[1:])
+print('total', totals['TOTAL MASS (kg)'], totals['TOTAL MASS (t)'], 'rows', summary_masses)
+print('material sum', materials)
 )";
 
 using KorvathBatchProject = testing::ProjectToolTest;
@@ -128,7 +139,7 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
 
   // One DXF and one PDF per summary row, numbered from the counter, then the lists.
   std::set<std::string> expected = {"register.csv", "ReportSummaryFile.csv", "ReportMaterialList.csv",
-                                    "ReportDrawingList.csv", "project.xlsx", "project.pdf"};
+                                    "ReportDrawingList.csv", "ReportMassList.csv", "project.xlsx", "project.pdf"};
   std::vector<std::string> dxfArguments = {"-c", kDxfCheck};
   std::string paths;
   for (std::size_t i = 0; i < summary.size(); ++i) {
@@ -167,30 +178,49 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   ASSERT_EQ(cover.exitCode, 0) << cover.errors;
   EXPECT_NE(cover.output.find("DRAWING REGISTER: Sample Report.csv"), std::string::npos) << cover.output;
   for (std::size_t i = 0; i < summary.size(); ++i) {
-    // ITEM DRAWING NO REV STATUS DATE SUPPORT ... QTY on one line.
+    // ITEM DRAWING NO REV STATUS DATE SUPPORT ... QTY, MASS EACH, MASS on one line.
     const std::regex line(std::to_string(i + 1) + R"(\s+)" + fiveDigits(41 + static_cast<int>(i)) +
                           R"(\s+A\s+NEW\s+\d{4}-\d\d-\d\d\s+)" + summary[i].supportNumber + R"(\s+.*\s)" +
-                          summary[i].quantity + R"(\s*(\n|$))");
+                          summary[i].quantity + R"(\s+[0-9]+(\.[0-9]+)?\s+[0-9]+(\.[0-9]+)?\s*(\n|$))");
     EXPECT_TRUE(std::regex_search(cover.output, line)) << "item " << i + 1 << " not on the cover:\n" << cover.output;
   }
+  // The project's total at the foot, the last cover page being the first here.
+  std::smatch total;
+  ASSERT_TRUE(std::regex_search(cover.output, total, std::regex(R"(TOTAL MASS ([0-9,]+\.[0-9]{2}) kg = ([0-9.]+) t)")))
+      << cover.output;
   const ToolRun page = runProgram("pdftotext", {"-f", "2", "-l", "2", (one / "project.pdf").string(), "-"}, scratch);
   EXPECT_NE(page.output.find("00041 REV A"), std::string::npos) << page.output;
 
   // The lists are the report command's, byte for byte.
   const fs::path lists = out("lists");
   ASSERT_EQ(runTool({"report", sampleReport().string(), "--out", lists.string(), "--data", data.string()}, scratch).exitCode, 0);
-  for (const char* list : {"ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv"})
+  for (const char* list : {"ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv", "ReportMassList.csv"})
     EXPECT_EQ(files.at(list), readFileBytes(lists / list)) << list;
 
   const ToolRun book = runProgram(kPython, {"-c", kWorkbookCheck, (one / "project.xlsx").string()}, scratch);
   ASSERT_EQ(book.exitCode, 0) << book.errors;
   const std::string rows = std::to_string(summary.size());
-  // Items, lengths and quantities are numbers.
-  for (const std::string& sheet : {"Summary " + rows + " 9 nnnnnn fitted ITEM|SUPPORT|SHORT DESC|L=|H=|L1=|L2=|QTY|CUSTOM NOTE",
-                                   "Drawing List " + rows + " 4 n fitted ITEM|SUPPORT|TITLE|DRAWING NO"})
+  // Items, lengths, quantities and masses are numbers.
+  for (const std::string& sheet :
+       {"Summary " + rows + " 11 nnnnnnnn fitted ITEM|SUPPORT|SHORT DESC|L=|H=|L1=|L2=|QTY|CUSTOM NOTE|MASS EACH|MASS",
+        "Drawing List " + rows + " 6 nnn fitted ITEM|SUPPORT|TITLE|DRAWING NO|MASS EACH|MASS"})
     EXPECT_NE(book.output.find(sheet + "\n"), std::string::npos) << sheet << "\n" << book.output;
-  EXPECT_TRUE(std::regex_search(book.output, std::regex(R"(Material List \d{2,} 7 nn fitted ITEM\|ID\|SIZE)")))
+  EXPECT_TRUE(std::regex_search(
+      book.output, std::regex(R"(Material List \d{2,} 9 nnnn fitted ITEM\|ID\|SIZE\|.*\|QTY\|UNITS\|UNIT MASS\|MASS\n)")))
       << book.output;
+  // The material sheet's foot carries the cover's total, and the supports' masses add up to it.
+  std::smatch sums;
+  ASSERT_TRUE(std::regex_search(book.output, sums, std::regex(R"(total (\S+) (\S+) rows (\S+))"))) << book.output;
+  const auto number = [](std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return std::stod(text);
+  };
+  EXPECT_NEAR(std::stod(sums[1]), number(total[1]), 0.005);
+  EXPECT_NEAR(std::stod(sums[2]), number(total[2]), 0.0005);
+  EXPECT_NEAR(std::stod(sums[3]), std::stod(sums[1]), 0.1);
+  std::smatch materialSum;
+  ASSERT_TRUE(std::regex_search(book.output, materialSum, std::regex(R"(material sum (\S+))"))) << book.output;
+  EXPECT_NEAR(std::stod(materialSum[1]), std::stod(sums[1]), 0.001);
   std::string quantities = "quantities", numbers = "numbers";
   for (std::size_t i = 0; i < summary.size(); ++i) {
     quantities.append(" ").append(summary[i].quantity);
@@ -221,9 +251,10 @@ TEST_F(KorvathBatchProject, SupportNumberingNamesTheDrawingsByTheirSupportsAndLe
   EXPECT_EQ(dxf.exitCode, 0) << dxf.output << dxf.errors;
   EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
   const ToolRun cover = runProgram("pdftotext", {"-layout", "-l", "1", (folder / "project.pdf").string(), "-"}, scratch);
-  EXPECT_TRUE(std::regex_search(cover.output, std::regex(R"(1\s+PS-01-03-A\s+A\s+NEW\s.*PS-01-03-A\s.*\s2\s*\n)")))
+  EXPECT_TRUE(std::regex_search(
+      cover.output, std::regex(R"(1\s+PS-01-03-A\s+A\s+NEW\s.*PS-01-03-A\s.*\s2\s+[0-9.]+\s+[0-9.]+\s*\n)")))
       << cover.output;
-  EXPECT_EQ(filesIn(folder).size(), 10u);
+  EXPECT_EQ(filesIn(folder).size(), 11u);
 }
 
 TEST_F(KorvathBatchProject, SectionsFollowTheSteelStandardAsInAnExport) {
@@ -269,7 +300,8 @@ TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
   for (const auto& [name, bytes] : filesIn(folder)) names.insert(name);
   EXPECT_EQ(names, (std::set<std::string>{"001-00001.dxf", "001-00001.pdf", "002-00002.dxf", "002-00002.pdf",
                                           "register.csv", "ReportSummaryFile.csv", "ReportMaterialList.csv",
-                                          "ReportDrawingList.csv", "project.xlsx", "project.pdf"}));
+                                          "ReportDrawingList.csv", "ReportMassList.csv", "project.xlsx",
+                                          "project.pdf"}));
   EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
 }
 
@@ -292,6 +324,7 @@ TEST_F(KorvathBatchProject, RowsItCannotDrawAreListedWithTheirLinesAndTheListsHo
   for (const auto& [file, bytes] : filesIn(out("limits"))) names.insert(file);
   EXPECT_EQ(names, (std::set<std::string>{"002-PS-36-03-A.dxf", "002-PS-36-03-A.pdf", "register.csv",
                                           "ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
+                                          "ReportMassList.csv",
                                           "project.xlsx", "project.pdf"}));
   // The note in the drawing's character set, as the export command writes it.
   EXPECT_NE(readFileBytes(out("limits") / "002-PS-36-03-A.dxf").find("\nCUSTOM NOTE: Gr\xF6\xDF" "e ?\r\n"),
@@ -302,6 +335,11 @@ TEST_F(KorvathBatchProject, RowsItCannotDrawAreListedWithTheirLinesAndTheListsHo
   const std::string materials = readFileBytes(out("limits") / "ReportMaterialList.csv");
   EXPECT_NE(materials.find("\"MAIN MEMBER\",\"BS EN 10025-2 S275JR\",\"2.85\",\"MTRS\""), std::string::npos)
       << materials;
+  // Its mass follows the same quantity: 2.85 m of 46 kg/m.
+  const std::string masses = readFileBytes(out("limits") / "ReportMassList.csv");
+  EXPECT_NE(masses.find("\"MAIN MEMBER\",\"BS EN 10025-2 S275JR\",\"2.85\",\"MTRS\",\"46\",\"131.1\""),
+            std::string::npos)
+      << masses;
 
   // Allowed, the row is drawn and marked in the drawing list, the register and on the cover.
   const ToolRun allowed =
@@ -354,12 +392,12 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
     const ToolRun run = project({report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "2"});
     EXPECT_EQ(run.exitCode, 4) << run.errors;
     EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find(c.produced + " drawings produced, 8 files written"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.produced + " drawings produced, 9 files written"), std::string::npos) << run.errors;
     std::set<std::string> names;
     for (const auto& [file, bytes] : filesIn(folder)) names.insert(file);
     EXPECT_EQ(names, (std::set<std::string>{c.stem + ".dxf", c.stem + ".pdf", "register.csv", "ReportSummaryFile.csv",
-                                            "ReportMaterialList.csv", "ReportDrawingList.csv", "project.xlsx",
-                                            "project.pdf"}));
+                                            "ReportMaterialList.csv", "ReportDrawingList.csv", "ReportMassList.csv",
+                                            "project.xlsx", "project.pdf"}));
     // Only the drawing produced is in the register; the run leaves no stamp, so the next one looks at everything.
     const std::string issued = readFileBytes(folder / "register.csv");
     EXPECT_EQ(std::count(issued.begin(), issued.end(), '\n'), 2) << issued;

@@ -84,6 +84,12 @@ TEST_F(ProjectRegister, IssuesKeepsRevisesAndWithdrawsRunAfterRun) {
                                                       "3 PS-36-04-A 00043 A NEW 2023-11-14"}));
   EXPECT_EQ(counterOf(data), "\"44\"");
   EXPECT_NE(issued.errors.find("register: 3 new, 0 revised, 0 unchanged, 0 withdrawn"), std::string::npos);
+  // Each line with its support's mass and the row's: the guide's two weigh twice one.
+  for (const RegisterLine& line : registerOf(folder)) {
+    ASSERT_FALSE(line.massEach.empty()) << line.identity.supportNumber;
+    EXPECT_NEAR(std::stod(line.mass), std::stod(line.massEach) * std::stod(line.quantity), 0.001)
+        << line.identity.supportNumber;
+  }
   EXPECT_NE(readFileBytes(folder / "003-00043.dxf").find("\n00043 REV A\r\n"), std::string::npos);
   const std::string goalPostA = readFileBytes(folder / "003-00043.dxf");
   const std::string goalPostPageA = readFileBytes(folder / "003-00043.pdf");
@@ -217,7 +223,7 @@ TEST_F(ProjectRegister, TheSameFilesWhateverTheWorkers) {
     files[j] = filesIn(folder);
     for (const auto& [name, bytes] : filesIn(folder / "superseded")) files[j]["superseded/" + name] = bytes;
   }
-  EXPECT_EQ(files[0].size(), 14u);  // 3 drawings, the register, 3 lists, workbook, PDF; 2 superseded
+  EXPECT_EQ(files[0].size(), 15u);  // 3 drawings, the register, 4 lists, workbook, PDF; 2 superseded
   EXPECT_TRUE(files[0] == files[1]);
   for (const auto& [name, bytes] : files[0])
     EXPECT_TRUE(files[1].count(name) && files[1].at(name) == bytes) << name << " differs";

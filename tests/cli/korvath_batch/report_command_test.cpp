@@ -1,6 +1,7 @@
-// korvath-batch report: the three lists of a report written by the tool are
-// byte for byte what the core's writer gives for the same report; a file that
-// is no report, and a folder that cannot be written, write nothing.
+// korvath-batch report: the three lists of a report and the material list
+// with its masses, written by the tool, are byte for byte what the core's
+// writer gives for the same report; a file that is no report, and a folder
+// that cannot be written, write nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +25,7 @@ using testing::runTool;
 using testing::ToolRun;
 
 constexpr GensetsFile kLists[] = {GensetsFile::ReportSummary, GensetsFile::ReportMaterialList,
-                                  GensetsFile::ReportDrawingList};
+                                  GensetsFile::ReportDrawingList, GensetsFile::ReportMassList};
 
 fs::path listFile(const fs::path& folder, GensetsFile list) { return folder / std::string(gensetsFileName(list)); }
 
@@ -86,9 +87,15 @@ TEST_F(KorvathBatchReport, TheListsAreTheCoreWritersByteForByte) {
     EXPECT_EQ(written.output, paths);
     EXPECT_GE(readFileBytes(listFile(tool, GensetsFile::ReportSummary)).size(), c.minimumSummaryBytes);
   }
-  // The material lists follow the units.
+  // The material lists follow the units, and so do their masses: kilograms, then pounds.
   EXPECT_NE(readFileBytes(listFile(out("tool-1") / "new folder", GensetsFile::ReportMaterialList)),
             readFileBytes(listFile(out("tool-2") / "new folder", GensetsFile::ReportMaterialList)));
+  const std::string kilograms = readFileBytes(listFile(out("tool-1") / "new folder", GensetsFile::ReportMassList));
+  const std::string pounds = readFileBytes(listFile(out("tool-2") / "new folder", GensetsFile::ReportMassList));
+  EXPECT_NE(kilograms.find("\"ST01\",\"203x203x46 UC\",\"MAIN MEMBER\""), std::string::npos) << kilograms;
+  EXPECT_NE(kilograms.find(",\"MTRS\",\"46\","), std::string::npos) << kilograms;
+  EXPECT_NE(pounds.find("\"ST01\",\"W8x31\",\"MAIN MEMBER\""), std::string::npos) << pounds;
+  EXPECT_NE(pounds.find(",\"FT\",\"31\","), std::string::npos) << pounds;
 }
 
 TEST_F(KorvathBatchReport, FailuresSayWhyAndWriteNothing) {
@@ -148,7 +155,7 @@ TEST_F(KorvathBatchReport, RowsTheListsCannotHoldAreListedWithTheirLinesAndEndWi
                 "korvath-batch: left out: line 4: PS-01-03-A: L= \"-500\" is not a length (a number from 0 to 999999999 "
                 "with at most six decimals); left out of the lists"}));
   // The lists are written all the same, with the one good row.
-  EXPECT_EQ(linesOf(run.output).size(), 3u);
+  EXPECT_EQ(linesOf(run.output).size(), 4u);  // the three lists and the mass list
   const std::vector<std::string> summary = linesOf(readFileBytes(listFile(lists, GensetsFile::ReportSummary)));
   ASSERT_EQ(summary.size(), 2u);
   EXPECT_NE(summary[1].find("\"PS-01-03-A\""), std::string::npos) << summary[1];

@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/catalogue_check.h"
 #include "ground/data_tree.h"
+#include "sample_copies.h"
 #include "test_support.h"
 
 namespace korvath {
@@ -38,16 +40,71 @@ TEST(CatalogueCheck, ReaderFailuresAreProblemsOfTheirFiles) {
   fs::create_directories(unitsTreeFolder(base, UnitSystem::Inches));
 
   const std::vector<CatalogueProblem> problems = CheckCatalogue(base);
-  ASSERT_GE(problems.size(), 3u);
   const CatalogueProblem expected[] = {
       {gensetsFile(base, GensetsFile::PathFinder), "An error has occured at LoadPathFinder"},
       {gensetsFile(base, GensetsFile::MasterMaterialsIndex), "An error has occured at LoadSortOrderFileMatList"},
       {gensetsFile(base, GensetsFile::SortOrder), "An error has occured at Load Sort Order File"},
+      {gensetsFile(base, GensetsFile::Equivalents), "An error has occured at LoadEquivalents"},
+      {gensetsFile(base, GensetsFile::UnitMasses), "unit masses missing: no material has a mass"},
   };
+  ASSERT_GT(problems.size(), std::size(expected));
   for (std::size_t k = 0; k < std::size(expected); ++k) EXPECT_EQ(problems[k], expected[k]) << k;
   // Then the drawings, the first of the catalogue first: its database is missing.
-  EXPECT_EQ(problems[3].fault, "series database missing");
-  EXPECT_EQ(problems[3].file, *seriesDatabaseFile(base, UnitSystem::Metric, "PS-01", "PS-01-01"));
+  const CatalogueProblem& first = problems[std::size(expected)];
+  EXPECT_EQ(first.fault, "series database missing");
+  EXPECT_EQ(first.file, *seriesDatabaseFile(base, UnitSystem::Metric, "PS-01", "PS-01-01"));
+}
+
+TEST(CatalogueCheck, EveryMaterialHasAPositiveMassUnderEveryNameTheListGivesIt) {
+  ScratchFolder folder;
+  const fs::path base = folder.path();
+  testing::copySampleSeries(base, {"PS-11"});
+  // The sample's masses without three of their rows, and three faulty rows more.
+  std::string masses = folder.read("DATA/GENSETS/UnitMasses.csv");
+  for (const std::string row : {"\"Metric\",\"ST02\",\"50x50x6 RSA\",\"\",4.47\r\n",
+                                "\"Metric\",\"ST02\",L3x3x5/16\",\"\",9.078\r\n",
+                                "\"Metric\",\"CB01\",2\",\"COLD INSULATING BLOCK HALF\",0.8316\r\n"}) {
+    const std::size_t at = masses.find(row);
+    ASSERT_NE(at, std::string::npos) << row;
+    masses.erase(at, row.size());
+  }
+  masses += "\"Metric\",\"PL01\",\"9x9x9\",\"\",0\r\n\"Metrik\",\"NT01\",\"M16\",\"\",0.035\r\n"
+            "\"Metric\",\"NT01\",\"M16\",\"\",0.036\r\n";
+  folder.write("DATA/GENSETS/UnitMasses.csv", masses);
+
+  const std::vector<CatalogueProblem> problems = CheckCatalogue(base);
+  const fs::path massFile = gensetsFile(base, GensetsFile::UnitMasses);
+  const auto partsList = [&](const char* standard) {
+    return *partsListFile(base, UnitSystem::Metric, "PS-11", standard, "A");
+  };
+  const CatalogueProblem expected[] = {
+      {massFile, "\"PL01\" 9x9x9: the mass \"0\" is not a positive number"},
+      {massFile, "\"NT01\" M16 names no unit system: \"Metrik\""},
+      {massFile, "\"NT01\" M16 is given twice in Metric; the first row counts"},
+      {partsList("PS-11-01"), "\"ST02\" 50x50x6 RSA (GUIDE ANGLE, MTRS) has no mass in UnitMasses.csv"},
+      {partsList("PS-11-01"), "\"CB01\" 2\" (COLD INSULATING BLOCK HALF, NUMBER) has no mass in UnitMasses.csv"},
+      {partsList("PS-11-07"),
+       "\"ST02\" L3x3x5/16\" (GUIDE ANGLE, MTRS) has no mass in UnitMasses.csv under US section names"},
+  };
+  for (const CatalogueProblem& problem : expected)
+    EXPECT_NE(std::find(problems.begin(), problems.end(), problem), problems.end()) << problem.file << ": " << problem.fault;
+  // Nothing else is said of the masses: the UK name of 75x75x8 and every other size have theirs.
+  for (const CatalogueProblem& problem : problems) {
+    if (problem.fault.find("has no mass") == std::string::npos) continue;
+    const bool made = problem.fault.starts_with("\"ST02\" 50x50x6 RSA (") ||
+                      problem.fault.starts_with("\"ST02\" L3x3x5/16\" (") || problem.fault.starts_with("\"CB01\" 2\" (");
+    EXPECT_TRUE(made) << problem.file << ": " << problem.fault;
+  }
+  EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                          [&](const CatalogueProblem& problem) { return problem.file == massFile; }),
+            3);
+
+  // Without the file, it is one problem and no line is checked.
+  fs::remove(massFile);
+  const std::vector<CatalogueProblem> without = CheckCatalogue(base);
+  EXPECT_EQ(std::count_if(without.begin(), without.end(),
+                          [](const CatalogueProblem& problem) { return problem.fault.find("mass") != std::string::npos; }),
+            1);
 }
 
 TEST(CatalogueCheck, AUnitTreeThatCannotBeListedIsSaidOnceNotFileByFile) {

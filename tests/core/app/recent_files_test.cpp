@@ -1,5 +1,6 @@
 #include "recording_user_interface.h"
 #include "app/recent_files.h"
+#include "ground/value_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,14 @@ TEST(RecentFiles, FileHoldsTheCountThenNumberAndTitlePerEntry) {
   list.assign({{"PS-06-14-A", "SHOE WITH LINE STOP - 8 INCH NB x 150 HIGH"}, {"PS-01-01-A", "GUIDE - 2\" NB"}});
   EXPECT_EQ(recentFilesContent(list),
             "2\r\n\"PS-06-14-A\"\r\n\"SHOE WITH LINE STOP - 8 INCH NB x 150 HIGH\"\r\n\"PS-01-01-A\"\r\n"
-            "\"GUIDE - 2\" NB\"\r\n");
+            "\"GUIDE - 2\"\" NB\"\r\n");
+  // The inch mark is doubled, so the title reads back whole.
+  const std::string content = recentFilesContent(list);
+  ValueReader reader(content);
+  std::vector<std::string> values;
+  while (auto value = reader.next()) values.emplace_back(*value);
+  EXPECT_EQ(values, (std::vector<std::string>{"2", "PS-06-14-A", "SHOE WITH LINE STOP - 8 INCH NB x 150 HIGH",
+                                              "PS-01-01-A", "GUIDE - 2\" NB"}));
 }
 
 TEST(RecentFiles, SavedListReadsBackTheSame) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dxf_fixture.h"
 #include "test_support.h"
@@ -241,6 +244,34 @@ TEST(DxfParse, TextsLoseLeadingBlanksAndEndAtAComma) {
     EXPECT_EQ(tables.texts[0].text, c.stored);
     EXPECT_EQ(tables.texts[0].x, 12.5);
     EXPECT_EQ(tables.texts[0].y, -7.25);
+  }
+}
+
+TEST(DxfParse, TextsKeepTheirAlignment) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> after;  // pairs after the string
+    std::optional<TextAlignment> alignment;
+  } cases[] = {
+      {"none", {}, std::nullopt},
+      {"style, then left", {{"7", "Standard"}, {"72", "0"}, {"11", "5.0"}}, TextAlignment::Left},
+      {"style, then centred", {{"7", "Standard"}, {"72", "1"}, {"11", "5.0"}}, TextAlignment::Centre},
+      {"right without a style", {{"72", "2"}, {"11", "5.0"}}, TextAlignment::Right},
+      {"middle", {{"72", "4"}}, TextAlignment::Centre},
+      {"an alignment point alone", {{"7", "Standard"}, {"11", "5.0"}, {"21", "6.0"}}, std::nullopt},
+      {"72 too far on", {{"7", "Standard"}, {"11", "5.0"}, {"72", "2"}}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    DxfFixture file;
+    file.text(12.5, -7.25, "DATA1");
+    for (const auto& [code, value] : c.after) file.pair(code, value);
+    file.pair("100", "AcDbText").end();
+    RecordingUserInterface ui;
+    DrawingTables tables = parseAll(capture(file), ui);
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(tables.texts.size(), 1u);
+    EXPECT_EQ(tables.texts[0].alignment, c.alignment);
+    EXPECT_EQ(tables.texts[0].x, 12.5);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include <string>
 
@@ -158,6 +159,42 @@ TEST(PlaceDimensionValue, CentresTheValueBelowTheMarkersFirstEnd) {
   }
 }
 
+// The drawing's value text DATA<k> says how marker k's value stands on the
+// marker, on the sheet as on the pages: the export writes the value there
+// with the same alignment, so every CAD program shows it in the same place.
+TEST(PlaceDimensionValue, StandsAsTheDrawingsValueTextSays) {
+  struct Case {
+    const char* name;
+    std::optional<TextAlignment> first, second;  // of DATA1 and DATA2; nothing: no such text
+    double firstX, secondX;  // the values' left edges: "150" and "1200" measure 30 and 40
+  } cases[] = {
+      {"no value texts", std::nullopt, std::nullopt, 485, 580},
+      {"left", TextAlignment::Left, std::nullopt, 500, 580},
+      {"right", TextAlignment::Right, TextAlignment::Left, 470, 600},
+      {"centred", TextAlignment::Centre, TextAlignment::Right, 485, 560},
+  };
+  for (SurfaceKind kind : {SurfaceKind::SupportSheet, SurfaceKind::PrintPage}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << " on surface " << static_cast<int>(kind));
+      Surfaces s;
+      s.support.dbCells.set(3, 2, 1, "1200");
+      DrawingTables tables;
+      tables.lines.push_back(line(500, 300, 502, 300, kColourMarker));
+      tables.lines.push_back(line(400, 100, 450, 100));  // an ordinary line between them counts for nothing
+      tables.lines.push_back(line(600, 300, 603, 300, kColourMarker));
+      if (c.second) tables.texts.push_back({-1900, 1000, "DATA2", c.second});
+      if (c.first) tables.texts.push_back({-1900, 1028, "DATA1", c.first});
+      tables.texts.push_back({-1900, 1056, "DATA10", TextAlignment::Left});  // names no marker here
+      RecordingSurface surface(10.0, 19.0);
+      DrawLines(surface, tables, LineTableKind::MainDrawing, s.context(kind));
+      const auto texts = surface.recorded<RecordedText>();
+      ASSERT_EQ(texts.size(), 2u);
+      EXPECT_DOUBLE_EQ(texts[0].x, c.firstX);
+      EXPECT_DOUBLE_EQ(texts[1].x, c.secondX);
+    }
+  }
+}
+
 TEST(PlaceDimensionValue, HalfwayHeightsRoundToEven) {
   // With lines 10 high, y1 - 20 + 8.5 ends in .5.
   struct Case {
@@ -233,7 +270,7 @@ TEST(DrawTexts, TextChangesPerSurface) {
     s.support.unitSystem = c.units;
     s.support.drawingNumber = "PS-36-01-A";
     DrawingTables tables;
-    tables.texts.push_back({100, 200, c.text});
+    tables.texts.push_back({100, 200, c.text, std::nullopt});
     RecordingSurface surface;
     surface.setBold(!(c.surface == SurfaceKind::SupportSheet));  // the opposite of what each leaves
     DrawTexts(surface, tables, s.context(c.surface));
@@ -378,6 +415,13 @@ TEST(TitleBlockField, FillsPlaceholders) {
   material.set(1, 1, "1");
   material.set(10, 7, "TITLE");
   material.set(2, 4, std::string(22, 'w'));
+  // The lengths count characters: a degree sign is one, though two bytes.
+  const std::string degree = "\xC2\xBA";
+  material.set(5, 4, std::string(23, 'x') + degree + degree);
+  std::string degrees;
+  for (int i = 0; i < 22; ++i) degrees += degree;
+  material.set(6, 4, degrees);
+  material.set(5, 5, std::string(30, 'y') + degree);
   struct Case {
     const char* text;
     std::string shown;
@@ -386,8 +430,11 @@ TEST(TitleBlockField, FillsPlaceholders) {
       {"MAT2_4", std::string(22, 'w')},
       {"MAT3_5", std::string(31, 'y')},
       {"MAT4_5", std::string(24, 'z')},
+      {"MAT5_4", std::string(23, 'x') + degree},
+      {"MAT6_4", degrees},
+      {"MAT5_5", std::string(30, 'y') + degree},
       {"MAT1_1", "1"},
-      {"MAT5_5", " "},
+      {"MAT7_5", " "},
       {"MAT11_1", "MAT11_1"},
       {"MAT1_8", "MAT1_8"},
       {"MAT10_7", "TITLE:  SHOE WITH LINE STOP - 8 INCH NB x 6\" HIGH"},

@@ -209,6 +209,29 @@ TEST(ExportWriter, MaterialCellsComeFromThePartsTable) {
   }
 }
 
+// A cell in a language with accents, or with a degree or diameter sign, is
+// cut after its 25th character, never inside one.
+TEST(ExportWriter, MaterialCellsAreCutByCharacters) {
+  const std::string degree = "\xC2\xBA", diameter = "\xE2\x8C\x80";
+  const struct {
+    std::string cell, written;
+  } cases[] = {
+      {std::string(24, 'X') + degree + "YZ", std::string(24, 'X') + degree},
+      {std::string(23, 'X') + diameter + diameter + "Y", std::string(23, 'X') + diameter + diameter},
+      {diameter + " 20 BAR", diameter + " 20 BAR"},
+  };
+  for (const auto& c : cases) {
+    PartsTable table;
+    table.set(2, 4, c.cell);
+    ExportDrawing drawing;
+    // One TEXT entity: "AcDbEntity", its layer, type and colour pairs, "AcDbText" at +8, the string at +18.
+    drawing.items = {"AcDbEntity", "8", "0", "6", "Continuous", "62", "7", "100", "AcDbText", "10",
+                     "1",          "20", "2", "30", "0",         "40", "12", "1",   "MAT2_4"};
+    FillMaterialTexts(table, drawing);
+    EXPECT_EQ(drawing.item(19), c.written) << c.cell;
+  }
+}
+
 TEST(ExportWriter, RestOfTheDrawingIsCopied) {
   ExportTree tree;
   Exported e = exportTree(tree);

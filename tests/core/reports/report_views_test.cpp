@@ -71,21 +71,49 @@ TEST(ReportView, ProjectAndSummaryCutTheirTextsOnScreenOnly) {
   EXPECT_EQ(view.reportKind(), "Pipe Support Drawing List");
 }
 
+MaterialLine line(std::string quantity, std::string units) {
+  MaterialLine l;
+  l.materialId = "ST01";
+  l.quantity = std::move(quantity);
+  l.units = std::move(units);
+  return l;
+}
+
 TEST(ReportView, MaterialQuantitiesOtherThanCountsAreShownAsReportNumbers) {
-  auto line = [](std::string quantity, std::string units) {
-    MaterialLine l;
-    l.materialId = "ST01";
-    l.quantity = std::move(quantity);
-    l.units = std::move(units);
-    return l;
-  };
   ReportView view;
-  view.showMaterials({line("1234.5", "MTRS"), line("12", "NUMBER"), line(" 6.55", "FT")});
+  view.showMaterials({line("1234.5", "MTRS"), line("12", "NUMBER"), line(" 6.55", "FT")}, TakeOff{});
   EXPECT_EQ(view.label(1, 6), "1,234.50 ");
   EXPECT_EQ(view.label(2, 6), " 12 ");
   EXPECT_EQ(view.label(3, 6), "6.55 ");
   EXPECT_EQ(view.pageTable().cell(6, 3), " 6.55");  // the table keeps the text as computed
   EXPECT_EQ(view.label(1, 7), " MTRS ");
+}
+
+TEST(ReportView, MaterialMassesShowBesideTheQuantitiesAndTheTotalStandsAtTheFoot) {
+  TakeOff takeOff;
+  takeOff.materials = {{46, 591.1}, {}, {0.0113, 0.2034}};
+  takeOff.total = 591.3034;
+  takeOff.unknownMaterials = 1;
+  ReportView view;
+  view.showMaterials({line("12.85", "MTRS"), line("4", "NUMBER"), line("18", "NUMBER")}, takeOff);
+  ASSERT_EQ(view.layout().columns.size(), 9u);
+  EXPECT_EQ(view.layout().columns[7].heading, "UNIT MASS");
+  EXPECT_EQ(view.layout().columns[8].heading, "MASS");
+  EXPECT_EQ(view.pageTable().cell(8, 1), "46");
+  EXPECT_EQ(view.pageTable().cell(9, 1), "591.1");
+  // The unit mass to the gram, the line's to ten grams; a mass not known stays blank.
+  EXPECT_EQ(view.label(1, 8), "46.000 ");
+  EXPECT_EQ(view.label(1, 9), "591.10 ");
+  EXPECT_EQ(view.label(2, 8), "  ");
+  EXPECT_EQ(view.label(2, 9), "  ");
+  EXPECT_EQ(view.label(3, 8), "0.011 ");
+  EXPECT_EQ(view.label(3, 9), "0.20 ");
+  EXPECT_EQ(view.totalLine(), "TOTAL MASS 591.30 kg = 0.591 t");
+  EXPECT_EQ(view.massBanner(),
+            "1 of 3 materials has no known mass: their mass cells are blank and the total leaves them out");
+  view.showSummary({});
+  EXPECT_EQ(view.totalLine(), "");
+  EXPECT_EQ(view.massBanner(), "");
 }
 
 TEST(ReportView, ColumnsStandSideBySideWithRulesBetweenThem) {

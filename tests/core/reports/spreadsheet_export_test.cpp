@@ -1,4 +1,4 @@
-// Load to Excel: the three files byte for byte, a locked or unwritable
+// Load to Excel: the three files (and the material list with masses) byte for byte, a locked or unwritable
 // target, and how the spreadsheet program is started.
 #include <gtest/gtest.h>
 
@@ -65,11 +65,42 @@ TEST_F(SpreadsheetExportTest, EveryValueIsQuotedEveryRowEndsInCrLfAndInnerQuotes
   line.quantity = " 6.55";
   line.units = "FT";
   ReportView materials;
-  materials.showMaterials({line});
+  materials.showMaterials({line}, TakeOff{});
   EXPECT_EQ(spreadsheetContent(materials.reportKind(), materials.pageTable()),
             "\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"SPECIFICATION\",\"QTY\",\"UNITS\"\r\n"
             "\"1\",\"ST01\",\"S\",\"D\",\"X\",\" 6.55\",\"FT\"\r\n");
   EXPECT_EQ(spreadsheetContent("Project", view.pageTable()), "");
+
+  // The material list with its masses: the same columns and two more, blank where not known.
+  TakeOff takeOff;
+  takeOff.materials = {{4.47, 9.387}};
+  ReportView masses;
+  masses.showMaterials({line, line}, takeOff);
+  EXPECT_EQ(spreadsheetContent(kMassListKind, masses.pageTable()),
+            "\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"SPECIFICATION\",\"QTY\",\"UNITS\",\"UNIT MASS\",\"MASS\"\r\n"
+            "\"1\",\"ST01\",\"S\",\"D\",\"X\",\" 6.55\",\"FT\",\"4.47\",\"9.387\"\r\n"
+            "\"2\",\"ST01\",\"S\",\"D\",\"X\",\" 6.55\",\"FT\",\"\",\"\"\r\n");
+  EXPECT_EQ(spreadsheetContent(masses.reportKind(), masses.pageTable()).find("MASS"), std::string::npos);
+}
+
+TEST_F(SpreadsheetExportTest, TheMaterialListGoesOutWithItsMassesBesideIt) {
+  MaterialLine line;
+  line.materialId = "ST01";
+  line.quantity = "2";
+  line.units = "MTRS";
+  TakeOff takeOff;
+  takeOff.materials = {{23, 46}};
+  ReportView materials;
+  materials.showMaterials({line}, takeOff);
+  starter.programs = {"localc"};
+  LoadToExcel(materials, tree.base(), starter, tree.ui);
+  EXPECT_EQ(tree.gensets("ReportMaterialList.csv"), spreadsheetContent(materials.reportKind(), materials.pageTable()));
+  EXPECT_EQ(tree.gensets("ReportMassList.csv"), spreadsheetContent(kMassListKind, materials.pageTable()));
+  // The material list itself is what opens.
+  ASSERT_EQ(starter.started.size(), 1u);
+  EXPECT_EQ(starter.started[0].second,
+            std::vector<std::string>{(tree.base() / "DATA/GENSETS/ReportMaterialList.csv").string()});
+  EXPECT_TRUE(tree.ui.messages.empty());
 }
 
 TEST_F(SpreadsheetExportTest, WrittenFileIsOpenedInCalcWithThePathAsItsOwnArgument) {
@@ -160,6 +191,10 @@ TEST(SampleReport, LoadsAndItsThreeListsAreWritten) {
   EXPECT_EQ(lines(summary), 42);
   EXPECT_EQ(lines(drawings), 42);
   EXPECT_GT(lines(materials), 5);
+  // The fourth file: the material list line for line, with masses.
+  const std::string masses = out.read("ReportMassList.csv");
+  EXPECT_EQ(masses.rfind("\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"SPECIFICATION\",\"QTY\",\"UNITS\",\"UNIT MASS\",\"MASS\"\r\n", 0), 0u);
+  EXPECT_EQ(lines(masses), lines(materials));
   // Series description and note whole: the screen cuts them, the file does not.
   const std::string pads = "\"PS-09-19-A\",\"SHOE WITH GUIDE AND PTFE SLIDE PAD\",\"0\",\"0\",\"0\",\"0\",\"2\","
                            "\"LINE 12-HC-3001-C1A, HOT LINE ON SLIDE PAD\"\r\n";

@@ -164,6 +164,16 @@ TEST_F(ReportsWindowTest, TabsRebuildTheirListsAndLoadToExcelStartsCalcOnTheFile
   EXPECT_EQ(window->scrollBar()->value(), 1);
   const int materialRows = window->model().view().pageRowCount();
   ASSERT_GT(materialRows, 5);
+  // The masses beside the quantities, every one known, and the total at the foot.
+  EXPECT_EQ(window->cell(0, 8)->text(), "UNIT MASS");
+  EXPECT_EQ(window->cell(0, 9)->text(), "MASS");
+  EXPECT_TRUE(window->cell(1, 9)->isVisible());
+  EXPECT_TRUE(cellText(window, 1, 9).endsWith(" ")) << cellText(window, 1, 9).toStdString();
+  EXPECT_GT(cellText(window, 1, 9).trimmed().size(), 0);
+  EXPECT_TRUE(window->totalLabel()->text().startsWith("TOTAL MASS ")) << window->totalLabel()->text().toStdString();
+  EXPECT_TRUE(window->totalLabel()->text().endsWith(" t"));
+  EXPECT_TRUE(window->totalLabel()->isVisible());
+  EXPECT_EQ(window->massBanner()->text(), "");
   if (const char* folder = std::getenv("KORVATH_SCREENSHOT_DIR"))
     window->grab().save(QString::fromLocal8Bit(folder) + "/reports.png");
 
@@ -176,9 +186,14 @@ TEST_F(ReportsWindowTest, TabsRebuildTheirListsAndLoadToExcelStartsCalcOnTheFile
   const std::string written = gensets("ReportMaterialList.csv");
   EXPECT_EQ(written.rfind("\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"SPECIFICATION\",\"QTY\",\"UNITS\"\r\n\"1\",", 0), 0u);
   EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), materialRows + 1);
+  const std::string masses = gensets("ReportMassList.csv");
+  EXPECT_EQ(masses.rfind("\"ITEM\",\"ID\",\"SIZE\",\"DESCRIPTION\",\"SPECIFICATION\",\"QTY\",\"UNITS\",\"UNIT MASS\",\"MASS\"\r\n", 0),
+            0u);
+  EXPECT_EQ(std::count(masses.begin(), masses.end(), '\n'), materialRows + 1);
 
   clickTab(window, 0);
   EXPECT_FALSE(window->loadToExcelButton()->isEnabled());
+  EXPECT_EQ(window->totalLabel()->text(), "");
   EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
 }
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include "drawing/recording_surface.h"
+#include "sheet_attachment_check.h"
 #include "sheet_layout_check.h"
 
 namespace korvath::testing {
@@ -23,6 +26,35 @@ RecordedLine line(double x1, double y1, double x2, double y2) {
 }
 
 const SheetLimits kLimits{{0, 1400, 2240, -200}, 1911, 1};
+
+// An arrowhead as the drawings draw it: 18 long, 9 wide, its tip at (x, y)
+// pointing away from (fromX, fromY).
+std::vector<RecordedCall> arrow(double x, double y, double fromX, double fromY, double size = 1) {
+  const double length = std::hypot(fromX - x, fromY - y), ux = (fromX - x) / length, uy = (fromY - y) / length;
+  const double bx = x + 18 * size * ux, by = y + 18 * size * uy, px = -uy * 4.5 * size, py = ux * 4.5 * size;
+  return {line(x, y, bx + px, by + py), line(bx + px, by + py, bx - px, by - py), line(bx - px, by - py, x, y)};
+}
+
+// A value as the renderer places it: a white point, then the text from there.
+std::vector<RecordedCall> value(double x, double y, std::string text) {
+  return {RecordedPoint{x, y, kWhite}, RecordedText{x, y, "Verdana", 8, true, kNavy, std::move(text)}};
+}
+
+std::vector<RecordedCall> joined(std::initializer_list<std::vector<RecordedCall>> parts) {
+  std::vector<RecordedCall> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// A leader from an arrow at (x - 100, 500) to a knee at (x, 600), its shelf 60 long to the right or left.
+std::vector<RecordedCall> leader(double shelf, double x = 600) {
+  return joined({{line(x - 100, 500, x, 600)}, arrow(x - 100, 500, x, 600), {line(x, 600, x + shelf, 600)}});
+}
+
+// A level dimension line from 300 to 500 at y = 200, arrows at both ends.
+std::vector<RecordedCall> dimension() {
+  return joined({{line(300, 200, 500, 200)}, arrow(300, 200, 500, 200), arrow(500, 200, 300, 200)});
+}
 
 TEST(SheetLayoutCheck, TextBoxesHangFromTheirPositionToTheBaselineOrBelowDescendersAndLeaveOutBlanks) {
   struct Case {
@@ -85,6 +117,59 @@ TEST(SheetLayoutCheck, FindsEachKindOfCollisionAndPassesClearLayouts) {
   for (const Case& c : cases) {
     std::vector<std::string> kinds;
     for (const LayoutCollision& found : findLayoutCollisions(c.calls, fixedMeasure, kLimits)) kinds.push_back(found.what);
+    EXPECT_EQ(kinds, c.kinds) << c.name;
+  }
+}
+
+TEST(SheetAttachmentCheck, RecognisesShelvesAndDimensionLinesByTheirArrowheads) {
+  const auto calls = joined({leader(60), leader(-60, 1200), dimension(),
+                             // A line from a triangle too stout for an arrowhead is no leader.
+                             {line(800, 800, 860, 800), line(860, 800, 830, 830), line(830, 830, 800, 800)},
+                             {line(800, 800, 700, 700), line(700, 700, 640, 700)},
+                             // Nor is anything in the pick-list column.
+                             arrow(2000, 500, 2100, 500), {line(2000, 500, 2100, 500)}});
+  const LabelledGeometry geometry = findLabelledGeometry(calls, kLimits);
+  ASSERT_EQ(geometry.shelves.size(), 2u);
+  EXPECT_DOUBLE_EQ(geometry.shelves[0].kneeX, 600);
+  EXPECT_DOUBLE_EQ(geometry.shelves[0].freeX, 660);
+  EXPECT_DOUBLE_EQ(geometry.shelves[1].kneeX, 1200);
+  EXPECT_DOUBLE_EQ(geometry.shelves[1].freeX, 1140);
+  ASSERT_EQ(geometry.dimensionLines.size(), 1u);
+  EXPECT_DOUBLE_EQ(geometry.dimensionLines[0].x1, 300);
+  EXPECT_DOUBLE_EQ(geometry.dimensionLines[0].x2, 500);
+}
+
+TEST(SheetAttachmentCheck, LabelsKeepToTheirShelvesAndValuesToTheirLines) {
+  // Texts are 10 a character and 20 high: half a text height is 10.
+  struct Case {
+    const char* name;
+    std::vector<RecordedCall> calls;
+    std::vector<std::string> kinds;
+  };
+  const std::vector<Case> cases = {
+      {"value starting beyond the free end", joined({leader(60), value(666, 612, "152x152x23 UC")}), {}},
+      {"value ending before a left shelf's end", joined({leader(-60), value(484, 612, "4-M20")}), {}},
+      {"drawing text as the label", joined({leader(60), {text(668, 612, "PTFE SHEET")}}), {}},
+      {"value half a text height off", joined({leader(60), value(670, 612, "22")}), {}},
+      {"value centred on a marker beyond the free end",
+       joined({leader(60), value(616, 612, "203x203x46 UC")}),
+       {"leader shelf", "dimension value"}},
+      {"label of a left shelf ending 50 short of it",
+       joined({leader(-60), value(340, 612, "4-M20")}),
+       {"leader shelf", "dimension value"}},
+      {"label above its shelf's level", joined({leader(60), value(666, 640, "22")}), {"leader shelf", "dimension value"}},
+      {"shelf with no text at all", leader(60), {"leader shelf"}},
+      {"empty value where the label would be", joined({leader(60), value(666, 612, "")}), {}},
+      {"value over its dimension line", joined({dimension(), value(385, 226, "200")}), {}},
+      {"value beside an upright line's end", joined({{line(700, 100, 700, 400)}, arrow(700, 100, 700, 400),
+                                                      arrow(700, 400, 700, 100), value(710, 408, "H 1000 MAX")}),
+       {}},
+      {"value floating off its line", joined({dimension(), value(385, 262, "200")}), {"dimension value"}},
+      {"value with no geometry", value(385, 262, "200"), {"dimension value"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> kinds;
+    for (const LayoutCollision& found : findDetachedLabels(c.calls, fixedMeasure, kLimits)) kinds.push_back(found.what);
     EXPECT_EQ(kinds, c.kinds) << c.name;
   }
 }

@@ -26,6 +26,7 @@
 #include "frame_placement.h"
 #include "paint/qpainter_surface.h"
 #include "recording_user_interface.h"
+#include "sheet_attachment_check.h"
 #include "sheet_layout_check.h"
 #include "sheet_layout_measurer.h"
 #include "sheet_view.h"
@@ -110,6 +111,8 @@ class SampleSheetsLayout : public ::testing::TestWithParam<SheetSet> {
       ASSERT_FALSE(recorder.recorded<RecordedText>().empty()) << where;
       const SheetLimits limits{recorder.frame(), 1911, 1};
       std::vector<LayoutCollision> found = findLayoutCollisions(recorder.calls(), measure, limits);
+      std::vector<LayoutCollision> detached = findDetachedLabels(recorder.calls(), measure, limits);
+      found.insert(found.end(), detached.begin(), detached.end());
       restoreSheetMeasurer(painter);
       if (!found.empty()) runs.push_back({where, std::move(found)});
     }
@@ -120,7 +123,8 @@ class SampleSheetsLayout : public ::testing::TestWithParam<SheetSet> {
   Session session{ui};
 };
 
-// Drawings, values and captions clear of one another on every sheet.
+// Drawings, values and captions clear of one another on every sheet, and
+// every label and value on the leader or dimension line it labels.
 TEST_P(SampleSheetsLayout, NoTextRunsIntoAnotherOrIntoTheDrawing) {
   const QSize defaultSize = defaultSheetSize(session);
   ASSERT_GT(defaultSize.width(), 800);

@@ -177,7 +177,7 @@ TEST(AnnotationLayout, ADimensionValueMeetingTheDrawingMovesAlongOrAwayAndItsExt
   doc.addLine({750, 424, 754, 424, DxfLineType::Continuous, dxf_colour::kMarker, "MARKERS"});
   g.outwardY = -1;
   g.alongX = 1;
-  g.reach = 290;
+  g.beyondEnds = 40;
   // A rib standing down through the middle of the value.
   doc.addLine(outline(750, 500, 750, 410));
   const std::vector<AnnotationGroup> groups{g};
@@ -196,6 +196,80 @@ TEST(AnnotationLayout, ADimensionValueMeetingTheDrawingMovesAlongOrAwayAndItsExt
     EXPECT_EQ(doc.lines()[i].y1, 494);  // extension lines start where they did
     EXPECT_EQ(doc.lines()[i].y2, line.y1 - 10);
   }
+}
+
+// A dimension 60 wide at y 400 between extension lines rising from a plate
+// at y 300, its value over the middle: a value of 4 ems (121 units) finds no
+// room between the extension lines and stands beside an end instead, its near
+// end 10 beyond the line's end.
+TEST(AnnotationLayout, AValueTooWideForItsLineStandsBesideAnEndStartingOrEndingThere) {
+  DxfDocument doc;
+  AnnotationGroup g;
+  g.kind = AnnotationGroup::Kind::Dimension;
+  for (double x : {800.0, 860.0}) {
+    g.stretched.push_back({doc.lines().size(), 2});
+    doc.addLine(dimension(x, 306, x, 408));
+  }
+  g.anchor = AnnotationGroup::Anchor::LineMiddle;
+  g.anchorIndex = doc.lines().size();
+  g.moved.push_back(g.anchorIndex);
+  doc.addLine(dimension(800, 400, 860, 400));
+  g.valueMarker = doc.lines().size();
+  g.moved.push_back(g.valueMarker);
+  g.anchored.push_back({false, g.valueMarker, 0, 24});
+  doc.addLine({830, 424, 834, 424, DxfLineType::Continuous, dxf_colour::kMarker, "MARKERS"});
+  g.outwardY = 1;
+  g.alongX = 1;
+  g.beyondEnds = 16;
+  g.outsideRise = 24;
+  g.outsideGap = 10;
+  // Something right of the line, so that only the left end has room.
+  doc.addLine(outline(900, 380, 900, 700));
+  const std::vector<AnnotationGroup> groups{g};
+  const ValueExtents values = [](int) { return ValueExtent{4}; };
+
+  EXPECT_EQ(layOutAnnotations(doc, groups, values), 0);
+
+  const DxfLine& marker = doc.lines()[3];
+  EXPECT_EQ(marker.x1, 790);
+  EXPECT_EQ(marker.y1, 424);
+  EXPECT_EQ(marker.valueJustify, DxfJustify::Right);
+  EXPECT_EQ(marker.x2 - marker.x1, 4);  // the column it names
+}
+
+// An upright dimension whose value meets the drawing on its side takes the
+// other side, and with it keeps its other end at the line.
+TEST(AnnotationLayout, AValueBesideAnUprightLineChangesSidesWithItsNearEnd) {
+  DxfDocument doc;
+  AnnotationGroup g;
+  g.kind = AnnotationGroup::Kind::Dimension;
+  for (double y : {400.0, 700.0}) {
+    g.stretched.push_back({doc.lines().size(), 2});
+    doc.addLine(dimension(594, y, 508, y));
+  }
+  g.anchor = AnnotationGroup::Anchor::LineMiddle;
+  g.anchorIndex = doc.lines().size();
+  g.moved.push_back(g.anchorIndex);
+  doc.addLine(dimension(500, 400, 500, 700));
+  g.valueMarker = doc.lines().size();
+  g.moved.push_back(g.valueMarker);
+  g.anchored.push_back({false, g.valueMarker, -10, 8});
+  g.valueJustify = DxfJustify::Right;
+  doc.addLine({490, 558, 493, 558, DxfLineType::Continuous, dxf_colour::kMarker, "MARKERS", DxfJustify::Right});
+  g.outwardX = -1;
+  g.alongY = 1;
+  g.beyondEnds = 20;
+  // Hatching left of the line, as far as the dimension could move out.
+  for (double x = 250; x <= 470; x += 20) doc.addLine(outline(x, 200, x, 900));
+  const std::vector<AnnotationGroup> groups{g};
+
+  EXPECT_EQ(layOutAnnotations(doc, groups, kNoValues), 0);
+
+  const DxfLine& marker = doc.lines()[3];
+  const DxfLine& line = doc.lines()[2];
+  EXPECT_EQ(marker.x1, line.x1 + 10);
+  EXPECT_EQ(marker.valueJustify, DxfJustify::Left);
+  EXPECT_EQ(line.x1, 500);  // the line itself has not moved into the hatching
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The parts lists of both unit trees: one for every folder and letter a
 // drawing names, read eight values at a time, every material ID in the master
-// index, units and open lengths written for the tree they are in.
+// index, units and open lengths written for the tree they are in, and every
+// text short enough for the title block to show whole.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "catalogue/catalogue_table.h"
+#include "ground/character_count.h"
 #include "ground/value_reader.h"
 #include "sample_tree_reader.h"
 
@@ -48,6 +50,10 @@ TEST(SamplePartsLists, EveryDrawingHasAReadablePartsListInBothTrees) {
       for (std::size_t line = 8; line < values.size(); line += 8) {
         EXPECT_TRUE(ids.count(std::string(trimBlanks(values[line + 1])))) << "ID " << values[line + 1];
         EXPECT_TRUE(rule.units.count(values[line + 6])) << "units " << values[line + 6];
+        // Whole in the title block: the pages cut a description of more than
+        // 21 characters to 24, the export every cell to 25.
+        EXPECT_LE(characterCount(values[line + 2]), 25u) << "size " << values[line + 2];
+        EXPECT_LE(characterCount(values[line + 3]), 24u) << "description " << values[line + 3];
         const std::string& quantity = values[line + 5];
         if (quantity == "VAR") {
           EXPECT_NE(values[line + 6], "NUMBER");
@@ -83,12 +89,14 @@ TEST(SamplePartsLists, SelectedSizeOnlyWhereColumn13HoldsTheNominalSize) {
   EXPECT_GT(selected, 100);
 }
 
-TEST(SamplePartsLists, MasterIndexIdsAreUniqueWithAMaterialGrade) {
+TEST(SamplePartsLists, MasterIndexIdsAreUniqueWithAMaterialGradeWithinTheCut) {
   std::vector<std::string> values = sample::readValues(sample::gensetsFile("MasterMaterialsIndex.csv"));
   std::set<std::string> ids;
   for (std::size_t i = 0; i < values.size(); i += 4) {
     EXPECT_TRUE(ids.insert(values[i]).second) << values[i];
     EXPECT_FALSE(values[i + 3].empty()) << values[i];
+    // The export cuts a material standard to 25 characters: it is written within them.
+    EXPECT_LE(characterCount(values[i + 3]), 25u) << values[i + 3];
   }
 }
 
