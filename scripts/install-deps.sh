@@ -13,7 +13,7 @@ packages=(
   xvfb xauth
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(poppler-utils imagemagick xdotool libreoffice-calc-nogui python3-openpyxl cups printer-driver-cups-pdf)
+  packages+=(poppler-utils qpdf imagemagick xdotool libreoffice-calc-nogui python3-openpyxl cups printer-driver-cups-pdf)
   # make fuzz: clang 14 with libFuzzer and the sanitizer runtimes (a
   # recommendation of clang only, so named here).
   packages+=(clang libfuzzer-14-dev libclang-rt-14-dev)

@@ -63,6 +63,13 @@ std::optional<TreeProblem> WorkingTree::useDataFolder(const fs::path& given) {
   return std::nullopt;
 }
 
+std::optional<TreeProblem> WorkingTree::useBase(const fs::path& base) {
+  std::error_code error;
+  if (!fs::is_directory(dataFolder(base), error)) return TreeProblem{false, base.string() + " holds no DATA folder"};
+  base_ = base;
+  return std::nullopt;
+}
+
 std::optional<TreeProblem> WorkingTree::useWorkingCopy(const fs::path& bundledBase, UserInterface& ui) {
   std::error_code error;
   if (!fs::is_directory(dataFolder(bundledBase), error))

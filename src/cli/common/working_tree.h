@@ -37,6 +37,9 @@ class WorkingTree {
   // <base>/DATA: a folder of another name is reached through a link of that
   // name in a temporary base folder.
   std::optional<TreeProblem> useDataFolder(const std::filesystem::path& data);
+  // Works in place on a base folder that another process of the same run
+  // set up with one of the above (its worker processes share its tree).
+  std::optional<TreeProblem> useBase(const std::filesystem::path& base);
   // Works on the desktop program's working copy of the bundled tree under
   // bundledBase, made first when it is missing or of another version.
   // Failures to make it are shown through ui.

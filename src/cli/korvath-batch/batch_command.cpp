@@ -154,10 +154,17 @@ std::optional<int> BatchSession::start(const TreeOptions& options) {
       options.data ? tree_.useDataFolder(*options.data)
                    : tree_.useWorkingCopy(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())), ui_);
   if (problem) return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
-  if (std::optional<std::string> unreadable = cli::unreadableTree(tree_.base(), options.units)) {
-    const std::string tree = options.data ? options.data->string() : dataFolder(tree_.base()).string();
-    return fail(kUnusableData, tree + " is " + *unreadable);
-  }
+  return loadSettings(options, options.data ? options.data->string() : dataFolder(tree_.base()).string());
+}
+
+std::optional<int> BatchSession::startOnBase(const std::filesystem::path& base, const TreeOptions& options) {
+  if (const std::optional<cli::TreeProblem> problem = tree_.useBase(base)) return fail(kUnusableData, problem->message);
+  return loadSettings(options, base.string());
+}
+
+std::optional<int> BatchSession::loadSettings(const TreeOptions& options, const std::string& treeName) {
+  if (std::optional<std::string> unreadable = cli::unreadableTree(tree_.base(), options.units))
+    return fail(kUnusableData, treeName + " is " + *unreadable);
 
   session_.support.baseFolder = tree_.base();
   ProgramSettings settings;

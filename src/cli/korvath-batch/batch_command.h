@@ -36,13 +36,15 @@ enum ExitCode : int {
 extern const char* const kExitCodesHelp;
 
 // A subcommand: its name, one line for the program's help, its run with the
-// arguments that follow its name, and whether it paints text (and so needs
-// fonts: a GUI application, offscreen without a display).
+// arguments that follow its name, whether it paints text (and so needs
+// fonts: a GUI application, offscreen without a display), and whether the
+// help leaves it out (the program starts it itself).
 struct Subcommand {
   const char* name;
   const char* summary;
   int (*run)(const QStringList& arguments);
   bool paints = false;
+  bool hidden = false;
 };
 
 // Prints "korvath-batch: <message>" on the error stream and gives the code.
@@ -116,12 +118,17 @@ class BatchSession {
   // from it as the desktop program's start does. Nothing when the session is
   // ready; otherwise the exit code, with the reason printed.
   std::optional<int> start(const TreeOptions& options);
+  // The same on the tree another process of the run set up under `base`
+  // (options.data is not used): a worker starts as the run did.
+  std::optional<int> startOnBase(const std::filesystem::path& base, const TreeOptions& options);
 
   Session& session() noexcept { return session_; }
   cli::ConsoleUserInterface& ui() noexcept { return ui_; }
   const std::filesystem::path& base() const noexcept { return tree_.base(); }
 
  private:
+  std::optional<int> loadSettings(const TreeOptions& options, const std::string& treeName);
+
   cli::WorkingTree tree_;
   cli::ConsoleUserInterface ui_;
   Session session_;

@@ -22,7 +22,9 @@
 #include "page_command.h"
 #include "paint/fonts.h"
 #include "project_command.h"
+#include "project_worker.h"
 #include "report_command.h"
+#include "worker_pool.h"
 
 using namespace korvath::batch;
 
@@ -35,6 +37,7 @@ constexpr Subcommand kSubcommands[] = {
     {"project", "produce every drawing of a project report: DXF files, print pages, lists, one PDF", runProject, true},
     {"check", "check a DATA tree against the catalogue, one line per problem", runCheck},
     {"find", "find the drawings that words, sizes or a drawing number describe", runFind},
+    {kWorkerCommand, "a worker process of a project run", runProjectWorker, true, true},
 };
 
 // Whether the command line runs a subcommand that paints text.
@@ -64,6 +67,7 @@ void printHelp(std::ostream& out) {
       << "(made from the bundled tree on first use) or the one given with --data.\n\n"
       << "Commands:\n";
   for (const Subcommand& command : kSubcommands) {
+    if (command.hidden) continue;
     std::string name = command.name;
     name.resize(std::max<std::size_t>(name.size() + 2, 12), ' ');
     out << "  " << name << command.summary << "\n";

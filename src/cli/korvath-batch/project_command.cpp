@@ -5,47 +5,41 @@
 #include <QHashFunctions>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <condition_variable>
 #include <cstdlib>
-#include <functional>
 #include <ctime>
 #include <iostream>
 #include <map>
 #include <set>
-#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
 
-#include "app/dispatch.h"
 #include "app/drawn_lengths.h"
 #include "batch_command.h"
 #include "drawing/title_block.h"
 #include "export/drawing_number_counter.h"
-#include "export/dxf_text.h"
-#include "export/export_writer.h"
 #include "export/output_options.h"
 #include "ground/data_tree.h"
 #include "ground/decimal_numbers.h"
 #include "ground/file_io.h"
 #include "ground/temporary_files.h"
 #include "ground/value_reader.h"
-#include "parts/parts_table.h"
 #include "problem_lines.h"
-#include "project/drawing_fingerprint.h"
 #include "project/input_stamp.h"
 #include "project/issued_files.h"
 #include "project/register_file.h"
 #include "project/register_views.h"
 #include "project/reissue_plan.h"
 #include "project_pdf.h"
+#include "project_pdf_assembly.h"
+#include "project_production.h"
 #include "project_progress.h"
 #include "project_register.h"
 #include "project_workbook.h"
 #include "reports/mass_texts.h"
 #include "reports/reports_window_model.h"
+#include "staging_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -96,24 +90,9 @@ struct Drawing {
   std::vector<std::string> messages;
   std::vector<std::string> warnings;  // texts the drawing could not hold whole
   std::optional<std::string> fingerprint;  // of its content
+  bool setUp = false;                      // it could be set up this run
   bool produced = false;                   // its files written by this run
   bool inFolder = false;                   // its files are in the folder after the run (written or kept)
-  CurrentSupport page;  // the record as its print page needs it
-  bool setUp = false;   // page holds it
-};
-
-// Collects a worker's messages instead of writing them while others write:
-// they are shown afterwards, in summary order.
-class CollectingUserInterface : public UserInterface {
- public:
-  MessageAnswer showMessage(const Message& message) override {
-    texts.push_back(message.text);
-    // The export writer says "Save Check" when the file itself could not be written.
-    if (message.title == "Save Check") saveFailed = true;
-    return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-  }
-  std::vector<std::string> texts;
-  bool saveFailed = false;
 };
 
 // The run's moment: SOURCE_DATE_EPOCH when it is set to a number (so that
@@ -127,159 +106,27 @@ std::time_t runMoment() {
   return std::time(nullptr);
 }
 
-SupportLengths lengthsOf(const SummaryRow& row) { return {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2}; }
+DrawingJob jobOf(const Drawing& drawing) { return {drawing.row, drawing.drawingNumber, drawing.revision, drawing.stem}; }
 
-// The output options dialog as it opens for the drawing, its boxes filled
-// from the summary row, then Continue: as a person would fill it in. A
-// length the standard does not leave open has no box, so the row's value
-// for it is not used (reports hold 0 there).
-void confirmOutputOptions(const Drawing& drawing, OutputAction action, CurrentSupport& support, UserInterface& ui) {
-  OutputOptionsModel options(support, action);
-  options.fillLengths(lengthsOf(drawing.row));
-  options.numberOff = drawing.row.quantity;
-  options.customNote = drawing.row.customNote;
-  options.drawingNumber = drawing.drawingNumber;
-  options.Continue(support, ui);
-}
-
-// What every drawing starts from: the record and the section equivalents
-// the run loaded (US and EU sizes are looked up in them).
-struct RunStart {
-  const CurrentSupport& support;
-  const ReferenceLists& references;
-};
-
-// The drawing's standard dispatched in a session of its own that starts from
-// the same record whichever worker runs it, so the files do not depend on the
-// order of work; its output options confirmed for the export. Nothing, with
-// the reason in the drawing, when it cannot be set up.
-std::optional<CurrentSupport> setUp(Drawing& drawing, const RunStart& start, CollectingUserInterface& ui) {
-  Session session(ui);
-  CurrentSupport& support = session.support;
-  support = start.support;
-  session.references = start.references;
-  const std::string& number = drawing.row.supportNumber;
-  const auto failed = [&](std::string reason) -> std::optional<CurrentSupport> {
-    drawing.skipped = std::move(reason);
-    drawing.messages = std::move(ui.texts);
-    return std::nullopt;
-  };
-
-  support.drawingNumber = number;
-  DispatchStandard(session);
-  if (support.drawingNumber != number || !ui.texts.empty()) return failed("it could not be set up");
-  const std::optional<fs::path> partsList = currentPartsListPath(support);
-  std::error_code error;
-  if (!partsList || !fs::is_regular_file(*partsList, error)) return failed("it has no parts list");
-  confirmOutputOptions(drawing, OutputAction::ExportToCad, support, ui);
-  if (!ui.texts.empty()) return failed("its output options failed");
-  return support;
-}
-
-// The fingerprint of a drawing the register holds, made before the run
-// decides what to write. The record is kept for its print page.
-void examine(Drawing& drawing, const RunStart& start, bool fingerprintWanted) {
-  CollectingUserInterface ui;
-  std::optional<CurrentSupport> support = setUp(drawing, start, ui);
-  if (!support) return;
-  if (fingerprintWanted) {
-    drawing.fingerprint = DrawingFingerprint(*support, start.references, ui);
-    if (!drawing.fingerprint || !ui.texts.empty()) {
-      drawing.fingerprint.reset();
-      drawing.skipped = "its export failed";
-      drawing.messages = std::move(ui.texts);
-      return;
-    }
-  }
-  confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, *support, ui);
-  drawing.page = std::move(*support);
-  drawing.setUp = true;
-}
-
-// One drawing written: its DXF and print page, with its number and revision,
-// and the fingerprint of what was written.
-void produceFiles(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
-  CollectingUserInterface ui;
-  std::optional<CurrentSupport> support = setUp(drawing, start, ui);
-  if (!support) return;
-  const auto failed = [&](std::string reason) {
-    drawing.skipped = std::move(reason);
-    drawing.messages = std::move(ui.texts);
-  };
-  support->outputRevision = drawing.revision;
-  drawing.warnings = titleBlockTextWarnings(*support);
-  ReferenceLists references = start.references;
-  const std::optional<ExportDrawing> prepared = PrepareExportDrawing(*support, references, ui);
-  const fs::path dxf = folder / (drawing.stem + ".dxf");
-  std::error_code error;
-  if (!prepared || !ui.texts.empty() || !WritePreparedExport(*prepared, *support, stamp.dateTime, dxf, ui) ||
-      !ui.texts.empty()) {
-    // A drawing is produced whole or not at all: no DXF with a faulty table stays.
-    fs::remove(dxf, error);
-    drawing.notWritten = ui.saveFailed;
-    return failed("its export failed");
-  }
-  drawing.fingerprint = DrawingFingerprint(*support, *prepared, start.references, ui);
-
-  confirmOutputOptions(drawing, OutputAction::QuickViewAndPrint, *support, ui);
-  drawing.page = *support;
-  drawing.setUp = true;
-  const fs::path pdf = folder / (drawing.stem + ".pdf");
-  const bool confirmed = ui.texts.empty();
-  const bool written = confirmed && writePagePdf(pdf, *support, ui, stamp);
-  if (!written || !ui.texts.empty()) {
-    // A drawing is produced whole or not at all.
-    fs::remove(dxf, error);
-    fs::remove(pdf, error);
-    drawing.notWritten = confirmed && !written;
-    return failed("its print page failed");
-  }
-  drawing.produced = true;
-}
-
-// A drawing's two files are whole only together: an interruption before both
-// are in place removes both.
-void produce(Drawing& drawing, const RunStart& start, const fs::path& folder, const RunStamp& stamp) {
-  const fs::path dxf = folder / (drawing.stem + ".dxf");
-  const fs::path pdf = folder / (drawing.stem + ".pdf");
-  removeOnInterrupt(dxf);
-  removeOnInterrupt(pdf);
-  produceFiles(drawing, start, folder, stamp);
-  keepOnInterrupt({dxf, pdf});
-}
-
-// The workers take the drawings in turn; the calling thread shows progress
-// when there is any to show.
-void runAll(std::vector<Drawing*>& work, unsigned jobs, const std::function<void(Drawing&)>& task,
-            ProjectProgress* progress) {
+// The fingerprints of drawings the register holds, made on `jobs` threads
+// (nothing is painted, so no worker process is needed) before the run
+// decides what to write.
+void fingerprintAll(const std::vector<Drawing*>& drawings, unsigned jobs, const RunStart& start) {
   std::atomic<std::size_t> next{0};
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<const Drawing*> finished;
   const auto worker = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < work.size();) {
-      task(*work[i]);
-      const std::lock_guard lock(mutex);
-      finished.push_back(work[i]);
-      changed.notify_one();
+    for (std::size_t i; (i = next.fetch_add(1)) < drawings.size();) {
+      Drawing& drawing = *drawings[i];
+      DrawingResult result = fingerprintDrawing(jobOf(drawing), start);
+      drawing.setUp = result.produced();
+      drawing.skipped = std::move(result.skipped);
+      drawing.messages = std::move(result.messages);
+      if (drawing.setUp) drawing.fingerprint = std::move(result.fingerprint);
     }
   };
   std::vector<std::thread> threads;
-  for (unsigned j = 0; j < std::min<std::size_t>(jobs, work.size()); ++j) threads.emplace_back(worker);
-  for (std::size_t shown = 0; shown < work.size();) {
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return finished.size() > shown; });
-    const std::vector<const Drawing*> news(finished.begin() + static_cast<std::ptrdiff_t>(shown), finished.end());
-    shown = finished.size();
-    lock.unlock();
-    std::size_t count = shown - news.size();
-    if (progress)
-      for (const Drawing* drawing : news)
-        progress->done(++count, itemText(drawing->item) + " " + drawing->row.supportNumber +
-                                    (drawing->skipped ? " skipped: " + *drawing->skipped : std::string()));
-  }
+  for (unsigned j = 1; j < std::min<std::size_t>(jobs, drawings.size()); ++j) threads.emplace_back(worker);
+  worker();
   for (std::thread& thread : threads) thread.join();
-  if (progress) progress->finish();
 }
 
 std::vector<std::string> tableRow(const PageTable& table, int row, int columns) {
@@ -424,6 +271,7 @@ int runProject(const QStringList& arguments) {
   // Qt's PDF writer lists its fonts in hash order, which a random seed would
   // change from run to run.
   QHashSeed::setDeterministicGlobalSeed();
+  keepFreedMemoryForReuse();
   SubcommandParser command("project", kUsage, kDescription);
   QCommandLineParser& parser = command.parser();
   parser.addPositionalArgument("REPORT.csv", "The project report: SUPPORT NUMBER, L=, H=, L1=, L2=, CUSTOM NOTE.");
@@ -431,7 +279,10 @@ int runProject(const QStringList& arguments) {
   parser.addOption({"numbering",
                     "Drawing numbers from the project counter (counter, the default) or the support numbers (support).",
                     "counter|support"});
-  parser.addOption({"jobs", "Drawings produced at once (default: the number of processors).", "N"});
+  parser.addOption({"jobs",
+                    "Drawings produced at once, each in a worker process of its own (default: the number of "
+                    "processors; 1: one after the other in this process).",
+                    "N"});
   parser.addOption({"allow-over-max",
                     "Draw rows whose lengths are above the standard's maximum, marked in the drawing list, the "
                     "register and on the cover (without it they are listed and skipped)."});
@@ -547,19 +398,16 @@ int runProject(const QStringList& arguments) {
 
   // A drawing the register holds is compared by its fingerprint; one whose row
   // and inputs are as at its issue keeps the fingerprint it was issued with.
-  // Every drawing is set up now for the cover's pages.
   const std::vector<std::optional<std::size_t>> matches = registerMatches(planInputs);
   std::vector<Drawing*> examined;
-  std::vector<bool> fingerprintWanted(drawings.size(), false);
   for (std::size_t c = 0; c < current.size(); ++c) {
     Drawing& drawing = drawings[current[c]];
-    examined.push_back(&drawing);
     if (!matches[c]) continue;
     if (inputsAsBefore) drawing.fingerprint = reusableFingerprint(drawing.row, issued);
-    fingerprintWanted[current[c]] = !drawing.fingerprint;
+    drawing.setUp = drawing.fingerprint.has_value();
+    if (!drawing.fingerprint) examined.push_back(&drawing);
   }
-  runAll(examined, jobs, [&](Drawing& drawing) { examine(drawing, {start, session.references}, fingerprintWanted[drawing.item - 1]); },
-         nullptr);
+  fingerprintAll(examined, jobs, {start, session.references});
   // A new drawing that cannot be set up is tried again when it is written,
   // with a number of its own, as any drawing that fails to be written.
   for (std::size_t c = 0; c < current.size(); ++c) {
@@ -613,36 +461,80 @@ int runProject(const QStringList& arguments) {
     moveProblems = true;
   }
 
+  // The drawings with files in the folder after the run, in summary order:
+  // project.pdf's pages. Those kept are in place already; the rest are
+  // written now, each made in a folder of the run's own and moved into place
+  // only when whole (an interruption removes the folder).
+  std::vector<Drawing*> inPlace;
   std::vector<Drawing*> work;
-  for (PlannedDrawing& planned : plan) {
-    if (!planned.current) continue;
-    Drawing& drawing = drawings[current[*planned.current]];
+  std::vector<std::size_t> pageOfWork;
+  for (Drawing& drawing : drawings) {
+    if (!drawing.planned) continue;
+    const PlannedDrawing& planned = plan[*drawing.planned];
     drawing.drawingNumber = planned.line.drawingNumber;
     drawing.revision = planned.line.revision;
     drawing.stem = issuedFileStem(planned.line);
-    if (planned.writesFiles()) work.push_back(&drawing);
+    const bool kept = planned.action == PlannedAction::Keep || planned.action == PlannedAction::KeepAsIssued;
+    if (!kept && !planned.writesFiles()) continue;
+    if (planned.writesFiles()) {
+      work.push_back(&drawing);
+      pageOfWork.push_back(inPlace.size());
+    }
+    inPlace.push_back(&drawing);
   }
-  ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
-  runAll(work, jobs, [&](Drawing& drawing) { produce(drawing, {start, session.references}, folder, stamp); },
-         &progress);
+  const StagingFolder staging(folder);
+  if (staging.path().empty()) return fail(kNotWritten, staging.problem());
+  ProjectPdfAssembly combinedPages(inPlace.size());
+  for (std::size_t p = 0; p < inPlace.size(); ++p)
+    if (!plan[*inPlace[p]->planned].writesFiles()) combinedPages.settle(p, folder / (inPlace[p]->stem + ".pdf"));
 
   // What was written goes into the register; what was not keeps what was issued.
-  for (Drawing* drawing : work) {
-    PlannedDrawing& planned = plan[*drawing->planned];
-    if (drawing->produced) {
-      planned.line.fingerprint = drawing->fingerprint.value_or(std::string());
-      continue;
-    }
+  const auto keepIssued = [&](Drawing& drawing) -> std::optional<fs::path> {
+    PlannedDrawing& planned = plan[*drawing.planned];
     const bool movedAside = planned.supersedesFiles();
     markNotProduced(planned);
     if (movedAside) restoreFromSuperseded(folder, *planned.previous, planned.line);
-    drawing->drawingNumber = planned.action == PlannedAction::KeepAsIssued ? planned.line.drawingNumber : "";
-  }
+    if (planned.action != PlannedAction::KeepAsIssued) {
+      drawing.drawingNumber.clear();
+      return std::nullopt;
+    }
+    drawing.drawingNumber = planned.line.drawingNumber;
+    const fs::path page = issuedFile(folder, planned.line, ".pdf");
+    std::error_code missing;
+    return fs::is_regular_file(page, missing) ? std::optional(page) : std::nullopt;
+  };
+  ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
+  std::size_t finished = 0;
+  const auto done = [&](const DrawingReply& reply) {
+    Drawing& drawing = *work[reply.index];
+    drawing.skipped = reply.result.skipped;
+    drawing.notWritten = reply.result.notWritten;
+    drawing.messages = reply.result.messages;
+    drawing.warnings = reply.result.warnings;
+    if (!drawing.skipped)
+      if (std::optional<std::string> problem = staging.moveIntoPlace(drawing.stem + ".dxf", drawing.stem + ".pdf")) {
+        drawing.skipped = "its files could not be put in place: " + *problem;
+        drawing.notWritten = true;
+      }
+    drawing.produced = !drawing.skipped;
+    if (drawing.produced) {
+      plan[*drawing.planned].line.fingerprint = reply.result.fingerprint;
+      combinedPages.settle(pageOfWork[reply.index], folder / (drawing.stem + ".pdf"));
+    } else {
+      combinedPages.settle(pageOfWork[reply.index], keepIssued(drawing));
+    }
+    progress.done(++finished, itemText(drawing.item) + " " + drawing.row.supportNumber +
+                                  (drawing.skipped ? " skipped: " + *drawing.skipped : std::string()));
+  };
+  std::vector<DrawingRequest> requests;
+  for (std::size_t i = 0; i < work.size(); ++i) requests.push_back({i, jobOf(*work[i])});
+  const WorkerSetup setup{base, start.unitSystem, start.steelStandard, staging.path(), stamp};
+  produceDrawings(requests, jobs, setup, {start, session.references}, done);
+  progress.finish();
   const std::vector<RegisterLine> register_ = registerAfterRun(plan);
 
   // A file that could not be written (a full disk) makes the run's exit 6.
   bool notWritten = false;
-  std::vector<CurrentSupport> pages;
   std::size_t inFolder = 0;
   for (Drawing& drawing : drawings) {
     notWritten = notWritten || drawing.notWritten;
@@ -655,11 +547,6 @@ int runProject(const QStringList& arguments) {
     if (drawing.produced) {
       wrote(folder / (drawing.stem + ".dxf"));
       wrote(folder / (drawing.stem + ".pdf"));
-    }
-    if (drawing.setUp) {
-      drawing.page.outputDrawingNumber = planned.line.drawingNumber;
-      drawing.page.outputRevision = planned.line.revision;
-      pages.push_back(drawing.page);
     }
   }
 
@@ -689,14 +576,20 @@ int runProject(const QStringList& arguments) {
   } else {
     wrote(workbook);
   }
+  // The register is the cover, painted; the pages are the drawings' own files, put behind it as they were made.
   const fs::path combined = folder / "project.pdf";
   std::vector<std::string> coverFoot = {totalMassText(lists.takeOff, NumberFormat{})};
   if (const std::string banner = unknownMassBanner(lists.takeOff); !banner.empty()) coverFoot.push_back(banner);
-  if (writeProjectPdf(combined, "DRAWING REGISTER: " + reportFile.filename().string(),
-                      {registerCover(register_), coverFoot}, pages, session.ui, stamp))
-    wrote(combined);
-  else
+  const fs::path coverFile = staging.path() / combined.filename();
+  if (!writeCoverPdf(coverFile, "DRAWING REGISTER: " + reportFile.filename().string(),
+                     {registerCover(register_), coverFoot}, session.ui, stamp)) {
     notWritten = true;
+  } else if (std::optional<std::string> problem = combinedPages.write(combined, coverFile)) {
+    std::cerr << kProgram << ": " << combined.string() << " not written: " << *problem << "\n";
+    notWritten = true;
+  } else {
+    wrote(combined);
+  }
 
   // The next run may keep what this one left only when every drawing is as
   // the register says; the stamp is taken after this run's own writes.

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdio>
 #include <functional>
-#include <mutex>
 #include <system_error>
 
 #include "data/printer_settings.h"
@@ -27,25 +26,12 @@ namespace {
 // The resolution of the printer's high-resolution PDFs, so the pages match the page command's.
 constexpr int kResolution = 1200;
 
-std::mutex& paintingLock() {
-  static std::mutex lock;
-  return lock;
-}
-
 // Qt paints the document into a file put in place only when whole, dated
 // with the run's moment.
 bool writeThroughQt(const fs::path& file, const RunStamp& stamp, UserInterface& ui,
                     const std::function<bool(QPdfWriter& writer)>& paint) {
-  std::optional<std::string> problem;
-  {
-    // Qt documents painting into a PDF from several threads as supported, but
-    // the font libraries under it (fontconfig, HarfBuzz) and the C library's
-    // time zone set-up behind Qt's date race under ThreadSanitizer: one page
-    // is painted at a time, while the drawings' set-up and DXF export run in parallel.
-    const std::lock_guard painting(paintingLock());
-    problem = writeWholePdf(file, {file.stem().string(), kResolution, stamp.when}, paint);
-  }
-  if (problem) {
+  if (const std::optional<std::string> problem =
+          writeWholePdf(file, {file.stem().string(), kResolution, stamp.when}, paint)) {
     ui.showMessage({"The PDF file " + file.string() + " could not be written: " + *problem, "Error",
                     MessageIcon::Exclamation, MessageButtons::Ok});
     return false;
@@ -169,8 +155,8 @@ bool writePagePdf(const fs::path& file, const CurrentSupport& support, UserInter
   });
 }
 
-bool writeProjectPdf(const fs::path& file, const std::string& heading, const Cover& cover,
-                     const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp) {
+bool writeCoverPdf(const fs::path& file, const std::string& heading, const Cover& cover, UserInterface& ui,
+                   const RunStamp& stamp) {
   return writeThroughQt(file, stamp, ui, [&](QPdfWriter& writer) {
     writer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter(&writer);
@@ -182,11 +168,6 @@ bool writeProjectPdf(const fs::path& file, const std::string& heading, const Cov
     for (std::size_t p = 0; p < coverPages; ++p) {
       if (p > 0) newPage = newPage && writer.newPage();
       paintCover(painter, writer, heading, cover, widths, p * kCoverLinesPerPage, p + 1, coverPages);
-    }
-    writer.setPageOrientation(QPageLayout::Portrait);  // from the next page on
-    for (const CurrentSupport& page : pages) {
-      newPage = newPage && writer.newPage();
-      paintPage(painter, writer, page, ui, stamp);
     }
     return painter.end() && newPage;
   });

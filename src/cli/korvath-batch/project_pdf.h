@@ -1,7 +1,8 @@
 #pragma once
-// The PDF files of a project run: one print page per drawing, and the whole
-// project in one file opened by a cover that lists its drawings. Both are put
-// in place only when whole (paint/pdf_file.h), and both carry the run's
+// The PDF files a project run paints: one print page per drawing, and the
+// cover that lists its drawings and opens the project's one PDF (put
+// together in project_pdf_assembly.h). Both are put in place only when whole
+// (paint/pdf_file.h), and both carry the run's
 // moment as their creation date, so that a run gives the same bytes however
 // its work was spread.
 #include <ctime>
@@ -33,10 +34,10 @@ struct Cover {
   std::vector<std::string> foot;
 };
 
-// The cover page(s), then every drawing's print page in order. False when
-// the file could not be written (said through ui, with the reason).
-bool writeProjectPdf(const std::filesystem::path& file, const std::string& heading, const Cover& cover,
-                     const std::vector<CurrentSupport>& pages, UserInterface& ui, const RunStamp& stamp);
+// The cover page(s) of the register. False when the file could not be
+// written (said through ui, with the reason).
+bool writeCoverPdf(const std::filesystem::path& file, const std::string& heading, const Cover& cover,
+                   UserInterface& ui, const RunStamp& stamp);
 
 // The lines one cover page holds, the foot's texts counted as lines. The
 // cover is landscape, so that the register's columns leave the titles room.

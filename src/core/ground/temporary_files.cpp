@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/signalfd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,7 @@ struct InterruptLeftovers {
   std::mutex mutex;
   std::set<fs::path> files;       // temporaries
   std::set<fs::path> unfinished;  // scratch folders, work not yet whole
+  std::set<pid_t> children;       // processes that may write into them
 };
 
 InterruptLeftovers& interruptLeftovers() {
@@ -55,6 +57,10 @@ std::error_code lastSystemError() { return std::error_code(errno, std::generic_c
 [[noreturn]] void removeLeftoversAndExit(const std::string& program, int signal) {
   InterruptLeftovers& leftovers = interruptLeftovers();
   leftovers.mutex.lock();  // never given back: nothing more is made or put in place
+  for (pid_t child : leftovers.children) ::kill(child, SIGKILL);
+  for (pid_t child : leftovers.children)
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
   for (const fs::path& file : leftovers.files) ::unlink(file.c_str());
   std::error_code ignored;
   for (const fs::path& path : leftovers.unfinished) fs::remove_all(path, ignored);
@@ -115,6 +121,30 @@ std::error_code TemporaryFile::putInPlace() {
   leftovers.files.erase(path_);
   path_.clear();
   return error;
+}
+
+std::error_code renameTogether(std::initializer_list<std::pair<fs::path, fs::path>> moves) {
+  InterruptLeftovers& leftovers = interruptLeftovers();
+  const std::lock_guard lock(leftovers.mutex);
+  for (auto move = moves.begin(); move != moves.end(); ++move) {
+    if (::rename(move->first.c_str(), move->second.c_str()) == 0) continue;
+    const std::error_code error = lastSystemError();
+    for (auto moved = moves.begin(); moved != move; ++moved) ::unlink(moved->second.c_str());
+    return error;
+  }
+  return {};
+}
+
+void endOnInterrupt(int processId) {
+  InterruptLeftovers& leftovers = interruptLeftovers();
+  const std::lock_guard lock(leftovers.mutex);
+  leftovers.children.insert(processId);
+}
+
+void letGoOnInterrupt(int processId) {
+  InterruptLeftovers& leftovers = interruptLeftovers();
+  const std::lock_guard lock(leftovers.mutex);
+  leftovers.children.erase(processId);
 }
 
 void removeOnInterrupt(const fs::path& path) {

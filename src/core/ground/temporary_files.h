@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace korvath {
 
@@ -46,6 +47,18 @@ void removeOnInterrupt(const std::filesystem::path& path);
 // The paths are complete, or gone: an interruption leaves them alone. They
 // are let go together, so an interruption finds all of them or none.
 void keepOnInterrupt(std::initializer_list<std::filesystem::path> paths);
+
+// Renames each file over its target, as one step for an interruption: it
+// finds all of them moved or none. When one cannot be moved, those moved
+// before it are removed again (the targets they replaced are gone with the
+// rename), so the targets hold all the files or none of them: the error then.
+std::error_code renameTogether(std::initializer_list<std::pair<std::filesystem::path, std::filesystem::path>> moves);
+
+// A child process an interruption ends (SIGKILL, and waited for) before it
+// removes the scratch folders the child may still be writing into; let go
+// before the child is waited for, so that its number is never taken for another's.
+void endOnInterrupt(int processId);
+void letGoOnInterrupt(int processId);
 
 // Catches SIGINT and SIGTERM for the whole program while it lives: on one,
 // nothing more is put in place, every temporary file and scratch folder is

@@ -1,8 +1,14 @@
 // korvath-batch project: every drawing of a report's summary produced as the
 // export and page commands produce one, read back with outside programs
-// (ezdxf, poppler, openpyxl); the same files whatever the number of workers;
-// unknown drawings skipped and listed; runs that cannot go on write nothing.
+// (ezdxf, poppler, qpdf, openpyxl); the same files whatever the number of
+// worker processes; unknown drawings skipped and listed; a worker that stops
+// costs only its own drawings; an interrupted run leaves whole drawings and
+// nothing else; runs that cannot go on write nothing.
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,11 +17,14 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "background_run.h"
 #include "project_tool.h"
 #include "ground/data_tree.h"
+#include "project/input_stamp.h"
 #include "recording_user_interface.h"
 #include "reports/reports_window_model.h"
 
@@ -61,6 +70,29 @@ std::string itemText(std::size_t item) {
 std::string fiveDigits(int number) {
   std::string text = std::to_string(number);
   return std::string(5 - std::min<std::size_t>(5, text.size()), '0') + text;
+}
+
+// The names of a folder's files.
+std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Only whole drawings in the folder: each DXF with its page, each page with
+// its DXF, and nothing hidden (no temporary, no working folder) but the
+// stamp of the run's inputs.
+void expectWholeDrawingsOnly(const std::set<std::string>& names) {
+  for (const std::string& name : names) {
+    if (name != kInputStampFileName) {
+      EXPECT_NE(name.front(), '.') << name;
+    }
+    const fs::path file = name;
+    if (file.extension() == ".dxf" || (file.extension() == ".pdf" && name != "project.pdf")) {
+      const std::string other = file.stem().string() + (file.extension() == ".dxf" ? ".pdf" : ".dxf");
+      EXPECT_TRUE(names.count(other)) << name << " without " << other;
+    }
+  }
 }
 
 bool emptyOrMissing(const fs::path& folder) { return !fs::exists(folder) || fs::is_empty(folder); }
@@ -115,7 +147,18 @@ print('total', totals['TOTAL MASS (kg)'], totals['TOTAL MASS (t)'], 'rows', summ
 print('material sum', materials)
 )";
 
-using KorvathBatchProject = testing::ProjectToolTest;
+class KorvathBatchProject : public testing::ProjectToolTest {
+ protected:
+  // A temporary folder of the run's own (TMPDIR) to show what it leaves
+  // behind, and Qt's run-time folder elsewhere, so that it is not counted.
+  std::vector<std::string> watchedTemporaries(const fs::path& temporary) {
+    fs::create_directories(temporary);
+    const fs::path runtime = out("runtime");
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    return {"TMPDIR=" + temporary.string(), "XDG_RUNTIME_DIR=" + runtime.string()};
+  }
+};
 
 TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWorkers) {
   const std::vector<SummaryRow> summary = summaryOf(sampleReport());
@@ -123,18 +166,18 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   const fs::path data = linkedCopy("DATA");
   setCounter(data, "41");
 
-  const fs::path one = out("one worker"), four = out("four workers");
+  const fs::path one = out("one worker"), three = out("three workers");
   const ToolRun first = project({sampleReport().string(), "--out", one.string(), "--jobs", "1", "--data", data.string()});
   ASSERT_EQ(first.exitCode, 0) << first.errors;
   // The counter moved once a drawing; the second run starts from the same number.
   EXPECT_EQ(counterOf(data), "\"" + std::to_string(41 + summary.size()) + "\"");
   setCounter(data, "41");
-  const ToolRun second = project({sampleReport().string(), "--out", four.string(), "--jobs", "4", "--data", data.string()});
+  const ToolRun second = project({sampleReport().string(), "--out", three.string(), "--jobs", "3", "--data", data.string()});
   ASSERT_EQ(second.exitCode, 0) << second.errors;
 
   // Byte for byte the same files.
   const std::map<std::string, std::string> files = filesIn(one);
-  EXPECT_EQ(files, filesIn(four));
+  EXPECT_EQ(files, filesIn(three));
   EXPECT_TRUE(fs::exists(one / ".register-inputs"));
 
   // One DXF and one PDF per summary row, numbered from the counter, then the lists.
@@ -190,6 +233,20 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
       << cover.output;
   const ToolRun page = runProgram("pdftotext", {"-f", "2", "-l", "2", (one / "project.pdf").string(), "-"}, scratch);
   EXPECT_NE(page.output.find("00041 REV A"), std::string::npos) << page.output;
+  // The project's pages are the drawings' own page files, put together whole.
+  const ToolRun check = runProgram("qpdf", {"--check", (one / "project.pdf").string()}, scratch);
+  EXPECT_EQ(check.exitCode, 0) << check.output << check.errors;
+  const std::string lastPage = std::to_string(1 + summary.size());
+  for (const auto& [pdfPage, file] : {std::pair{std::string("2"), one / (itemText(1) + "-00041.pdf")},
+                                      std::pair{lastPage, one / (itemText(summary.size()) + "-" +
+                                                                 fiveDigits(40 + static_cast<int>(summary.size())) + ".pdf")}}) {
+    runProgram("pdftoppm", {"-r", "30", "-png", "-singlefile", "-f", pdfPage, "-l", pdfPage,
+                            (one / "project.pdf").string(), (scratch.path() / "in-project").string()}, scratch);
+    runProgram("pdftoppm", {"-r", "30", "-png", "-singlefile", file.string(), (scratch.path() / "alone").string()}, scratch);
+    const std::string inProject = readFileBytes(scratch.path() / "in-project.png");
+    EXPECT_FALSE(inProject.empty());
+    EXPECT_EQ(inProject, readFileBytes(scratch.path() / "alone.png")) << "page " << pdfPage << " and " << file;
+  }
 
   // The lists are the report command's, byte for byte.
   const fs::path lists = out("lists");
@@ -416,6 +473,122 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
   EXPECT_TRUE(fs::exists(kBundledData / "DATA_Metric" / "PS-01" / "PS-01-03" / "PS-01-03-A.dxf"));
 }
 
+TEST_F(KorvathBatchProject, ADrawingAWorkerCannotProduceComesBackWithItsReasonAndMessages) {
+  // Enough drawings for worker processes; one of them has lost its main drawing.
+  const std::vector<SummaryRow> summary = summaryOf(sampleReport());
+  const auto lost = std::find_if(summary.begin(), summary.end(), [](const SummaryRow& row) { return row.supportNumber == "PS-20-01-A"; });
+  ASSERT_NE(lost, summary.end());
+  const std::size_t item = static_cast<std::size_t>(lost - summary.begin()) + 1;
+  const fs::path data = linkedCopy("DATA");
+  ASSERT_TRUE(fs::remove(data / "DATA_Metric" / "PS-20" / "PS-20-01" / "PS-20-01-A.dxf"));
+  const fs::path folder = out("project");
+  const ToolRun run = project({sampleReport().string(), "--out", folder.string(), "--data", data.string(), "--jobs",
+                               "2", "--numbering", "support"});
+  EXPECT_EQ(run.exitCode, 4) << run.errors;
+  EXPECT_NE(run.errors.find("skipped item " + std::to_string(item) +
+                            " PS-20-01-A: its export failed\n    An error has occured at LoadDxfForExport"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_NE(run.errors.find(std::to_string(summary.size() - 1) + " of " + std::to_string(summary.size()) +
+                            " drawings produced"),
+            std::string::npos)
+      << run.errors;
+  const std::set<std::string> names = namesIn(folder);
+  expectWholeDrawingsOnly(names);
+  EXPECT_EQ(names.count(itemText(item) + "-PS-20-01-A.dxf"), 0u);
+}
+
+TEST_F(KorvathBatchProject, AWorkerThatStopsCostsOnlyTheDrawingsItHeldAndTheyAreReported) {
+  const std::vector<SummaryRow> summary = summaryOf(sampleReport());
+  const fs::path folder = out("project"), temporary = out("tmp");
+  testing::BackgroundRun run(watchedTemporaries(temporary),
+                             {"project", sampleReport().string(), "--out", folder.string(), "--jobs", "2", "--numbering",
+                              "support"},
+                             scratch);
+  ASSERT_TRUE(run.waitForErrors("[1/"));
+  const std::vector<pid_t> workers = run.children();
+  ASSERT_EQ(workers.size(), 2u);
+  ASSERT_EQ(::kill(workers.front(), SIGKILL), 0);
+  const ToolRun ended = run.wait();
+  EXPECT_EQ(ended.exitCode, 4) << ended.errors;
+
+  std::set<std::size_t> lost;
+  const std::regex reported(R"(skipped item (\d+) PS-\S+: its worker process stopped: Killed \(signal 9\))");
+  for (auto match = std::sregex_iterator(ended.errors.begin(), ended.errors.end(), reported);
+       match != std::sregex_iterator(); ++match)
+    lost.insert(std::stoul((*match)[1]));
+  // It held the drawing it worked on and the next one.
+  ASSERT_FALSE(lost.empty()) << ended.errors;
+  EXPECT_LE(lost.size(), 2u) << ended.errors;
+
+  const std::set<std::string> names = namesIn(folder);
+  expectWholeDrawingsOnly(names);
+  std::size_t produced = 0;
+  for (std::size_t item = 1; item <= summary.size(); ++item) {
+    SCOPED_TRACE(item);
+    const std::string stem = itemText(item) + "-" + summary[item - 1].supportNumber;
+    const bool present = names.count(stem + ".dxf") > 0;
+    EXPECT_EQ(present, lost.count(item) == 0);
+    EXPECT_EQ(ended.output.find(stem) != std::string::npos, present);
+    produced += present;
+  }
+  EXPECT_NE(ended.errors.find(std::to_string(produced) + " of " + std::to_string(summary.size()) + " drawings produced"),
+            std::string::npos)
+      << ended.errors;
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(1 + produced));
+  for (pid_t worker : workers) EXPECT_FALSE(testing::processExists(worker)) << worker;
+  EXPECT_TRUE(fs::is_empty(temporary));
+}
+
+TEST_F(KorvathBatchProject, AnInterruptedRunLeavesWholeDrawingsAndNoProcessOrTemporary) {
+  const struct {
+    int signal;
+    std::string name;
+    std::string jobs;
+    std::size_t workers;
+  } cases[] = {{SIGTERM, "SIGTERM", "3", 3}, {SIGINT, "SIGINT", "1", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = out("stopped by " + c.name), temporary = out("tmp " + c.name);
+    testing::BackgroundRun run(watchedTemporaries(temporary),
+                               {"project", sampleReport().string(), "--out", folder.string(), "--jobs", c.jobs}, scratch);
+    ASSERT_TRUE(run.waitForErrors("[1/"));
+    const std::vector<pid_t> workers = run.children();
+    EXPECT_EQ(workers.size(), c.workers);
+    ASSERT_EQ(::kill(run.pid(), c.signal), 0);
+    const ToolRun ended = run.wait();
+    EXPECT_EQ(ended.exitCode, 128 + c.signal) << ended.errors;
+    EXPECT_NE(ended.errors.find("interrupted by " + c.name), std::string::npos) << ended.errors;
+
+    const std::set<std::string> names = namesIn(folder);
+    expectWholeDrawingsOnly(names);
+    EXPECT_EQ(names.count("project.pdf"), 0u);
+    // What it says it wrote is there.
+    std::istringstream written(ended.output);
+    for (std::string line; std::getline(written, line);) EXPECT_TRUE(fs::exists(line)) << line;
+    for (pid_t worker : workers) EXPECT_FALSE(testing::processExists(worker)) << worker;
+    EXPECT_TRUE(fs::is_empty(temporary));
+  }
+}
+
+TEST_F(KorvathBatchProject, TheWorkingFolderOfAKilledRunGoesWithTheNextRunIntoTheFolder) {
+  // A process number that no process has now: one that ran and ended.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const fs::path folder = out("project");
+  const fs::path abandoned = folder / (".korvath-batch-" + std::to_string(ended) + "-a1b2c3");
+  const fs::path running = folder / (".korvath-batch-" + std::to_string(::getpid()) + "-a1b2c3");
+  fs::create_directories(abandoned);
+  fs::create_directories(running);
+  scratch.write("project/" + abandoned.filename().string() + "/001-00001.dxf", "half a drawing");
+  const fs::path report = scratch.write("one.csv", "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\nPS-01-03-A,0,0,0,0,A\r\n");
+  const ToolRun run = project({report.string(), "--out", folder.string(), "--jobs", "1"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_FALSE(fs::exists(abandoned));
+  EXPECT_TRUE(fs::exists(running));  // another run's, still at work
+}
+
 TEST_F(KorvathBatchProject, ProgressIsABarOnATerminalAndOneLineADrawingOtherwise) {
   const fs::path report = scratch.write("two.csv",
                                         "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
@@ -482,6 +655,17 @@ TEST_F(KorvathBatchProject, RunsThatCannotGoOnStopBeforeWritingAnything) {
   }
   EXPECT_EQ(readFileBytes(aFile), "not a folder");
   EXPECT_FALSE(fs::exists(out("new")));
+}
+
+TEST_F(KorvathBatchProject, TheWorkerCommandIsNotOfferedToPeopleAndDoesNothingOutsideARun) {
+  const ToolRun help = runTool({"--help"}, scratch);
+  EXPECT_EQ(help.output.find("project-worker"), std::string::npos) << help.output;
+  const ToolRun alone = runTool({"project-worker"}, scratch);
+  EXPECT_EQ(alone.exitCode, 2);
+  EXPECT_NE(alone.errors.find("started by a project run"), std::string::npos) << alone.errors;
+  // Named a run that is not its parent, it leaves at once, reading nothing.
+  const ToolRun orphan = runTool({"project-worker", std::to_string(::getpid())}, scratch);
+  EXPECT_EQ(orphan.exitCode, 0) << orphan.errors;
 }
 
 TEST_F(KorvathBatchProject, HelpNamesTheOptionsAndTheFiles) {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -75,6 +76,12 @@ TEST(InterruptCleanup, RemovesTheTemporariesAndExitsWithTheSignal) {
       TemporaryFile done(scratch.path() / "done.txt");
       if (done.putInPlace()) ::_exit(1);
       TemporaryFile unfinished(scratch.path() / "unfinished.txt");
+      // A worker that may still write into the scratch folder is ended first.
+      const pid_t worker = ::fork();
+      if (worker == 0)
+        for (;;) ::pause();
+      endOnInterrupt(worker);
+      std::ofstream(scratch.path() / "worker") << worker;
       std::ofstream(scratch.path() / "ready").put('x');
       for (;;) ::pause();
     }
@@ -87,8 +94,33 @@ TEST(InterruptCleanup, RemovesTheTemporariesAndExitsWithTheSignal) {
     EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(scratch.path())) left.insert(entry.path().filename().string());
-    EXPECT_EQ(left, (std::set<std::string>{"done.txt", "pair.dxf", "pair.pdf", "ready"})) << signal;
+    EXPECT_EQ(left, (std::set<std::string>{"done.txt", "pair.dxf", "pair.pdf", "ready", "worker"})) << signal;
+    pid_t worker = 0;
+    std::ifstream(scratch.path() / "worker") >> worker;
+    ASSERT_GT(worker, 0);
+    EXPECT_TRUE(::kill(worker, 0) != 0 && errno == ESRCH) << "worker " << worker << " still there";
+    if (::kill(worker, 0) == 0) ::kill(worker, SIGKILL);  // its signals are held, as its parent's were
   }
+}
+
+// A drawing's two files move into place together: both, or when one cannot,
+// neither of the targets holds a new file.
+TEST(RenameTogether, MovesEveryFileOrLeavesNoneInPlace) {
+  ScratchFolder scratch;
+  const fs::path folder = scratch.path();
+  std::ofstream(folder / ".a.new") << "a";
+  std::ofstream(folder / ".b.new") << "b";
+  EXPECT_FALSE(renameTogether({{folder / ".a.new", folder / "a"}, {folder / ".b.new", folder / "b"}}));
+  EXPECT_EQ(testing::readFileBytes(folder / "a"), "a");
+  EXPECT_EQ(testing::readFileBytes(folder / "b"), "b");
+
+  std::ofstream(folder / ".c.new") << "c";
+  const std::error_code error =
+      renameTogether({{folder / ".c.new", folder / "c"}, {folder / ".missing.new", folder / "d"}});
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(fs::exists(folder / "c"));
+  EXPECT_FALSE(fs::exists(folder / "d"));
+  EXPECT_EQ(entriesIn(folder), 2u);
 }
 
 TEST(IncompletePdf, NeedsItsStartTrailerAndEnd) {
