@@ -26,4 +26,4 @@ printf '%s\r\n' "$header" \
   'PS-06-14-A,0,0,0,0,LINE 8-P-1002' 'PS-04-10-A,0,0,0,0,LINE 6-P-1004' > "$work/pumps.csv"
 run 1700600000
 # The top of the cover, where the register stands.
-pdftoppm -png -r 80 -f 1 -l 1 -x 40 -y 40 -W 590 -H 200 -singlefile "$work/pumps/project.pdf" docs/register-cover
+pdftoppm -png -r 80 -f 1 -l 1 -x 40 -y 20 -W 860 -H 190 -singlefile "$work/pumps/project.pdf" docs/register-cover
