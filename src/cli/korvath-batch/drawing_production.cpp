@@ -8,6 +8,7 @@
 #include "export/export_writer.h"
 #include "export/output_options.h"
 #include "parts/parts_table.h"
+#include "project/drawing_fingerprint.h"
 
 namespace fs = std::filesystem;
 
@@ -41,36 +42,63 @@ void confirmOutputOptions(const DrawingJob& job, OutputAction action, CurrentSup
   options.Continue(support, ui);
 }
 
+// The drawing dispatched in a session of its own that starts from the run's
+// record, its output options confirmed for the export. The reason when it
+// cannot be set up.
+std::optional<std::string> setUp(const DrawingJob& job, const RunStart& start, Session& session,
+                                 const CollectingUserInterface& ui) {
+  CurrentSupport& support = session.support;
+  support = start.support;
+  session.references = start.references;
+  const std::string& number = job.row.supportNumber;
+  support.drawingNumber = number;
+  DispatchStandard(session);
+  if (support.drawingNumber != number || !ui.texts.empty()) return "it could not be set up";
+  const std::optional<fs::path> partsList = currentPartsListPath(support);
+  std::error_code error;
+  if (!partsList || !fs::is_regular_file(*partsList, error)) return "it has no parts list";
+  confirmOutputOptions(job, OutputAction::ExportToCad, support, session.ui);
+  if (!ui.texts.empty()) return "its output options failed";
+  support.outputRevision = job.revision;
+  return std::nullopt;
+}
+
 }  // namespace
+
+DrawingResult fingerprintDrawing(const DrawingJob& job, const RunStart& start) {
+  CollectingUserInterface ui;
+  Session session(ui);
+  if (std::optional<std::string> problem = setUp(job, start, session, ui))
+    return DrawingResult::skippedFor(std::move(*problem), std::move(ui.texts));
+  std::optional<std::string> fingerprint = DrawingFingerprint(session.support, start.references, ui);
+  if (!fingerprint || !ui.texts.empty()) return DrawingResult::skippedFor("its export failed", std::move(ui.texts));
+  DrawingResult made;
+  made.fingerprint = std::move(*fingerprint);
+  return made;
+}
 
 DrawingResult produceDrawing(const DrawingJob& job, const RunStart& start, const fs::path& folder,
                              const RunStamp& stamp) {
   CollectingUserInterface ui;
   Session session(ui);
   CurrentSupport& support = session.support;
-  support = start.support;
-  session.references = start.references;
-  const std::string& number = job.row.supportNumber;
   const auto failed = [&](std::string reason, bool notWritten = false) {
     return DrawingResult::skippedFor(std::move(reason), std::move(ui.texts), notWritten);
   };
+  if (std::optional<std::string> problem = setUp(job, start, session, ui)) return failed(std::move(*problem));
 
-  support.drawingNumber = number;
-  DispatchStandard(session);
-  if (support.drawingNumber != number || !ui.texts.empty()) return failed("it could not be set up");
-  const std::optional<fs::path> partsList = currentPartsListPath(support);
-  std::error_code error;
-  if (!partsList || !fs::is_regular_file(*partsList, error)) return failed("it has no parts list");
-
-  confirmOutputOptions(job, OutputAction::ExportToCad, support, ui);
-  if (!ui.texts.empty()) return failed("its output options failed");
   std::vector<std::string> warnings = titleBlockTextWarnings(support);
+  ReferenceLists references = start.references;
+  const std::optional<ExportDrawing> prepared = PrepareExportDrawing(support, references, ui);
   const fs::path dxf = folder / (job.stem + ".dxf");
-  if (!WriteExportDxf(support, session.references, ui, dxf, stamp.dateTime) || !ui.texts.empty()) {
+  std::error_code error;
+  if (!prepared || !ui.texts.empty() || !WritePreparedExport(*prepared, support, stamp.dateTime, dxf, ui) ||
+      !ui.texts.empty()) {
     // A drawing is produced whole or not at all: no DXF with a faulty table stays.
     fs::remove(dxf, error);
     return failed("its export failed", ui.saveFailed);
   }
+  std::string fingerprint = DrawingFingerprint(support, *prepared, start.references, ui);
 
   confirmOutputOptions(job, OutputAction::QuickViewAndPrint, support, ui);
   const fs::path pdf = folder / (job.stem + ".pdf");
@@ -83,6 +111,7 @@ DrawingResult produceDrawing(const DrawingJob& job, const RunStart& start, const
   }
   DrawingResult made;
   made.warnings = std::move(warnings);
+  made.fingerprint = std::move(fingerprint);
   return made;
 }
 

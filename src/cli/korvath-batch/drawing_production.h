@@ -23,6 +23,7 @@ namespace korvath::batch {
 struct DrawingJob {
   SummaryRow row;
   std::string drawingNumber;
+  std::string revision;  // beside the number on the title block
   std::string stem;
 
   bool operator==(const DrawingJob&) const = default;
@@ -34,10 +35,11 @@ struct DrawingResult {
   std::vector<std::string> messages;   // what the program said while making it
   bool notWritten = false;             // skipped because a file could not be written (a full disk)
   std::vector<std::string> warnings;   // texts the drawing could not hold whole
+  std::string fingerprint;             // of the drawing's content (project/drawing_fingerprint.h)
 
   // Not produced, for the reason.
   static DrawingResult skippedFor(std::string reason, std::vector<std::string> messages = {}, bool notWritten = false) {
-    return {std::move(reason), std::move(messages), notWritten, {}};
+    return {std::move(reason), std::move(messages), notWritten, {}, {}};
   }
 
   bool produced() const noexcept { return !skipped; }
@@ -56,7 +58,13 @@ struct RunStart {
   const ReferenceLists& references;
 };
 
-// Writes <stem>.dxf and <stem>.pdf into `folder`; on any failure neither is left there.
+// The fingerprint the drawing would have, made without writing or painting
+// anything: the register compares it with the one it was issued with. Safe
+// to run on several threads at once.
+DrawingResult fingerprintDrawing(const DrawingJob& job, const RunStart& start);
+
+// Writes <stem>.dxf and <stem>.pdf into `folder`, with the fingerprint of
+// what was written; on any failure neither is left there.
 DrawingResult produceDrawing(const DrawingJob& job, const RunStart& start, const std::filesystem::path& folder,
                              const RunStamp& stamp);
 

@@ -5,10 +5,12 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <map>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -19,15 +21,22 @@
 #include "export/drawing_number_counter.h"
 #include "export/output_options.h"
 #include "ground/data_tree.h"
+#include "ground/decimal_numbers.h"
+#include "ground/file_io.h"
 #include "ground/temporary_files.h"
 #include "ground/value_reader.h"
 #include "problem_lines.h"
+#include "project/input_stamp.h"
+#include "project/issued_files.h"
+#include "project/register_file.h"
+#include "project/register_views.h"
+#include "project/reissue_plan.h"
 #include "project_pdf.h"
 #include "project_pdf_assembly.h"
 #include "project_production.h"
 #include "project_progress.h"
+#include "project_register.h"
 #include "project_workbook.h"
-#include "ground/decimal_numbers.h"
 #include "reports/mass_texts.h"
 #include "reports/reports_window_model.h"
 #include "staging_folder.h"
@@ -44,18 +53,25 @@ constexpr const char* kDescription =
     "them open), quantity and custom note, exported as EXPORT TO CAD does to <item>-<drawing no>.dxf and its\n"
     "print page written to <item>-<drawing no>.pdf (item: the summary row, three digits). Beside them:\n"
     "ReportSummaryFile.csv, ReportMaterialList.csv and ReportDrawingList.csv as Load to Excel writes them,\n"
-    "ReportMassList.csv (the material list with its masses), project.xlsx with the three lists and their\n"
-    "masses on three sheets, and project.pdf, a cover listing the drawings with their masses and the\n"
-    "project's total followed by every print page in drawing-list order. DIR is made when missing; files\n"
-    "of those names are replaced, each only once complete. Drawing numbers come from the project counter\n"
-    "(GENSETS/DRAWING_NO.txt, one number a drawing, in summary order; all taken before any drawing is\n"
-    "written) or, with --numbering support, are the support numbers. A report row the lists cannot hold\n"
-    "(a drawing not in the catalogue or the sort-order file, a length that is not a number from 0 up, no\n"
-    "parts list), a length above the standard's maximum (drawn with --allow-over-max, and then marked in\n"
-    "the drawing list and on the cover), and a drawing that cannot be produced are listed with their report\n"
-    "lines and skipped (exit code 4); the rest is still produced, and the lists and masses hold exactly the\n"
-    "drawings produced. The DXF stamp and the PDF dates are the run's start, or SOURCE_DATE_EPOCH when set.\n"
-    "Prints the paths written.";
+    "ReportMassList.csv (the material list with its masses), project.xlsx with the three lists, their masses\n"
+    "and the register on four sheets, and project.pdf, the register as its cover with the project's total\n"
+    "mass at its foot, followed by every print page in drawing-list order. DIR is made when missing; files\n"
+    "of those names are replaced, each only once complete.\n"
+    "register.csv in DIR lists every drawing ever issued from DIR: item, support number, lengths, note,\n"
+    "title, quantity, mass each and of the row, drawing number, revision, status (NEW, REVISED, UNCHANGED,\n"
+    "WITHDRAWN), date and fingerprint. A run with a register re-issues only what changed: an unchanged\n"
+    "drawing keeps its number, revision and files; one whose content changed (data tree, quantity, an edited\n"
+    "row) keeps its number at the next revision (A, B, ... Z, AA), its old files moved to\n"
+    "superseded/<item>-<drawing no>-REV-<rev>; a row no longer in the report is withdrawn, its files moved to\n"
+    "superseded/. New drawings take numbers from the project counter (GENSETS/DRAWING_NO.txt, in summary\n"
+    "order, all taken before any drawing is written) or, with --numbering support, their support numbers. A\n"
+    "register that cannot be read stops the run. --dry-run prints what a run would do and writes nothing.\n"
+    "A report row the lists cannot hold (a drawing not in the catalogue or the sort-order file, a length that\n"
+    "is not a number from 0 up, no parts list), a length above the standard's maximum (drawn with\n"
+    "--allow-over-max, and then marked in the drawing list, the register and on the cover), and a drawing\n"
+    "that cannot be produced are listed with their report lines and skipped (exit code 4); the rest is still\n"
+    "produced, and the lists and masses hold exactly the drawings in DIR. The DXF stamp and the PDF dates are the run's\n"
+    "start, or SOURCE_DATE_EPOCH when set. Prints the paths written.";
 
 // What the tool does with one row of the summary.
 struct Drawing {
@@ -63,34 +79,21 @@ struct Drawing {
   SummaryRow row;
   std::string title;          // the drawing list's
   std::string drawingNumber;  // for the title block
+  std::string revision;       // beside the drawing number
   std::string stem;           // the files' name without extension
   bool known = false;         // a drawing of the catalogue
+  std::optional<std::size_t> planned;  // its drawing in the plan
 
   // What became of it.
-  bool produced = false;  // its files are in the folder
   std::optional<std::string> skipped;
   bool notWritten = false;  // skipped because a file of it could not be written
   std::vector<std::string> messages;
   std::vector<std::string> warnings;  // texts the drawing could not hold whole
+  std::optional<std::string> fingerprint;  // of its content
+  bool setUp = false;                      // it could be set up this run
+  bool produced = false;                   // its files written by this run
+  bool inFolder = false;                   // its files are in the folder after the run (written or kept)
 };
-
-// A name part of only letters, digits, '-', '_' and '.': a counter file may hold anything.
-std::string fileNamePart(const std::string& text) {
-  std::string part;
-  for (char c : text) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '.';
-    part += plain ? c : '_';
-  }
-  if (part.empty() || part.front() == '.') part.insert(part.begin(), '_');
-  return part;
-}
-
-std::string itemText(std::size_t item) {
-  std::string text = std::to_string(item);
-  if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
-  return text;
-}
 
 // The run's moment: SOURCE_DATE_EPOCH when it is set to a number (so that
 // runs can be compared byte for byte), otherwise now.
@@ -101,6 +104,29 @@ std::time_t runMoment() {
     if (*end == '\0' && value > 0) return static_cast<std::time_t>(value);
   }
   return std::time(nullptr);
+}
+
+DrawingJob jobOf(const Drawing& drawing) { return {drawing.row, drawing.drawingNumber, drawing.revision, drawing.stem}; }
+
+// The fingerprints of drawings the register holds, made on `jobs` threads
+// (nothing is painted, so no worker process is needed) before the run
+// decides what to write.
+void fingerprintAll(const std::vector<Drawing*>& drawings, unsigned jobs, const RunStart& start) {
+  std::atomic<std::size_t> next{0};
+  const auto worker = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < drawings.size();) {
+      Drawing& drawing = *drawings[i];
+      DrawingResult result = fingerprintDrawing(jobOf(drawing), start);
+      drawing.setUp = result.produced();
+      drawing.skipped = std::move(result.skipped);
+      drawing.messages = std::move(result.messages);
+      if (drawing.setUp) drawing.fingerprint = std::move(result.fingerprint);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (unsigned j = 1; j < std::min<std::size_t>(jobs, drawings.size()); ++j) threads.emplace_back(worker);
+  worker();
+  for (std::thread& thread : threads) thread.join();
 }
 
 std::vector<std::string> tableRow(const PageTable& table, int row, int columns) {
@@ -118,8 +144,10 @@ std::vector<std::string> headingsOf(const ViewLayout& layout, std::size_t column
 // The workbook's sheets: the lists as the spreadsheet files have them, and
 // the drawing list with each drawing's number; the summary and drawing list
 // with each support's mass and the row's, the material list with its masses
-// and the project's total at its foot. Items, quantities and masses are numbers.
-std::vector<WorkbookSheet> workbookSheets(const ReportLists& lists, const std::vector<Drawing>& drawings) {
+// and the project's total at its foot; the register. Items, quantities and
+// masses are numbers.
+std::vector<WorkbookSheet> workbookSheets(const ReportLists& lists, const std::vector<Drawing>& drawings,
+                                          const std::vector<RegisterLine>& issued) {
   const TakeOff& takeOff = lists.takeOff;
   const auto supportMasses = [&takeOff](std::size_t row) {
     const SupportMass mass = row < takeOff.supports.size() ? takeOff.supports[row] : SupportMass{};
@@ -127,7 +155,7 @@ std::vector<WorkbookSheet> workbookSheets(const ReportLists& lists, const std::v
   };
   const std::vector<std::string> massHeadings = {"MASS EACH", "MASS"};
 
-  std::vector<WorkbookSheet> sheets(3);
+  std::vector<WorkbookSheet> sheets(4);
   sheets[0] = {"Summary", headingsOf(summaryLayout(), 9), {}, {0, 3, 4, 5, 6, 7, 9, 10}};
   sheets[0].headings.insert(sheets[0].headings.end(), massHeadings.begin(), massHeadings.end());
   const PageTable summaryTable = summaryPageTable(lists.summary);
@@ -148,21 +176,23 @@ std::vector<WorkbookSheet> workbookSheets(const ReportLists& lists, const std::v
   sheets[2] = {"Drawing List", headingsOf(drawingListLayout(), 3), {}, {0, 4, 5}};
   sheets[2].headings.push_back("DRAWING NO");
   sheets[2].headings.insert(sheets[2].headings.end(), massHeadings.begin(), massHeadings.end());
-  // The drawings produced, each with the item and number its files are named by; they are the
+  // The drawings in the folder, each with the item and number its files are named by; they are the
   // summary rows of the lists, in order.
   std::size_t listed = 0;
   for (const Drawing& drawing : drawings) {
-    if (drawing.skipped) continue;
+    if (!drawing.inFolder) continue;
     sheets[2].rows.push_back({std::to_string(drawing.item), drawing.row.supportNumber, drawing.title,
                               drawing.drawingNumber});
     for (std::string& mass : supportMasses(listed++)) sheets[2].rows.back().push_back(mass);
   }
-  return sheets;
-}
 
-// A mass on the cover, to ten grams (or hundredths of a pound); blank when not known.
-std::string coverMass(const std::optional<double>& mass) {
-  return mass ? FormatNumber(*mass, 2, NumberFormat{}) : std::string();
+  const RegisterTable table = registerSheet(issued);
+  sheets[3] = {"Register", {}, table.rows, {}};
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    sheets[3].headings.emplace_back(table.columns[c].heading);
+    if (table.columns[c].numeric) sheets[3].numeric.push_back(c);
+  }
+  return sheets;
 }
 
 // "L 2000 ABOVE MAXIMUM 1500" for a summary row drawn with lengths above
@@ -198,8 +228,8 @@ std::vector<int> reportLinesOf(const SummaryRow& summary, const std::vector<Repo
   return lines;
 }
 
-// The lists of the drawings produced, and of no other: the summary rows
-// drawn, their drawing list, and the material list of the report rows they
+// The lists of the drawings in the folder (produced or kept), and of no
+// other: their summary rows, their drawing list, and the material list of the report rows they
 // stand for, with the lengths each was drawn with, and their masses. The
 // other report rows are taken out of reportRows (in place: a report may hold
 // a million rows).
@@ -208,7 +238,7 @@ ReportLists listsOfDrawings(const std::vector<Drawing>& drawings, std::vector<Re
   ReportLists lists;
   std::unordered_set<std::string> drawn;
   for (const Drawing& drawing : drawings) {
-    if (drawing.skipped) continue;
+    if (!drawing.inFolder) continue;
     lists.summary.push_back(drawing.row);
     lists.drawings.push_back({drawing.row.supportNumber, drawing.title});
     drawn.insert(rowKey(drawing.row));
@@ -221,6 +251,19 @@ ReportLists listsOfDrawings(const std::vector<Drawing>& drawings, std::vector<Re
   lists.takeOff = BuildReportTakeOff(reportRows, lists.summary, lists.materials, pathFinder, context);
   return lists;
 }
+
+std::vector<std::string> numberTexts(const DrawingNumbers& numbers) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < numbers.count; ++i) texts.push_back(numbers.text(i));
+  return texts;
+}
+
+// The run's moment and the texts of it that the register and drawings carry.
+struct Moment {
+  std::time_t when;
+  RunStamp stamp;
+  std::string date;
+};
 
 }  // namespace
 
@@ -241,8 +284,11 @@ int runProject(const QStringList& arguments) {
                     "processors; 1: one after the other in this process).",
                     "N"});
   parser.addOption({"allow-over-max",
-                    "Draw rows whose lengths are above the standard's maximum, marked in the drawing list and on the "
-                    "cover (without it they are listed and skipped)."});
+                    "Draw rows whose lengths are above the standard's maximum, marked in the drawing list, the "
+                    "register and on the cover (without it they are listed and skipped)."});
+  parser.addOption({"dry-run",
+                    "Prints what the run would do with every drawing (new, revised, unchanged, withdrawn, and why) "
+                    "and writes nothing."});
   command.addTreeOptions();
   if (std::optional<int> done = command.parse(arguments)) return *done;
 
@@ -266,8 +312,14 @@ int runProject(const QStringList& arguments) {
     jobs = static_cast<unsigned>(given);
   }
   const bool allowOverMaximum = parser.isSet("allow-over-max");
+  const bool dryRun = parser.isSet("dry-run");
   const fs::path folder = out;
-  if (std::optional<std::string> problem = unwritableFolder(folder)) return fail(kNotWritten, *problem);
+  if (!dryRun)
+    if (std::optional<std::string> problem = unwritableFolder(folder)) return fail(kNotWritten, *problem);
+  // The register of the runs before: one that cannot be read numbers nothing.
+  std::vector<RegisterLine> issued;
+  if (std::optional<std::string> problem = readFolderRegister(folder, issued))
+    return fail(kReportedErrors, *problem + "; nothing written");
 
   // Everything that can stop the run is checked before anything is written.
   BatchSession batch;
@@ -282,12 +334,18 @@ int runProject(const QStringList& arguments) {
   const fs::path base = batch.base();
   const CurrentSupport start = session.support;
 
+  // What the drawings are made from, as the run finds it (before any set-up writes settings files).
+  const std::string program = programIdentity();
+  const auto stampNow = [&] { return inputStamp(base, start.unitSystem, start.steelStandard, program); };
+  const bool inputsAsBefore = !issued.empty() && readInputStamp(folder) == stampNow();
+
   // A counter that gives no numbers stops the run before anything is written.
   std::string counter = session.support.outputDrawingNumber;
   if (counterNumbers) {
     const int shown = batch.ui().shown();
     LoadDrawingNo(base, counter, session.ui);
-    if (batch.ui().shown() > shown) return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
+    if (batch.ui().shown() > shown)
+      return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
   }
 
   // Each length as its drawing is made; the standards are set up once each.
@@ -303,7 +361,12 @@ int runProject(const QStringList& arguments) {
   // A list that did not build cleanly has said so; the drawings are still produced, and the run ends with 4.
 
   std::vector<Drawing> drawings(summary.size());
-  std::vector<Drawing*> work;
+  PlanInputs planInputs;
+  planInputs.previous = issued;
+  planInputs.supportNumbers = !counterNumbers;
+  planInputs.filesPresent = [&](const RegisterLine& line) { return issuedFilesPresent(folder, line); };
+  std::vector<std::size_t> current;  // the drawing of each of the plan's current drawings
+  std::set<DrawingIdentity> drawn;
   for (std::size_t i = 0; i < summary.size(); ++i) {
     Drawing& drawing = drawings[i];
     drawing.item = i + 1;
@@ -323,42 +386,124 @@ int runProject(const QStringList& arguments) {
       }
       drawing.title += " - " + *over;
     }
-    work.push_back(&drawing);
+    const SupportMass mass = i < built.takeOff.supports.size() ? built.takeOff.supports[i] : SupportMass{};
+    planInputs.current.push_back(
+        {drawing.item, drawing.row, drawing.title, std::nullopt, true, massCell(mass.each), massCell(mass.total)});
+    current.push_back(i);
+    drawn.insert(identityOf(drawing.row));
   }
-  // Numbers go out in summary order, all taken, and the counter written past
-  // them, before any drawing is written: a run that stops halfway leaves no
-  // number to be given again.
-  std::optional<DrawingNumbers> numbers;
-  if (counterNumbers) {
-    const TakenNumbers taken = TakeDrawingNumbers(base, work.size(), session.ui);
+  // A report row this run leaves out, for whatever reason, does not withdraw its drawing.
+  for (const ReportRow& row : state.reportRows)
+    if (row != ReportRow{} && !drawn.count(identityOf(row))) planInputs.heldBack.push_back(identityOf(row));
+
+  // A drawing the register holds is compared by its fingerprint; one whose row
+  // and inputs are as at its issue keeps the fingerprint it was issued with.
+  const std::vector<std::optional<std::size_t>> matches = registerMatches(planInputs);
+  std::vector<Drawing*> examined;
+  for (std::size_t c = 0; c < current.size(); ++c) {
+    Drawing& drawing = drawings[current[c]];
+    if (!matches[c]) continue;
+    if (inputsAsBefore) drawing.fingerprint = reusableFingerprint(drawing.row, issued);
+    drawing.setUp = drawing.fingerprint.has_value();
+    if (!drawing.fingerprint) examined.push_back(&drawing);
+  }
+  fingerprintAll(examined, jobs, {start, session.references});
+  // A new drawing that cannot be set up is tried again when it is written,
+  // with a number of its own, as any drawing that fails to be written.
+  for (std::size_t c = 0; c < current.size(); ++c) {
+    const Drawing& drawing = drawings[current[c]];
+    planInputs.current[c].fingerprint = drawing.fingerprint;
+    planInputs.current[c].setUp = drawing.setUp || !matches[c];
+  }
+
+  const std::time_t when = runMoment();
+  const Moment moment{when, {when, dateTimeText(when)}, registerDate(when)};
+  planInputs.date = moment.date;
+  std::vector<PlannedDrawing> plan = planReissue(planInputs);
+  for (std::size_t p = 0; p < plan.size(); ++p)
+    if (plan[p].current) drawings[current[*plan[p].current]].planned = p;
+
+  if (dryRun) {
+    if (counterNumbers) {
+      // The numbers the counter would give, read without taking them.
+      handOutNumbers(plan, numberTexts({drawingCounterValue(base).value_or(0), numbersWanted(plan)}));
+    }
+    std::cout << planText(plan);
+    printReportProblems(std::cerr, problems);
+    for (const Drawing& drawing : drawings)
+      if (drawing.planned && drawing.skipped)
+        std::cerr << kProgram << ": item " << drawing.item << " " << drawing.row.supportNumber << ": "
+                  << *drawing.skipped << "\n";
+    std::cerr << kProgram << ": a dry run: nothing written into " << folder.string() << "\n";
+    return problems.empty() && batch.ui().shown() == 0 ? kSuccess : kReportedErrors;
+  }
+
+  // New drawings take their numbers before any drawing is written.
+  if (counterNumbers && numbersWanted(plan) > 0) {
+    const TakenNumbers taken = TakeDrawingNumbers(base, numbersWanted(plan), session.ui);
     if (!taken.numbers) return counterRefused(taken);
-    numbers = taken.numbers;
-  }
-  for (std::size_t i = 0; i < work.size(); ++i) {
-    Drawing& drawing = *work[i];
-    drawing.drawingNumber = numbers ? numbers->text(i) : drawing.row.supportNumber;
-    drawing.stem = itemText(drawing.item) + "-" + fileNamePart(drawing.drawingNumber);
+    handOutNumbers(plan, numberTexts(*taken.numbers));
   }
 
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return fail(kNotWritten, "cannot make the folder " + folder.string() + ": " + error.message());
 
-  const std::time_t moment = runMoment();
-  const RunStamp stamp{moment, dateTimeText(moment)};
+  const RunStamp& stamp = moment.stamp;
   std::vector<fs::path> written;
   const auto wrote = [&](const fs::path& file) {
     const fs::path full = fs::absolute(file, error);
     written.push_back(error ? file : full);
   };
+  bool moveProblems = false;
+  for (const std::string& problem : moveIssuedFilesAside(folder, plan)) {
+    std::cerr << kProgram << ": " << problem << "\n";
+    moveProblems = true;
+  }
 
-  // Drawings are made in a folder of the run's own and moved into place
-  // only when whole; an interruption removes the folder.
+  // The drawings with files in the folder after the run, in summary order:
+  // project.pdf's pages. Those kept are in place already; the rest are
+  // written now, each made in a folder of the run's own and moved into place
+  // only when whole (an interruption removes the folder).
+  std::vector<Drawing*> inPlace;
+  std::vector<Drawing*> work;
+  std::vector<std::size_t> pageOfWork;
+  for (Drawing& drawing : drawings) {
+    if (!drawing.planned) continue;
+    const PlannedDrawing& planned = plan[*drawing.planned];
+    drawing.drawingNumber = planned.line.drawingNumber;
+    drawing.revision = planned.line.revision;
+    drawing.stem = issuedFileStem(planned.line);
+    const bool kept = planned.action == PlannedAction::Keep || planned.action == PlannedAction::KeepAsIssued;
+    if (!kept && !planned.writesFiles()) continue;
+    if (planned.writesFiles()) {
+      work.push_back(&drawing);
+      pageOfWork.push_back(inPlace.size());
+    }
+    inPlace.push_back(&drawing);
+  }
   const StagingFolder staging(folder);
   if (staging.path().empty()) return fail(kNotWritten, staging.problem());
+  ProjectPdfAssembly combinedPages(inPlace.size());
+  for (std::size_t p = 0; p < inPlace.size(); ++p)
+    if (!plan[*inPlace[p]->planned].writesFiles()) combinedPages.settle(p, folder / (inPlace[p]->stem + ".pdf"));
 
+  // What was written goes into the register; what was not keeps what was issued.
+  const auto keepIssued = [&](Drawing& drawing) -> std::optional<fs::path> {
+    PlannedDrawing& planned = plan[*drawing.planned];
+    const bool movedAside = planned.supersedesFiles();
+    markNotProduced(planned);
+    if (movedAside) restoreFromSuperseded(folder, *planned.previous, planned.line);
+    if (planned.action != PlannedAction::KeepAsIssued) {
+      drawing.drawingNumber.clear();
+      return std::nullopt;
+    }
+    drawing.drawingNumber = planned.line.drawingNumber;
+    const fs::path page = issuedFile(folder, planned.line, ".pdf");
+    std::error_code missing;
+    return fs::is_regular_file(page, missing) ? std::optional(page) : std::nullopt;
+  };
   ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
-  ProjectPdfAssembly combinedPages(work.size());
   std::size_t finished = 0;
   const auto done = [&](const DrawingReply& reply) {
     Drawing& drawing = *work[reply.index];
@@ -372,34 +517,50 @@ int runProject(const QStringList& arguments) {
         drawing.notWritten = true;
       }
     drawing.produced = !drawing.skipped;
-    combinedPages.settle(reply.index, drawing.produced ? std::optional(folder / (drawing.stem + ".pdf")) : std::nullopt);
+    if (drawing.produced) {
+      plan[*drawing.planned].line.fingerprint = reply.result.fingerprint;
+      combinedPages.settle(pageOfWork[reply.index], folder / (drawing.stem + ".pdf"));
+    } else {
+      combinedPages.settle(pageOfWork[reply.index], keepIssued(drawing));
+    }
     progress.done(++finished, itemText(drawing.item) + " " + drawing.row.supportNumber +
                                   (drawing.skipped ? " skipped: " + *drawing.skipped : std::string()));
   };
   std::vector<DrawingRequest> requests;
-  for (std::size_t i = 0; i < work.size(); ++i)
-    requests.push_back({i, {work[i]->row, work[i]->drawingNumber, work[i]->stem}});
+  for (std::size_t i = 0; i < work.size(); ++i) requests.push_back({i, jobOf(*work[i])});
   const WorkerSetup setup{base, start.unitSystem, start.steelStandard, staging.path(), stamp};
   produceDrawings(requests, jobs, setup, {start, session.references}, done);
   progress.finish();
-
-  // The lists as Load to Excel writes them, and their masses, of the drawings produced.
-  const ReportLists drawn = listsOfDrawings(drawings, state.reportRows, context);
+  const std::vector<RegisterLine> register_ = registerAfterRun(plan);
 
   // A file that could not be written (a full disk) makes the run's exit 6.
   bool notWritten = false;
-  std::vector<CoverLine> cover;
-  for (const Drawing& drawing : drawings) {
+  std::size_t inFolder = 0;
+  for (Drawing& drawing : drawings) {
     notWritten = notWritten || drawing.notWritten;
-    if (!drawing.produced) continue;
-    wrote(folder / (drawing.stem + ".dxf"));
-    wrote(folder / (drawing.stem + ".pdf"));
-    const SupportMass mass = drawn.takeOff.supports.at(cover.size());
-    cover.push_back({std::to_string(drawing.item), drawing.drawingNumber, drawing.row.supportNumber, drawing.title,
-                     drawing.row.quantity, coverMass(mass.each), coverMass(mass.total)});
+    if (!drawing.planned) continue;
+    const PlannedDrawing& planned = plan[*drawing.planned];
+    drawing.inFolder = drawing.produced || planned.action == PlannedAction::Keep ||
+                       planned.action == PlannedAction::KeepAsIssued;
+    if (!drawing.inFolder) continue;
+    ++inFolder;
+    if (drawing.produced) {
+      wrote(folder / (drawing.stem + ".dxf"));
+      wrote(folder / (drawing.stem + ".pdf"));
+    }
   }
 
-  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(drawn, folder)) {
+  const fs::path registerFile = folder / kRegisterFileName;
+  if (std::error_code failed = writeFileReplacing(registerFile, registerFileText(register_))) {
+    std::cerr << kProgram << ": " << registerFile.string() << " not written: " << failed.message() << "\n";
+    notWritten = true;
+  } else {
+    wrote(registerFile);
+  }
+
+  // The lists as Load to Excel writes them, of the drawings in the folder.
+  const ReportLists lists = listsOfDrawings(drawings, state.reportRows, context);
+  for (const SpreadsheetWrite& write : WriteReportSpreadsheets(lists, folder)) {
     if (write.error) {
       std::cerr << kProgram << ": " << write.file.string() << " not written: " << write.error.message() << "\n";
       notWritten = true;
@@ -408,19 +569,20 @@ int runProject(const QStringList& arguments) {
     }
   }
   const fs::path workbook = folder / "project.xlsx";
-  if (std::optional<std::string> problem = writeWorkbook(workbook, workbookSheets(drawn, drawings), moment)) {
+  if (std::optional<std::string> problem =
+          writeWorkbook(workbook, workbookSheets(lists, drawings, register_), moment.when)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
     notWritten = true;
   } else {
     wrote(workbook);
   }
-  // The cover is painted; the pages are the drawings' own files, put behind it as they were made.
+  // The register is the cover, painted; the pages are the drawings' own files, put behind it as they were made.
   const fs::path combined = folder / "project.pdf";
-  std::vector<std::string> coverFoot = {totalMassText(drawn.takeOff, NumberFormat{})};
-  if (const std::string banner = unknownMassBanner(drawn.takeOff); !banner.empty()) coverFoot.push_back(banner);
+  std::vector<std::string> coverFoot = {totalMassText(lists.takeOff, NumberFormat{})};
+  if (const std::string banner = unknownMassBanner(lists.takeOff); !banner.empty()) coverFoot.push_back(banner);
   const fs::path coverFile = staging.path() / combined.filename();
-  if (!writeCoverPdf(coverFile, "PROJECT DRAWINGS: " + reportFile.filename().string(), {cover, coverFoot}, session.ui,
-                     stamp)) {
+  if (!writeCoverPdf(coverFile, "DRAWING REGISTER: " + reportFile.filename().string(),
+                     {registerCover(register_), coverFoot}, session.ui, stamp)) {
     notWritten = true;
   } else if (std::optional<std::string> problem = combinedPages.write(combined, coverFile)) {
     std::cerr << kProgram << ": " << combined.string() << " not written: " << *problem << "\n";
@@ -428,6 +590,15 @@ int runProject(const QStringList& arguments) {
   } else {
     wrote(combined);
   }
+
+  // The next run may keep what this one left only when every drawing is as
+  // the register says; the stamp is taken after this run's own writes.
+  const bool allInPlace = std::none_of(drawings.begin(), drawings.end(),
+                                       [](const Drawing& drawing) { return drawing.known && drawing.skipped; });
+  if (allInPlace && problems.empty() && !moveProblems && !notWritten && batch.ui().shown() == 0)
+    writeInputStamp(folder, stampNow());
+  else
+    forgetInputStamp(folder);
 
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 
@@ -440,20 +611,22 @@ int runProject(const QStringList& arguments) {
                 << warning << "\n";
     if (!drawing.skipped) continue;
     ++skipped;
-    if (drawing.stem.empty()) continue;  // never given to a worker: listed with the report's problems
+    if (drawing.stem.empty()) continue;  // never planned: listed with the report's problems
     std::cerr << kProgram << ": skipped item " << drawing.item << " " << drawing.row.supportNumber << ": "
               << *drawing.skipped << "\n";
     for (const std::string& message : drawing.messages) std::cerr << "    " << message << "\n";
   }
-  std::cerr << kProgram << ": " << (drawings.size() - skipped) << " of " << drawings.size() << " drawings produced, "
-            << written.size() << " files written into " << folder.string() << "\n";
+  const std::string tally = planText(plan);
+  std::cerr << kProgram << ": register: " << tally.substr(tally.rfind('\n', tally.size() - 2) + 1);
+  std::cerr << kProgram << ": " << inFolder << " of " << drawings.size() << " drawings produced, " << written.size()
+            << " files written into " << folder.string() << "\n";
   if (counterNumbers) {
     std::string now;
     LoadDrawingNo(base, now, session.ui);
     std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
   if (notWritten) return fail(kNotWritten, "files could not be written (said above); every file listed is whole");
-  if (!problems.empty() || skipped > 0 || batch.ui().shown() > 0) return kReportedErrors;
+  if (!problems.empty() || skipped > 0 || moveProblems || batch.ui().shown() > 0) return kReportedErrors;
   return kSuccess;
 }
 

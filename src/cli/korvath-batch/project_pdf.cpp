@@ -53,60 +53,46 @@ void paintPage(QPainter& painter, const QPdfWriter& writer, const CurrentSupport
                    [&](DrawingSurface& page) { ComposePrintPage(page, false, context); });
 }
 
-// The cover's columns: heading, and whether right-aligned. Every column but
-// the title is as wide as its widest text; the title takes the rest.
-struct CoverColumn {
-  const char* heading;
-  bool right;
-};
-constexpr std::size_t kTitleColumn = 3;
-constexpr std::array<CoverColumn, 7> kCoverColumns = {
-    {{"ITEM", true}, {"DRAWING NO", false}, {"SUPPORT", false}, {"TITLE", false}, {"QTY", true}, {"MASS EACH", true},
-     {"MASS", true}}};
-using CoverCells = std::array<QString, kCoverColumns.size()>;
-using CoverWidths = std::array<double, kCoverColumns.size()>;
-// The table's text: small enough for a drawing number, a support number and two masses beside the title.
+// The table's text: small enough for a drawing number, its revision, status,
+// date, support number and two masses beside the title.
 constexpr double kCoverPoints = 8;
 
 double millimetre(const QPdfWriter& writer) { return writer.resolution() / 25.4; }
 QRectF coverArea(const QPdfWriter& writer) {
   const double mm = millimetre(writer);
-  return paperOf(writer).adjusted(20 * mm, 20 * mm, -20 * mm, -20 * mm);
+  return paperOf(writer).adjusted(20 * mm, 12 * mm, -20 * mm, -12 * mm);
 }
 QFont coverFont(const QPdfWriter& writer, bool bold) {
   return drawingFont("Verdana", kCoverPoints, bold, writer.resolution() / 72.0);
 }
-
-CoverCells cellsOf(const CoverLine& line) {
-  return {QString::fromStdString(line.item),        QString::fromStdString(line.drawingNumber),
-          QString::fromStdString(line.supportNumber), QString::fromStdString(line.title),
-          QString::fromStdString(line.quantity),    QString::fromStdString(line.massEach),
-          QString::fromStdString(line.mass)};
+QString qtText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-CoverWidths coverWidths(const QPdfWriter& writer, const Cover& cover) {
+// Every column as wide as its widest text, the stretching one (the title) the rest.
+std::vector<double> coverWidths(const QPdfWriter& writer, const RegisterTable& cover) {
   const QFontMetricsF headings(coverFont(writer, true), &writer);
   const QFontMetricsF cells(coverFont(writer, false), &writer);
   // A millimetre each side of the text, and half of one spare so that a text never just misses its room.
   const double padding = 2.5 * millimetre(writer);
-  CoverWidths widths{};
-  for (std::size_t c = 0; c < kCoverColumns.size(); ++c) widths[c] = headings.horizontalAdvance(kCoverColumns[c].heading);
-  for (const CoverLine& line : cover.lines) {
-    const CoverCells texts = cellsOf(line);
-    for (std::size_t c = 0; c < texts.size(); ++c) widths[c] = std::max(widths[c], cells.horizontalAdvance(texts[c]));
-  }
+  std::vector<double> widths;
+  for (const RegisterColumn& column : cover.columns) widths.push_back(headings.horizontalAdvance(qtText(column.heading)));
+  for (const std::vector<std::string>& row : cover.rows)
+    for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
+      widths[c] = std::max(widths[c], cells.horizontalAdvance(qtText(row[c])));
   double others = 0;
   for (std::size_t c = 0; c < widths.size(); ++c) {
     widths[c] += padding;
-    if (c != kTitleColumn) others += widths[c];
+    if (!cover.columns[c].stretches) others += widths[c];
   }
-  widths[kTitleColumn] = std::max(coverArea(writer).width() - others, padding);
+  for (std::size_t c = 0; c < widths.size(); ++c)
+    if (cover.columns[c].stretches) widths[c] = std::max(coverArea(writer).width() - others, padding);
   return widths;
 }
 
 void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& heading, const Cover& cover,
-                const CoverWidths& widths, std::size_t first, std::size_t pageNumber, std::size_t pageCount) {
-  const std::vector<CoverLine>& lines = cover.lines;
+                const std::vector<double>& widths, std::size_t first, std::size_t pageNumber, std::size_t pageCount) {
+  const RegisterTable& table = cover.table;
   const double pixelsPerPoint = writer.resolution() / 72.0;
   const double mm = millimetre(writer);
   const QRectF area = coverArea(writer);
@@ -124,26 +110,27 @@ void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& 
   const QFont bold = coverFont(writer, true);
   const QFont plain = coverFont(writer, false);
   const double rowHeight = (area.bottom() - y) / static_cast<double>(kCoverLinesPerPage + 1);
-  const auto drawRow = [&](const CoverCells& cells, const QFont& font) {
+  const auto drawRow = [&](const auto& cells, const QFont& font) {
     painter.setFont(font);
     const QFontMetricsF metrics(font, &writer);
     double x = area.left();
-    for (std::size_t c = 0; c < kCoverColumns.size(); ++c) {
+    for (std::size_t c = 0; c < table.columns.size() && c < cells.size(); ++c) {
       const QRectF cell(x + mm, y, widths[c] - 2 * mm, rowHeight);
-      const QString text = metrics.elidedText(cells[c], Qt::ElideRight, cell.width());
-      painter.drawText(cell, Qt::AlignVCenter | (kCoverColumns[c].right ? Qt::AlignRight : Qt::AlignLeft), text);
+      const QString text = metrics.elidedText(qtText(cells[c]), Qt::ElideRight, cell.width());
+      painter.drawText(cell, Qt::AlignVCenter | (table.columns[c].rightAligned ? Qt::AlignRight : Qt::AlignLeft), text);
       x += widths[c];
     }
     y += rowHeight;
   };
-  CoverCells headings;
-  for (std::size_t c = 0; c < kCoverColumns.size(); ++c) headings[c] = kCoverColumns[c].heading;
+  std::vector<std::string_view> headings;
+  for (const RegisterColumn& column : table.columns) headings.push_back(column.heading);
   drawRow(headings, bold);
   painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+  const std::vector<std::vector<std::string>>& lines = table.rows;
   const std::size_t last = std::min(lines.size() + cover.foot.size(), first + kCoverLinesPerPage);
   for (std::size_t i = first; i < last; ++i) {
     if (i < lines.size()) {
-      drawRow(cellsOf(lines[i]), plain);
+      drawRow(lines[i], plain);
       continue;
     }
     // The foot runs across the page under the last line.
@@ -151,7 +138,7 @@ void paintCover(QPainter& painter, const QPdfWriter& writer, const std::string& 
     painter.setFont(bold);
     const QRectF row(area.left() + mm, y, area.width() - 2 * mm, rowHeight);
     painter.drawText(row, Qt::AlignVCenter | Qt::AlignLeft,
-                     QFontMetricsF(bold, &writer).elidedText(QString::fromStdString(cover.foot[i - lines.size()]),
+                     QFontMetricsF(bold, &writer).elidedText(qtText(cover.foot[i - lines.size()]),
                                                              Qt::ElideRight, row.width()));
     y += rowHeight;
   }
@@ -171,12 +158,13 @@ bool writePagePdf(const fs::path& file, const CurrentSupport& support, UserInter
 bool writeCoverPdf(const fs::path& file, const std::string& heading, const Cover& cover, UserInterface& ui,
                    const RunStamp& stamp) {
   return writeThroughQt(file, stamp, ui, [&](QPdfWriter& writer) {
+    writer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter(&writer);
     if (!painter.isActive()) return false;
-    const std::size_t rows = cover.lines.size() + cover.foot.size();
+    const std::size_t rows = cover.table.rows.size() + cover.foot.size();
     const std::size_t coverPages = std::max<std::size_t>(1, (rows + kCoverLinesPerPage - 1) / kCoverLinesPerPage);
     bool newPage = true;
-    const CoverWidths widths = coverWidths(writer, cover);
+    const std::vector<double> widths = coverWidths(writer, cover.table);
     for (std::size_t p = 0; p < coverPages; ++p) {
       if (p > 0) newPage = newPage && writer.newPage();
       paintCover(painter, writer, heading, cover, widths, p * kCoverLinesPerPage, p + 1, coverPages);

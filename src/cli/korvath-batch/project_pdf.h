@@ -12,6 +12,7 @@
 
 #include "ground/current_support.h"
 #include "ground/user_interface.h"
+#include "project/register_views.h"
 
 namespace korvath::batch {
 
@@ -27,29 +28,19 @@ struct RunStamp {
 bool writePagePdf(const std::filesystem::path& file, const CurrentSupport& support, UserInterface& ui,
                   const RunStamp& stamp);
 
-// A line of the cover.
-struct CoverLine {
-  std::string item;
-  std::string drawingNumber;
-  std::string supportNumber;
-  std::string title;
-  std::string quantity;
-  std::string massEach;  // one support, blank when not known
-  std::string mass;      // the line's quantity of them
-};
-
-// The cover: a line per drawing, then texts across the page at its foot (the project's mass).
+// The cover: the register as a table, then texts across the page at its foot (the project's mass).
 struct Cover {
-  std::vector<CoverLine> lines;
+  RegisterTable table;
   std::vector<std::string> foot;
 };
 
-// The cover page(s) listing the drawings. False when the file could not be
+// The cover page(s) of the register. False when the file could not be
 // written (said through ui, with the reason).
 bool writeCoverPdf(const std::filesystem::path& file, const std::string& heading, const Cover& cover,
                    UserInterface& ui, const RunStamp& stamp);
 
-// The lines one cover page holds, the foot's texts counted as lines.
+// The lines one cover page holds, the foot's texts counted as lines. The
+// cover is landscape, so that the register's columns leave the titles room.
 inline constexpr std::size_t kCoverLinesPerPage = 48;
 
 }  // namespace korvath::batch

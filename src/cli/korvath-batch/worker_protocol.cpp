@@ -118,12 +118,13 @@ WorkerMessage messageOf(const DrawingRequest& request) {
   WorkerMessage message = {std::string(kDrawing), std::to_string(request.index)};
   for (std::string SummaryRow::*field : kRowFields) message.push_back(request.job.row.*field);
   message.push_back(request.job.drawingNumber);
+  message.push_back(request.job.revision);
   message.push_back(request.job.stem);
   return message;
 }
 
 std::optional<DrawingRequest> requestFrom(const WorkerMessage& message) {
-  constexpr std::size_t kSize = 2 + kRowFields.size() + 2;
+  constexpr std::size_t kSize = 2 + kRowFields.size() + 3;
   if (message.size() != kSize || !isKind(message, kDrawing, kSize)) return std::nullopt;
   const std::optional<std::size_t> index = numberIn<std::size_t>(message[1]);
   if (!index) return std::nullopt;
@@ -132,6 +133,7 @@ std::optional<DrawingRequest> requestFrom(const WorkerMessage& message) {
   std::size_t at = 2;
   for (std::string SummaryRow::*field : kRowFields) request.job.row.*field = message[at++];
   request.job.drawingNumber = message[at++];
+  request.job.revision = message[at++];
   request.job.stem = message[at++];
   return request;
 }
@@ -140,23 +142,24 @@ WorkerMessage messageOf(const DrawingReply& reply) {
   const DrawingResult& result = reply.result;
   const std::string_view outcome = result.produced() ? kProduced : result.notWritten ? kNotWritten : kSkipped;
   WorkerMessage message = {std::string(kReply), std::to_string(reply.index), std::string(outcome),
-                           result.skipped.value_or(""), std::to_string(result.messages.size())};
+                           result.skipped.value_or(""), result.fingerprint, std::to_string(result.messages.size())};
   message.insert(message.end(), result.messages.begin(), result.messages.end());
   message.insert(message.end(), result.warnings.begin(), result.warnings.end());
   return message;
 }
 
 std::optional<DrawingReply> replyFrom(const WorkerMessage& message) {
-  constexpr std::size_t kFixed = 5;
+  constexpr std::size_t kFixed = 6;
   if (!isKind(message, kReply, kFixed)) return std::nullopt;
   const std::optional<std::size_t> index = numberIn<std::size_t>(message[1]);
-  const std::optional<std::size_t> messages = numberIn<std::size_t>(message[4]);
+  const std::optional<std::size_t> messages = numberIn<std::size_t>(message[5]);
   if (!index || !messages || *messages > message.size() - kFixed) return std::nullopt;
   if (message[2] != kProduced && message[2] != kSkipped && message[2] != kNotWritten) return std::nullopt;
   DrawingReply reply;
   reply.index = *index;
   if (message[2] != kProduced) reply.result.skipped = message[3];
   reply.result.notWritten = message[2] == kNotWritten;
+  reply.result.fingerprint = message[4];
   const auto warnings = message.begin() + static_cast<std::ptrdiff_t>(kFixed + *messages);
   reply.result.messages.assign(message.begin() + kFixed, warnings);
   reply.result.warnings.assign(warnings, message.end());

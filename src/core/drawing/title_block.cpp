@@ -39,10 +39,15 @@ std::string TitleBlockField(std::string_view text, const CurrentSupport& support
   if (result == "DATE/TIME") return std::string(dateTime);
   if (result == "SUPPORT_NO") return support.drawingNumber;
   if (result == "NUMBER_OFF") return support.supportQuantity;
-  if (result == "DRAWING_NO") return support.outputDrawingNumber;
+  if (result == "DRAWING_NO") return titleBlockDrawingNumber(support);
   if (result == "CUSTOM_NOTE") return "CUSTOM NOTE: " + support.customNote;
   if (result == "TITLE") return HeightsToInches("TITLE:  " + support.outputTitle);
   return result;
+}
+
+std::string titleBlockDrawingNumber(const CurrentSupport& support) {
+  if (support.outputRevision.empty()) return support.outputDrawingNumber;
+  return support.outputDrawingNumber + " REV " + support.outputRevision;
 }
 
 std::string currentDateTimeText() { return dateTimeText(std::time(nullptr)); }

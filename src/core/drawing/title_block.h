@@ -43,6 +43,10 @@ class MaterialTable {
 std::string TitleBlockField(std::string_view text, const CurrentSupport& support, const MaterialTable& material,
                             std::string_view dateTime);
 
+// The title block's drawing number: the output drawing number, and beside it
+// the revision where one is known ("00042 REV B").
+std::string titleBlockDrawingNumber(const CurrentSupport& support);
+
 // The current date, three blanks and the current time, in the user's short formats.
 std::string currentDateTimeText();
 // The same for a given moment: a run that stamps many drawings stamps them alike.

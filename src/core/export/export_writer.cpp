@@ -1,5 +1,7 @@
 #include "export/export_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -99,6 +101,15 @@ std::optional<MaterialCell> materialCellOf(std::string_view text) {
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// The names WriteTitleBlock replaces an item for, in the order it tests them.
+constexpr std::array<std::string_view, 7> kTitleBlockFields = {"NUMBER_OFF", "DRAWING_NO", "SUPPORT_NO", "DATE/TIME",
+                                                               "TITLE",      "CUSTOM_NOTE", "BORDERDATA"};
+
+bool holdsTitleBlockField(std::string_view item) {
+  return std::any_of(kTitleBlockFields.begin(), kTitleBlockFields.end(),
+                     [&](std::string_view name) { return contains(item, name); });
+}
+
 // A value typed by the user or read from a list could hold a line end, which
 // would split the item and with it the drawing's group structure.
 std::string withoutLineEnds(std::string_view item) {
@@ -106,6 +117,15 @@ std::string withoutLineEnds(std::string_view item) {
   for (char& c : result)
     if (c == '\r' || c == '\n') c = ' ';
   return result;
+}
+
+// A border placeholder that found no border line shrinks to a hidden point.
+void hidePlaceholderLeftOver(ExportDrawing& drawing, std::size_t i) {
+  if (!isShortLine(drawing, i) || !isPlaceholderStart(numberAt(drawing, i + 10))) return;
+  drawing.setItem(i + 10, std::string(kHiddenPlaceholderX));
+  drawing.setItem(i + 16, std::string(kHiddenPlaceholderX));
+  drawing.setItem(i + 12, std::string(kHiddenPlaceholderY));
+  drawing.setItem(i + 18, std::string(kHiddenPlaceholderY));
 }
 
 void reportSaveCheck(UserInterface& ui, std::error_code error, const std::filesystem::path& exportPath) {
@@ -116,6 +136,14 @@ void reportSaveCheck(UserInterface& ui, std::error_code error, const std::filesy
   // A full disk is no unknown error: say so rather than give advice that cannot help.
   if (speaksForItself(error)) text = "The drawing could not be written to " + exportPath.string() + ": " + error.message();
   ui.showMessage({text, "Save Check", MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
+bool writeExportFile(const std::filesystem::path& exportPath, std::string_view bytes, UserInterface& ui) {
+  if (std::error_code error = writeFileReplacing(exportPath, bytes)) {
+    reportSaveCheck(ui, error, exportPath);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -132,6 +160,8 @@ void ExportDrawing::setItem(std::size_t i, std::string value) {
 
 std::vector<std::string> splitExportItems(std::string_view bytes) {
   std::vector<std::string> items;
+  // A drawing has thousands of items: one allocation for all of them.
+  items.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t end = bytes.find_first_of("\r\n", pos);
@@ -259,40 +289,74 @@ void FillMaterialTexts(const PartsTable& table, ExportDrawing& drawing) {
   }
 }
 
-bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, ExportDrawing& drawing,
-                     const std::filesystem::path& exportPath, UserInterface& ui) {
+void FillTitleBlock(const CurrentSupport& support, std::string_view dateTime, ExportDrawing& drawing) {
   for (std::size_t i = 1; i <= drawing.items.size(); ++i) {
+    // Nearly every item holds no field name: those are left as they are.
+    if (!holdsTitleBlockField(drawing.item(i))) {
+      hidePlaceholderLeftOver(drawing, i);
+      continue;
+    }
     std::string item(drawing.item(i));
     // Each test sees the result of the one before.
     // The texts given to the drawing go in its character set.
     if (contains(item, "NUMBER_OFF")) item = dxfTextOf(support.supportQuantity).bytes;
-    if (contains(item, "DRAWING_NO")) item = dxfTextOf(support.outputDrawingNumber).bytes;
+    if (contains(item, "DRAWING_NO")) item = dxfTextOf(titleBlockDrawingNumber(support)).bytes;
     if (contains(item, "SUPPORT_NO")) item = dxfTextOf(support.drawingNumber).bytes;
     if (contains(item, "DATE/TIME")) item = std::string(dateTime);
     if (contains(item, "TITLE")) item = dxfTextOf(HeightsToInches(support.outputTitle)).bytes;
     if (contains(item, "CUSTOM_NOTE")) item = "CUSTOM NOTE: " + dxfTextOf(support.customNote).bytes;
     if (contains(item, "BORDERDATA")) item = " ";
     drawing.setItem(i, std::move(item));
-
-    // A border placeholder that found no border line shrinks to a hidden point.
-    if (isShortLine(drawing, i) && isPlaceholderStart(numberAt(drawing, i + 10))) {
-      drawing.setItem(i + 10, std::string(kHiddenPlaceholderX));
-      drawing.setItem(i + 16, std::string(kHiddenPlaceholderX));
-      drawing.setItem(i + 12, std::string(kHiddenPlaceholderY));
-      drawing.setItem(i + 18, std::string(kHiddenPlaceholderY));
-    }
+    hidePlaceholderLeftOver(drawing, i);
   }
+}
 
+std::string exportFileBytes(const ExportDrawing& drawing) {
+  std::size_t size = 0;
+  for (const std::string& item : drawing.items) size += item.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   for (const std::string& item : drawing.items) {
-    bytes += withoutLineEnds(item);
+    if (item.find_first_of("\r\n") == std::string::npos)
+      bytes += item;
+    else
+      bytes += withoutLineEnds(item);
     bytes += "\r\n";
   }
-  if (std::error_code error = writeFileReplacing(exportPath, bytes)) {
-    reportSaveCheck(ui, error, exportPath);
-    return false;
-  }
-  return true;
+  return bytes;
+}
+
+bool WriteTitleBlock(const CurrentSupport& support, std::string_view dateTime, ExportDrawing& drawing,
+                     const std::filesystem::path& exportPath, UserInterface& ui) {
+  FillTitleBlock(support, dateTime, drawing);
+  return writeExportFile(exportPath, exportFileBytes(drawing), ui);
+}
+
+std::optional<ExportDrawing> PrepareExportDrawing(const CurrentSupport& support, ReferenceLists& references,
+                                                  UserInterface& ui) {
+  ExportDrawing drawing;
+  if (!LoadDxfForExport(support, drawing, ui)) return std::nullopt;
+  PlaceBorder(support.baseFolder, drawing, ui);
+  FillDimensionTexts(support.unitSystem, drawing);
+  FillMaterialTexts(LoadPartsTable(support, references, ui), drawing);
+  return drawing;
+}
+
+std::string stampedExportBytes(ExportDrawing drawing, const CurrentSupport& support, std::string_view dateTime) {
+  FillTitleBlock(support, dateTime, drawing);
+  return exportFileBytes(drawing);
+}
+
+bool WritePreparedExport(const ExportDrawing& drawing, const CurrentSupport& support, std::string_view dateTime,
+                         const std::filesystem::path& exportPath, UserInterface& ui) {
+  return writeExportFile(exportPath, stampedExportBytes(drawing, support, dateTime), ui);
+}
+
+std::optional<std::string> ExportDxfBytes(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
+                                          std::string_view dateTime) {
+  std::optional<ExportDrawing> drawing = PrepareExportDrawing(support, references, ui);
+  if (!drawing) return std::nullopt;
+  return stampedExportBytes(std::move(*drawing), support, dateTime);
 }
 
 bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
@@ -302,13 +366,9 @@ bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, U
 
 bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
                     const std::filesystem::path& exportPath, std::string_view dateTime) {
-  ExportDrawing drawing;
   // Without its drawing there is nothing to export: stop before anything is written.
-  if (!LoadDxfForExport(support, drawing, ui)) return false;
-  PlaceBorder(support.baseFolder, drawing, ui);
-  FillDimensionTexts(support.unitSystem, drawing);
-  FillMaterialTexts(LoadPartsTable(support, references, ui), drawing);
-  return WriteTitleBlock(support, dateTime, drawing, exportPath, ui);
+  const std::optional<std::string> bytes = ExportDxfBytes(support, references, ui, dateTime);
+  return bytes && writeExportFile(exportPath, *bytes, ui);
 }
 
 }  // namespace korvath

@@ -5,6 +5,7 @@
 // cells and the title-block fields), then writes the finished drawing.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +70,14 @@ void FillDimensionTexts(UnitSystem units, ExportDrawing& drawing);
 // "MAT<r>_<c>" texts (rows 1-10, columns 1-7) take the table cell, cut to 25 characters.
 void FillMaterialTexts(const PartsTable& table, ExportDrawing& drawing);
 
-// Fills the title-block fields, clears left-over border placeholders and
-// writes every item to the target. The bytes go to a temporary file beside
+// Fills the title-block fields (the drawing number with its revision where
+// one is known) and clears left-over border placeholders.
+void FillTitleBlock(const CurrentSupport& support, std::string_view dateTime, ExportDrawing& drawing);
+
+// The drawing file's bytes: every item on a line of its own, CR LF ended.
+std::string exportFileBytes(const ExportDrawing& drawing);
+
+// FillTitleBlock, then writes every item to the target. The bytes go to a temporary file beside
 // the target that replaces it only when complete, so a failed write leaves
 // an existing file as it was. Failures show a "Save Check" message; returns
 // whether the file was written.
@@ -85,5 +92,23 @@ bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, U
 // The same with a given date and time text.
 bool WriteExportDxf(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
                     const std::filesystem::path& exportPath, std::string_view dateTime);
+
+// The drawing with everything filled but its title block: what an export and
+// the fingerprint of its content share. Nothing when the main drawing cannot
+// be read (reported as the export reports it).
+std::optional<ExportDrawing> PrepareExportDrawing(const CurrentSupport& support, ReferenceLists& references,
+                                                  UserInterface& ui);
+
+// The bytes of a prepared drawing with its title block filled.
+std::string stampedExportBytes(ExportDrawing drawing, const CurrentSupport& support, std::string_view dateTime);
+
+// Writes a prepared drawing with its title block filled, as WriteExportDxf writes.
+bool WritePreparedExport(const ExportDrawing& drawing, const CurrentSupport& support, std::string_view dateTime,
+                         const std::filesystem::path& exportPath, UserInterface& ui);
+
+// The bytes the export would write, with the given date and time text;
+// nothing when the main drawing cannot be read (reported as the export reports it).
+std::optional<std::string> ExportDxfBytes(const CurrentSupport& support, ReferenceLists& references, UserInterface& ui,
+                                          std::string_view dateTime);
 
 }  // namespace korvath

@@ -66,6 +66,9 @@ struct CurrentSupport {
   double lengthTotal = 0.0;
   std::string supportQuantity;
   std::string outputDrawingNumber;
+  // The drawing's revision letters when a register issues it ("B"); empty
+  // for a drawing exported or printed on its own, which has no revision.
+  std::string outputRevision;
   std::string customNote;
   std::string outputAction;  // "Export To Cad" or "Quick View and Print"
   std::string outputTitle;

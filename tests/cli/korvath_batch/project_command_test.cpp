@@ -22,8 +22,9 @@
 #include <vector>
 
 #include "background_run.h"
-#include "batch_tool.h"
+#include "project_tool.h"
 #include "ground/data_tree.h"
+#include "project/input_stamp.h"
 #include "recording_user_interface.h"
 #include "reports/reports_window_model.h"
 
@@ -31,8 +32,9 @@ namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::BatchToolTest;
 using testing::counterOf;
+using testing::filesIn;
+using testing::kEpoch;
 using testing::kBundledData;
 using testing::kTool;
 using testing::readFileBytes;
@@ -41,7 +43,6 @@ using testing::runTool;
 using testing::ToolRun;
 
 constexpr const char* kPython = "/usr/bin/python3";
-constexpr const char* kEpoch = "1700000000";  // the runs' fixed moment
 
 fs::path sampleReport() { return gensetsFile(kBundledData.parent_path(), GensetsFile::SampleReport); }
 
@@ -71,13 +72,6 @@ std::string fiveDigits(int number) {
   return std::string(5 - std::min<std::size_t>(5, text.size()), '0') + text;
 }
 
-// Every file of a folder by name, with its bytes.
-std::map<std::string, std::string> filesIn(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = readFileBytes(entry.path());
-  return files;
-}
-
 // The names of a folder's files.
 std::set<std::string> namesIn(const fs::path& folder) {
   std::set<std::string> names;
@@ -86,10 +80,13 @@ std::set<std::string> namesIn(const fs::path& folder) {
 }
 
 // Only whole drawings in the folder: each DXF with its page, each page with
-// its DXF, and nothing hidden (no temporary, no working folder).
+// its DXF, and nothing hidden (no temporary, no working folder) but the
+// stamp of the run's inputs.
 void expectWholeDrawingsOnly(const std::set<std::string>& names) {
   for (const std::string& name : names) {
-    EXPECT_NE(name.front(), '.') << name;
+    if (name != kInputStampFileName) {
+      EXPECT_NE(name.front(), '.') << name;
+    }
     const fs::path file = name;
     if (file.extension() == ".dxf" || (file.extension() == ".pdf" && name != "project.pdf")) {
       const std::string other = file.stem().string() + (file.extension() == ".dxf" ? ".pdf" : ".dxf");
@@ -133,7 +130,7 @@ for sheet in book.worksheets:
     if None in [r[0] for r in rows]:
         end = [r[0] for r in rows].index(None)
         rows, foot = rows[:end], [r for r in rows[end:] if any(v is not None for v in r)]
-    numeric = {'Summary': (0, 3, 4, 5, 6, 7, 9, 10), 'Material List': (0, 5, 7, 8), 'Drawing List': (0, 4, 5)}[sheet.title]
+    numeric = {'Summary': (0, 3, 4, 5, 6, 7, 9, 10), 'Material List': (0, 5, 7, 8), 'Drawing List': (0, 4, 5), 'Register': (0, 8, 9, 10)}[sheet.title]
     kinds = ''.join('n' if all(isinstance(r[c], (int, float)) for r in rows[1:]) else 't' for c in numeric)
     widths = all((sheet.column_dimensions[openpyxl.utils.get_column_letter(c + 1)].width or 0) > 4
                  for c in range(len(rows[0])))
@@ -150,7 +147,7 @@ print('total', totals['TOTAL MASS (kg)'], totals['TOTAL MASS (t)'], 'rows', summ
 print('material sum', materials)
 )";
 
-class KorvathBatchProject : public BatchToolTest {
+class KorvathBatchProject : public testing::ProjectToolTest {
  protected:
   // A temporary folder of the run's own (TMPDIR) to show what it leaves
   // behind, and Qt's run-time folder elsewhere, so that it is not counted.
@@ -160,22 +157,6 @@ class KorvathBatchProject : public BatchToolTest {
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
     return {"TMPDIR=" + temporary.string(), "XDG_RUNTIME_DIR=" + runtime.string()};
-  }
-  // The tool with the runs' fixed moment.
-  ToolRun project(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {std::string("SOURCE_DATE_EPOCH=") + kEpoch, kTool.string(), "project"});
-    return runProgram("env", arguments, scratch);
-  }
-  void setCounter(const fs::path& data, const std::string& value) {
-    const fs::path file = data / "GENSETS" / "DRAWING_NO.txt";
-    fs::remove(file);  // a hard link to the bundled file: replaced, not written through
-    std::ofstream(file, std::ios::binary) << "\"" << value << "\"\r\n";
-  }
-  std::string pdfPages(const fs::path& pdf) {
-    const ToolRun info = runProgram("pdfinfo", {pdf.string()}, scratch);
-    std::smatch pages;
-    if (info.exitCode != 0 || !std::regex_search(info.output, pages, std::regex(R"(Pages:\s+(\d+))"))) return "?";
-    return pages[1];
   }
 };
 
@@ -197,10 +178,11 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   // Byte for byte the same files.
   const std::map<std::string, std::string> files = filesIn(one);
   EXPECT_EQ(files, filesIn(three));
+  EXPECT_TRUE(fs::exists(one / ".register-inputs"));
 
   // One DXF and one PDF per summary row, numbered from the counter, then the lists.
-  std::set<std::string> expected = {"ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
-                                    "ReportMassList.csv", "project.xlsx", "project.pdf"};
+  std::set<std::string> expected = {"register.csv", "ReportSummaryFile.csv", "ReportMaterialList.csv",
+                                    "ReportDrawingList.csv", "ReportMassList.csv", "project.xlsx", "project.pdf"};
   std::vector<std::string> dxfArguments = {"-c", kDxfCheck};
   std::string paths;
   for (std::size_t i = 0; i < summary.size(); ++i) {
@@ -211,8 +193,9 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
     const SummaryRow& row = summary[i];
     // PS-36-04-A leaves L and H open: the report's 1800 and 1500 are on its drawing.
     const std::string lengths = row.supportNumber == "PS-36-04-A" ? row.lengthL + "|" + row.lengthH : "";
-    dxfArguments.insert(dxfArguments.end(), {(one / (stem + ".dxf")).string(), fiveDigits(41 + static_cast<int>(i)),
-                                             row.customNote, lengths});
+    // The first issue: revision A beside the number.
+    dxfArguments.insert(dxfArguments.end(), {(one / (stem + ".dxf")).string(),
+                                             fiveDigits(41 + static_cast<int>(i)) + " REV A", row.customNote, lengths});
   }
   std::set<std::string> names;
   for (const auto& [name, bytes] : files) names.insert(name);
@@ -236,12 +219,12 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   EXPECT_EQ(pdfPages(one / "project.pdf"), std::to_string(1 + summary.size()));
   const ToolRun cover = runProgram("pdftotext", {"-layout", "-f", "1", "-l", "1", (one / "project.pdf").string(), "-"}, scratch);
   ASSERT_EQ(cover.exitCode, 0) << cover.errors;
-  EXPECT_NE(cover.output.find("PROJECT DRAWINGS: Sample Report.csv"), std::string::npos) << cover.output;
+  EXPECT_NE(cover.output.find("DRAWING REGISTER: Sample Report.csv"), std::string::npos) << cover.output;
   for (std::size_t i = 0; i < summary.size(); ++i) {
-    // ITEM DRAWING NO SUPPORT ... QTY, MASS EACH, MASS on one line.
-    const std::regex line(std::to_string(i + 1) + R"(\s+)" + fiveDigits(41 + static_cast<int>(i)) + R"(\s+)" +
-                          summary[i].supportNumber + R"(\s+.*\s)" + summary[i].quantity +
-                          R"(\s+[0-9,]+\.[0-9]{2}\s+[0-9,]+\.[0-9]{2}\s*(\n|$))");
+    // ITEM DRAWING NO REV STATUS DATE SUPPORT ... QTY, MASS EACH, MASS on one line.
+    const std::regex line(std::to_string(i + 1) + R"(\s+)" + fiveDigits(41 + static_cast<int>(i)) +
+                          R"(\s+A\s+NEW\s+\d{4}-\d\d-\d\d\s+)" + summary[i].supportNumber + R"(\s+.*\s)" +
+                          summary[i].quantity + R"(\s+[0-9]+(\.[0-9]+)?\s+[0-9]+(\.[0-9]+)?\s*(\n|$))");
     EXPECT_TRUE(std::regex_search(cover.output, line)) << "item " << i + 1 << " not on the cover:\n" << cover.output;
   }
   // The project's total at the foot, the last cover page being the first here.
@@ -249,7 +232,7 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   ASSERT_TRUE(std::regex_search(cover.output, total, std::regex(R"(TOTAL MASS ([0-9,]+\.[0-9]{2}) kg = ([0-9.]+) t)")))
       << cover.output;
   const ToolRun page = runProgram("pdftotext", {"-f", "2", "-l", "2", (one / "project.pdf").string(), "-"}, scratch);
-  EXPECT_NE(page.output.find("00041"), std::string::npos) << page.output;
+  EXPECT_NE(page.output.find("00041 REV A"), std::string::npos) << page.output;
   // The project's pages are the drawings' own page files, put together whole.
   const ToolRun check = runProgram("qpdf", {"--check", (one / "project.pdf").string()}, scratch);
   EXPECT_EQ(check.exitCode, 0) << check.output << check.errors;
@@ -318,15 +301,17 @@ TEST_F(KorvathBatchProject, SupportNumberingNamesTheDrawingsByTheirSupportsAndLe
   EXPECT_EQ(counterOf(data), "\"7\"");
   EXPECT_EQ(run.errors.find("counter"), std::string::npos) << run.errors;
   // The sort-order file puts PS-01 first.
-  const ToolRun dxf = runProgram(kPython, {"-c", kDxfCheck, (folder / "001-PS-01-03-A.dxf").string(), "PS-01-03-A", "LINE 4", "",
-                                           (folder / "002-PS-36-04-A.dxf").string(), "PS-36-04-A", "PUMP P-101, GRADE", "1800|1500"},
+  const ToolRun dxf = runProgram(kPython, {"-c", kDxfCheck, (folder / "001-PS-01-03-A.dxf").string(), "PS-01-03-A REV A",
+                                           "LINE 4", "", (folder / "002-PS-36-04-A.dxf").string(),
+                                           "PS-36-04-A REV A", "PUMP P-101, GRADE", "1800|1500"},
                                  scratch);
   EXPECT_EQ(dxf.exitCode, 0) << dxf.output << dxf.errors;
   EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
   const ToolRun cover = runProgram("pdftotext", {"-layout", "-l", "1", (folder / "project.pdf").string(), "-"}, scratch);
-  EXPECT_TRUE(std::regex_search(cover.output, std::regex(R"(1\s+PS-01-03-A\s+PS-01-03-A\s.*\s2\s+[0-9.,]+\s+[0-9.,]+\s*\n)")))
+  EXPECT_TRUE(std::regex_search(
+      cover.output, std::regex(R"(1\s+PS-01-03-A\s+A\s+NEW\s.*PS-01-03-A\s.*\s2\s+[0-9.]+\s+[0-9.]+\s*\n)")))
       << cover.output;
-  EXPECT_EQ(filesIn(folder).size(), 10u);
+  EXPECT_EQ(filesIn(folder).size(), 11u);
 }
 
 TEST_F(KorvathBatchProject, SectionsFollowTheSteelStandardAsInAnExport) {
@@ -371,8 +356,9 @@ TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
   std::set<std::string> names;
   for (const auto& [name, bytes] : filesIn(folder)) names.insert(name);
   EXPECT_EQ(names, (std::set<std::string>{"001-00001.dxf", "001-00001.pdf", "002-00002.dxf", "002-00002.pdf",
-                                          "ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
-                                          "ReportMassList.csv", "project.xlsx", "project.pdf"}));
+                                          "register.csv", "ReportSummaryFile.csv", "ReportMaterialList.csv",
+                                          "ReportDrawingList.csv", "ReportMassList.csv", "project.xlsx",
+                                          "project.pdf"}));
   EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
 }
 
@@ -393,8 +379,9 @@ TEST_F(KorvathBatchProject, RowsItCannotDrawAreListedWithTheirLinesAndTheListsHo
     EXPECT_NE(run.errors.find(says), std::string::npos) << says << "\n" << run.errors;
   std::set<std::string> names;
   for (const auto& [file, bytes] : filesIn(out("limits"))) names.insert(file);
-  EXPECT_EQ(names, (std::set<std::string>{"002-PS-36-03-A.dxf", "002-PS-36-03-A.pdf", "ReportSummaryFile.csv",
-                                          "ReportMaterialList.csv", "ReportDrawingList.csv", "ReportMassList.csv",
+  EXPECT_EQ(names, (std::set<std::string>{"002-PS-36-03-A.dxf", "002-PS-36-03-A.pdf", "register.csv",
+                                          "ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
+                                          "ReportMassList.csv",
                                           "project.xlsx", "project.pdf"}));
   // The note in the drawing's character set, as the export command writes it.
   EXPECT_NE(readFileBytes(out("limits") / "002-PS-36-03-A.dxf").find("\nCUSTOM NOTE: Gr\xF6\xDF" "e ?\r\n"),
@@ -411,13 +398,16 @@ TEST_F(KorvathBatchProject, RowsItCannotDrawAreListedWithTheirLinesAndTheListsHo
             std::string::npos)
       << masses;
 
-  // Allowed, the row is drawn and marked in the drawing list and on the cover.
+  // Allowed, the row is drawn and marked in the drawing list, the register and on the cover.
   const ToolRun allowed =
       project({report.string(), "--out", out("allowed").string(), "--numbering", "support", "--allow-over-max"});
   EXPECT_EQ(allowed.exitCode, 4) << allowed.errors;  // the row of no length is still left out
   EXPECT_EQ(allowed.errors.find("ABOVE MAXIMUM 1500; not drawn"), std::string::npos) << allowed.errors;
   const std::string drawings = readFileBytes(out("allowed") / "ReportDrawingList.csv");
   EXPECT_NE(drawings.find(" - L 2000 ABOVE MAXIMUM 1500\"\r\n"), std::string::npos) << drawings;
+  const std::string issued = readFileBytes(out("allowed") / "register.csv");
+  EXPECT_NE(issued.find("\n1,PS-36-03-A,2000,900,0,0,OVER,GOAL POST - L 2000 ABOVE MAXIMUM 1500,1,"), std::string::npos)
+      << issued;
   const ToolRun cover =
       runProgram("pdftotext", {"-layout", "-l", "1", (out("allowed") / "project.pdf").string(), "-"}, scratch);
   EXPECT_NE(cover.output.find("L 2000 ABOVE MAXIMUM 1500"), std::string::npos) << cover.output;
@@ -459,12 +449,16 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
     const ToolRun run = project({report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "2"});
     EXPECT_EQ(run.exitCode, 4) << run.errors;
     EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find(c.produced + " drawings produced, 8 files written"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.produced + " drawings produced, 9 files written"), std::string::npos) << run.errors;
     std::set<std::string> names;
     for (const auto& [file, bytes] : filesIn(folder)) names.insert(file);
-    EXPECT_EQ(names, (std::set<std::string>{c.stem + ".dxf", c.stem + ".pdf", "ReportSummaryFile.csv",
+    EXPECT_EQ(names, (std::set<std::string>{c.stem + ".dxf", c.stem + ".pdf", "register.csv", "ReportSummaryFile.csv",
                                             "ReportMaterialList.csv", "ReportDrawingList.csv", "ReportMassList.csv",
                                             "project.xlsx", "project.pdf"}));
+    // Only the drawing produced is in the register; the run leaves no stamp, so the next one looks at everything.
+    const std::string issued = readFileBytes(folder / "register.csv");
+    EXPECT_EQ(std::count(issued.begin(), issued.end(), '\n'), 2) << issued;
+    EXPECT_FALSE(fs::exists(folder / ".register-inputs"));
     EXPECT_EQ(pdfPages(folder / "project.pdf"), "2");
     // The lists name the drawing produced, not the one skipped.
     for (const char* list : {"ReportDrawingList.csv", "ReportSummaryFile.csv"}) {

@@ -19,6 +19,7 @@ DrawingRequest awkwardRequest(std::size_t index) {
   request.index = index;
   request.job.row = {"PS-36-04-A", "1800", "", "0", "12:", kAwkward, "3", "GOAL POST"};
   request.job.drawingNumber = "00042";
+  request.job.revision = "AB";
   request.job.stem = "007-00042";
   return request;
 }
@@ -39,10 +40,11 @@ std::vector<WorkerMessage> readInPieces(const std::string& bytes, std::size_t pi
 TEST(WorkerProtocol, MessagesComeBackAsSentHoweverThePipeCutsThem) {
   const WorkerSetup setup{"/tmp/korvath-batch-x/base", UnitSystem::Inches, SteelStandard::EU, "/out/.korvath-batch-y",
                           {1700000000, "14/11/23  22:13"}};
-  const DrawingReply produced{5, {std::nullopt, {}, false, {"the note's \"\u2264\" is written as \"?\"", kAwkward}}};
+  const DrawingReply produced{
+      5, {std::nullopt, {}, false, {"the note's \"\u2264\" is written as \"?\"", kAwkward}, "9f86d081884c7d65"}};
   const DrawingReply skipped{
       6, DrawingResult::skippedFor("its export failed", {"An error has occured at LoadDxfForExport", kAwkward, ""})};
-  const DrawingReply notWritten{8, {"its print page failed", {"No space left on device"}, true, {"a warning"}}};
+  const DrawingReply notWritten{8, {"its print page failed", {"No space left on device"}, true, {"a warning"}, ""}};
   const std::string bytes = encodeMessage(messageOf(setup)) + encodeMessage(messageOf(awkwardRequest(7))) +
                             encodeMessage(messageOf(produced)) + encodeMessage(messageOf(skipped)) +
                             encodeMessage(messageOf(notWritten));
@@ -108,7 +110,7 @@ TEST(WorkerProtocol, AMessageOfAnotherKindOrShapeIsNotTakenForOne) {
   badOutcome[2] = "maybe";
   // More messages said than the reply holds.
   WorkerMessage badCount = messageOf(DrawingReply{1, DrawingResult::skippedFor("its export failed", {"a message"})});
-  badCount[4] = "2";
+  badCount[5] = "2";
 
   EXPECT_FALSE(setupFrom(request));
   EXPECT_FALSE(replyFrom(request));

@@ -453,5 +453,20 @@ TEST(TitleBlockField, FillsPlaceholders) {
   }
 }
 
+TEST(TitleBlockField, ShowsAKnownRevisionBesideTheDrawingNumber) {
+  CurrentSupport support;
+  support.outputDrawingNumber = "00042";
+  const MaterialTable material;
+  const struct {
+    const char* revision;
+    const char* shown;
+  } cases[] = {{"", "00042"}, {"A", "00042 REV A"}, {"AB", "00042 REV AB"}};
+  for (const auto& c : cases) {
+    support.outputRevision = c.revision;
+    EXPECT_EQ(TitleBlockField("DRAWING_NO", support, material, ""), c.shown);
+    EXPECT_EQ(titleBlockDrawingNumber(support), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace korvath

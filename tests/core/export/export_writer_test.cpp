@@ -152,6 +152,17 @@ TEST(ExportWriter, TitleBlockFieldsInBothUnitSystems) {
   }
 }
 
+TEST(ExportWriter, TheDrawingNumberCarriesAKnownRevision) {
+  ExportTree tree;
+  tree.support.outputRevision = "B";
+  Exported e = exportTree(tree);
+  ASSERT_TRUE(e.written);
+  EXPECT_NE(findText(e.texts, "00041 REV B"), nullptr);
+  EXPECT_EQ(findText(e.texts, "00041"), nullptr);
+  // The bytes in memory are the file's.
+  EXPECT_EQ(ExportDxfBytes(tree.session.support, tree.session.references, tree.session.ui, kDateTime), e.bytes);
+}
+
 TEST(ExportWriter, BorderLinesFillTheirPlaceholders) {
   ExportTree tree;
   Exported e = exportTree(tree);

@@ -1,0 +1,104 @@
+#include "project/issued_files.h"
+
+namespace fs = std::filesystem;
+
+namespace korvath {
+namespace {
+
+bool isPlainNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+         c == '.';
+}
+
+// Renames the file of each extension from its name in `from` to its name in
+// `to`, passing over a file that is not there.
+template <class From, class To>
+std::error_code renameEach(const From& from, const To& to) {
+  std::error_code error;
+  for (std::string_view extension : kIssuedExtensions) {
+    const fs::path file = from(extension);
+    if (!fs::is_regular_file(file, error)) continue;
+    fs::rename(file, to(extension), error);
+    if (error) return error;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string itemText(std::size_t item) {
+  std::string text = std::to_string(item);
+  if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
+  return text;
+}
+
+std::string fileNamePart(std::string_view text) {
+  std::string part;
+  for (char c : text) part += isPlainNameCharacter(c) ? c : '_';
+  if (part.empty() || part.front() == '.') part.insert(part.begin(), '_');
+  return part;
+}
+
+std::string issuedFileStem(std::size_t item, std::string_view drawingNumber) {
+  return itemText(item) + "-" + fileNamePart(drawingNumber);
+}
+
+std::string issuedFileStem(const RegisterLine& line) { return issuedFileStem(line.item, line.drawingNumber); }
+
+fs::path issuedFile(const fs::path& folder, const RegisterLine& line, std::string_view extension) {
+  return folder / (issuedFileStem(line) + std::string(extension));
+}
+
+fs::path supersededFile(const fs::path& folder, const RegisterLine& line, std::string_view extension) {
+  return folder / kSupersededFolder /
+         (issuedFileStem(line) + "-REV-" + fileNamePart(line.revision) + std::string(extension));
+}
+
+bool issuedFilesPresent(const fs::path& folder, const RegisterLine& line) {
+  std::error_code error;
+  for (std::string_view extension : kIssuedExtensions)
+    if (!fs::is_regular_file(issuedFile(folder, line, extension), error)) return false;
+  return true;
+}
+
+std::error_code moveToSuperseded(const fs::path& folder, const RegisterLine& line) {
+  std::error_code error;
+  fs::create_directories(folder / kSupersededFolder, error);
+  if (error) return error;
+  return renameEach([&](std::string_view extension) { return issuedFile(folder, line, extension); },
+                    [&](std::string_view extension) { return supersededFile(folder, line, extension); });
+}
+
+std::error_code restoreFromSuperseded(const fs::path& folder, const RegisterLine& line, const RegisterLine& target) {
+  return renameEach([&](std::string_view extension) { return supersededFile(folder, line, extension); },
+                    [&](std::string_view extension) { return issuedFile(folder, target, extension); });
+}
+
+std::error_code moveIssuedFiles(const fs::path& folder, const std::vector<IssuedFilesMove>& moves) {
+  struct Step {
+    fs::path temporary, target;
+  };
+  std::vector<Step> steps;
+  std::error_code error;
+  for (const IssuedFilesMove& move : moves) {
+    for (std::string_view extension : kIssuedExtensions) {
+      const fs::path file = issuedFile(folder, move.from, extension);
+      if (!fs::is_regular_file(file, error)) continue;
+      // A hidden name no drawing's file can have.
+      std::string hidden = ".";
+      hidden += file.filename().string();
+      hidden += ".moving";
+      const fs::path temporary = folder / hidden;
+      fs::rename(file, temporary, error);
+      if (error) return error;
+      steps.push_back({temporary, issuedFile(folder, move.to, extension)});
+    }
+  }
+  for (const Step& step : steps) {
+    fs::rename(step.temporary, step.target, error);
+    if (error) return error;
+  }
+  return {};
+}
+
+}  // namespace korvath

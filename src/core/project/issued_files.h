@@ -1,0 +1,64 @@
+#pragma once
+// The files a project folder holds for each issued drawing, and where they
+// go when a drawing is re-issued or withdrawn: <item>-<drawing no>.dxf and
+// .pdf in the folder, superseded/<item>-<drawing no>-REV-<rev>.dxf and .pdf
+// once a later revision or the withdrawal replaces them.
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "project/drawing_register.h"
+
+namespace korvath {
+
+inline constexpr std::string_view kSupersededFolder = "superseded";
+inline constexpr std::array<std::string_view, 2> kIssuedExtensions = {".dxf", ".pdf"};
+
+// The item as the file names have it: three digits at least ("007").
+std::string itemText(std::size_t item);
+
+// A file-name part of only letters, digits, '-', '_' and '.', never starting
+// with '.': a drawing number may hold anything a counter file held.
+std::string fileNamePart(std::string_view text);
+
+// "<item>-<drawing no>", the name of a drawing's files without extension.
+std::string issuedFileStem(std::size_t item, std::string_view drawingNumber);
+std::string issuedFileStem(const RegisterLine& line);
+
+// The drawing's file of that extension in the project folder.
+std::filesystem::path issuedFile(const std::filesystem::path& folder, const RegisterLine& line,
+                                 std::string_view extension);
+// Where that file goes once it is superseded: superseded/<stem>-REV-<rev><extension>.
+std::filesystem::path supersededFile(const std::filesystem::path& folder, const RegisterLine& line,
+                                     std::string_view extension);
+
+// Both of the drawing's files are in the folder.
+bool issuedFilesPresent(const std::filesystem::path& folder, const RegisterLine& line);
+
+// Moves the drawing's files into superseded/: a re-issue moves them before
+// its new files are written, a withdrawal for good. A file that is not there
+// is passed over; a superseded file of the same name (left by a run that
+// stopped half way) is replaced.
+std::error_code moveToSuperseded(const std::filesystem::path& folder, const RegisterLine& line);
+
+// Moves the files that moveToSuperseded took from `line` back into the
+// folder under the names of `target`: a re-issue that failed keeps what was issued.
+std::error_code restoreFromSuperseded(const std::filesystem::path& folder, const RegisterLine& line,
+                                      const RegisterLine& target);
+
+// A drawing whose files change name, its item having moved.
+struct IssuedFilesMove {
+  RegisterLine from;
+  RegisterLine to;
+};
+
+// Renames the files of every move. Names can swap between drawings (with
+// support numbers two drawings can share a number), so every file goes to a
+// temporary name first. A file that is not there is passed over.
+std::error_code moveIssuedFiles(const std::filesystem::path& folder, const std::vector<IssuedFilesMove>& moves);
+
+}  // namespace korvath
