@@ -40,21 +40,16 @@ ToolRun runProgram(const std::string& program, const std::vector<std::string>& a
   return run;
 }
 
-StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& arguments,
-                               const ScratchFolder& scratch, const std::string& name)
-    : scratch_(scratch), name_(name) {
-  std::vector<std::string> words = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
-                                    "XDG_DATA_HOME=" + userDataFolder(scratch).string(), program};
-  words.insert(words.end(), arguments.begin(), arguments.end());
+pid_t spawnWithDefaultSignals(std::vector<std::string> words, const std::string& output, const std::string& errors) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  const std::string out = (scratch.path() / (name + ".out")).string();
-  const std::string err = (scratch.path() / (name + ".err")).string();
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // A test started in the background inherits ignored SIGINT and SIGTERM,
+  // which the program then keeps ignoring: it gets the default ones back.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
@@ -67,9 +62,20 @@ StartedProgram::StartedProgram(const std::string& program, const std::vector<std
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   pid_t pid = -1;
-  if (posix_spawnp(&pid, "env", &files, &attributes, argv.data(), environ) == 0) pid_ = pid;
+  if (posix_spawnp(&pid, words.front().c_str(), &files, &attributes, argv.data(), environ) != 0) pid = -1;
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&files);
+  return pid;
+}
+
+StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                               const ScratchFolder& scratch, const std::string& name)
+    : scratch_(scratch), name_(name) {
+  std::vector<std::string> words = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                                    "XDG_DATA_HOME=" + userDataFolder(scratch).string(), program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  pid_ = spawnWithDefaultSignals(words, (scratch.path() / (name + ".out")).string(),
+                                 (scratch.path() / (name + ".err")).string());
 }
 
 StartedProgram::~StartedProgram() {

@@ -1,6 +1,8 @@
 #pragma once
 // The command-line programs as people run them: a real process on real
 // files, its output and error streams caught in a scratch folder.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,6 +32,10 @@ ToolRun runProgram(const std::string& program, const std::vector<std::string>& a
 // A program started as runProgram starts it, but in the background, with its
 // streams in <name>.out and <name>.err of the scratch folder, and SIGINT at
 // its default, as a program started from a terminal has it.
+// Starts words (the program first, found on PATH) with stdout and stderr into
+// the files given and SIGINT and SIGTERM at their defaults; -1 when it cannot.
+pid_t spawnWithDefaultSignals(std::vector<std::string> words, const std::string& output, const std::string& errors);
+
 class StartedProgram {
  public:
   StartedProgram(const std::string& program, const std::vector<std::string>& arguments, const ScratchFolder& scratch,

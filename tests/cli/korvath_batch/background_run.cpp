@@ -1,8 +1,6 @@
 #include "background_run.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -13,8 +11,6 @@
 #include <thread>
 
 #include "batch_tool.h"
-
-extern char** environ;
 
 namespace korvath::testing {
 
@@ -27,17 +23,8 @@ BackgroundRun::BackgroundRun(const std::vector<std::string>& variables, const st
   words.insert(words.end(), variables.begin(), variables.end());
   words.push_back(kTool.string());
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  const std::string output = (scratch.path() / "stdout.txt").string(), errors = (scratch.path() / "stderr.txt").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (::posix_spawnp(&pid_, "env", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-  posix_spawn_file_actions_destroy(&actions);
+  pid_ = spawnWithDefaultSignals(std::move(words), (scratch.path() / "stdout.txt").string(),
+                                 (scratch.path() / "stderr.txt").string());
 }
 
 BackgroundRun::~BackgroundRun() {
