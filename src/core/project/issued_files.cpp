@@ -54,6 +54,35 @@ fs::path supersededFile(const fs::path& folder, const RegisterLine& line, std::s
          (issuedFileStem(line) + "-REV-" + fileNamePart(line.revision) + std::string(extension));
 }
 
+namespace {
+
+// The superseded file's name, and "~2", "~3"... before the extension for the
+// files that came after it under the same revision.
+fs::path supersededVariant(const fs::path& folder, const RegisterLine& line, std::string_view extension, int n) {
+  if (n == 1) return supersededFile(folder, line, extension);
+  return folder / kSupersededFolder /
+         (issuedFileStem(line) + "-REV-" + fileNamePart(line.revision) + "~" + std::to_string(n) +
+          std::string(extension));
+}
+
+// The first name of the revision's superseded file that no file has yet.
+fs::path freeSupersededFile(const fs::path& folder, const RegisterLine& line, std::string_view extension) {
+  std::error_code error;
+  int n = 1;
+  while (fs::exists(supersededVariant(folder, line, extension, n), error)) ++n;
+  return supersededVariant(folder, line, extension, n);
+}
+
+// The last superseded file of the revision: the one moved aside most recently.
+fs::path lastSupersededFile(const fs::path& folder, const RegisterLine& line, std::string_view extension) {
+  std::error_code error;
+  int n = 1;
+  while (fs::exists(supersededVariant(folder, line, extension, n + 1), error)) ++n;
+  return supersededVariant(folder, line, extension, n);
+}
+
+}  // namespace
+
 bool issuedFilesPresent(const fs::path& folder, const RegisterLine& line) {
   std::error_code error;
   for (std::string_view extension : kIssuedExtensions)
@@ -66,11 +95,11 @@ std::error_code moveToSuperseded(const fs::path& folder, const RegisterLine& lin
   fs::create_directories(folder / kSupersededFolder, error);
   if (error) return error;
   return renameEach([&](std::string_view extension) { return issuedFile(folder, line, extension); },
-                    [&](std::string_view extension) { return supersededFile(folder, line, extension); });
+                    [&](std::string_view extension) { return freeSupersededFile(folder, line, extension); });
 }
 
 std::error_code restoreFromSuperseded(const fs::path& folder, const RegisterLine& line, const RegisterLine& target) {
-  return renameEach([&](std::string_view extension) { return supersededFile(folder, line, extension); },
+  return renameEach([&](std::string_view extension) { return lastSupersededFile(folder, line, extension); },
                     [&](std::string_view extension) { return issuedFile(folder, target, extension); });
 }
 

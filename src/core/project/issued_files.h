@@ -41,11 +41,12 @@ bool issuedFilesPresent(const std::filesystem::path& folder, const RegisterLine&
 
 // Moves the drawing's files into superseded/: a re-issue moves them before
 // its new files are written, a withdrawal for good. A file that is not there
-// is passed over; a superseded file of the same name (left by a run that
-// stopped half way) is replaced.
+// is passed over. A superseded file of the same name is never replaced: the
+// files in the folder then came from a run that stopped half way, after it
+// had moved the issued ones aside, and they go beside it as "~2", "~3"...
 std::error_code moveToSuperseded(const std::filesystem::path& folder, const RegisterLine& line);
 
-// Moves the files that moveToSuperseded took from `line` back into the
+// Moves the files that moveToSuperseded last took from `line` back into the
 // folder under the names of `target`: a re-issue that failed keeps what was issued.
 std::error_code restoreFromSuperseded(const std::filesystem::path& folder, const RegisterLine& line,
                                       const RegisterLine& target);

@@ -58,6 +58,22 @@ TEST(IssuedFiles, SupersededFilesGoAsideAndComeBack) {
   EXPECT_EQ(folder.read("superseded/004-00043-REV-B.dxf"), "dxf B");
 }
 
+// A run stopped after its re-issue's files were in place leaves the issued
+// revision in superseded/; the next run's move must not replace it.
+TEST(IssuedFiles, ASupersededRevisionIsNeverReplaced) {
+  ScratchFolder folder;
+  const RegisterLine line = issued(3, "00043", "A");
+  folder.write("superseded/003-00043-REV-A.dxf", "dxf A as issued");
+  folder.write("003-00043.dxf", "dxf of a stopped run");
+  ASSERT_FALSE(moveToSuperseded(folder.path(), line));
+  EXPECT_EQ(folder.read("superseded/003-00043-REV-A.dxf"), "dxf A as issued");
+  EXPECT_EQ(folder.read("superseded/003-00043-REV-A~2.dxf"), "dxf of a stopped run");
+  // A failed re-issue takes back what it moved aside, not the issued revision.
+  ASSERT_FALSE(restoreFromSuperseded(folder.path(), line, line));
+  EXPECT_EQ(folder.read("003-00043.dxf"), "dxf of a stopped run");
+  EXPECT_EQ(folder.read("superseded/003-00043-REV-A.dxf"), "dxf A as issued");
+}
+
 TEST(IssuedFiles, RenamesCanSwapNamesBetweenDrawings) {
   // With support numbers two drawings can share a number: item 1 becomes 2 and 2 becomes 1.
   ScratchFolder folder;
