@@ -1,6 +1,7 @@
 # Entry points: `make run` starts Korvath on the bundled sample catalogue,
 # `make test` builds and runs every test, `make test-sanitize` runs the core
-# tests once more under AddressSanitizer and UndefinedBehaviorSanitizer (the
+# tests once more under AddressSanitizer and UndefinedBehaviorSanitizer
+# (compiled at -O1 with line tables only, to build faster; the
 # generator's data checks and the scripted checks with outside programs run
 # in the plain build only) and then `make fuzz`, which runs every fuzz
 # harness of fuzz/ for FUZZ_SECONDS.
@@ -32,7 +33,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVATH_SANITIZE=ON -DKORVATH_UNITY_CORE=ON -DKORVATH_BUILD_GUI=OFF -DKORVATH_BUILD_BENCH=OFF
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DKORVATH_SANITIZE=ON -DKORVATH_UNITY_CORE=ON -DKORVATH_BUILD_GUI=OFF -DKORVATH_BUILD_BENCH=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(TEST_JOBS) -LE "tools|scripts"
 	$(MAKE) fuzz FUZZ_SECONDS=10

@@ -148,7 +148,8 @@ std::string siblingContent(std::span<const std::string_view> cells, int columnCo
   std::string content = siblingFirstLine(columnCount);
 
   std::size_t largest = content.size();
-  for (std::string_view cell : cells) largest += cell.size() + 4;  // quotes, separator, CR LF
+  for (std::string_view cell : cells)  // quotes, separator, CR LF, and an inner quote doubled
+    largest += cell.size() + 4 + static_cast<std::size_t>(std::count(cell.begin(), cell.end(), '"'));
   const std::size_t headerSize = content.size();
   content.resize(largest);
   char* out = content.data() + headerSize;
@@ -175,11 +176,23 @@ std::string siblingContent(std::span<const std::string_view> cells, int columnCo
         special |= static_cast<unsigned char>(c) <= ',' && (c == ',' || c == '\r' || c == '\n');
         *out++ = c;
       }
+      // A value that starts with a quote reads back only quoted, as one with a separator does.
+      special |= copied == 0 && !cell.empty() && cell.front() == '"';
       if (special) {
-        std::memmove(start + 1, start, static_cast<std::size_t>(out - start));
-        *start = '"';
-        ++out;
-        *out++ = '"';
+        const std::string_view written(start, static_cast<std::size_t>(out - start));
+        if (written.find('"') == std::string_view::npos) {
+          std::memmove(start + 1, start, written.size());
+          *start = '"';
+          ++out;
+          *out++ = '"';
+        } else {
+          // Inner quotes doubled, as the reader reads them back.
+          std::string quoted = "\"";
+          for (char c : written) quoted.append(c == '"' ? 2 : 1, c);
+          quoted += '"';
+          out = start;
+          put(quoted);
+        }
         if (codePositions && copied) ++codePositions->back();
       }
       if (last) {
@@ -329,6 +342,8 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
   std::string tableOneBytes;
   std::filesystem::path tableOneFile;
   std::vector<std::string_view> rawCells;
+  // Table 1's reader outlives the loop: a value it unquoted lives in it, and rawCells may view one.
+  std::optional<ValueReader> tableOneReader;
 
   for (int table = 1; table <= support.dbTableCount; ++table) {
     if (table > DatabaseCells::kMaxTable) return fail();
@@ -346,7 +361,9 @@ void LoadDataBase(CurrentSupport& support, const ReferenceLists& references, Use
       tableOneBytes = std::move(*bytes);
       tableOneFile = *file;
     }
-    ValueReader reader(table == 1 ? std::string_view(tableOneBytes) : std::string_view(*bytes));
+    std::optional<ValueReader> otherReader;
+    ValueReader& reader = table == 1 ? tableOneReader.emplace(std::string_view(tableOneBytes))
+                                     : otherReader.emplace(std::string_view(*bytes));
 
     std::optional<std::string_view> field = reader.next();
     if (!field) return fail();

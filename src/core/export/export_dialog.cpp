@@ -44,10 +44,11 @@ void LoadExportPath(const std::filesystem::path& baseFolder, const std::filesyst
   errno = 0;
   std::optional<std::string> content = readWholeFile(file, FileKind::Settings);
   const int readErrno = errno;
-  std::optional<std::string_view> value;
+  // A copy: a value the reader unquoted lives only as long as the reader.
+  std::optional<std::string> value;
   if (content) {
     ValueReader reader(*content);
-    value = reader.next();
+    if (std::optional<std::string_view> read = reader.next()) value = std::string(*read);
   }
   if (!value) {
     const int number = content ? kErrorInputPastEnd : readErrorNumber(file, readErrno);
@@ -59,7 +60,7 @@ void LoadExportPath(const std::filesystem::path& baseFolder, const std::filesyst
     SaveExportPath(baseFolder, exportFolder, ui);
     return;
   }
-  exportFolder = std::string(*value);
+  exportFolder = *value;
 }
 
 void SaveExportPath(const std::filesystem::path& baseFolder, const std::string& exportFolder, UserInterface& ui) {
