@@ -71,7 +71,7 @@ const ViewLayout& summaryLayout() {
 }
 
 const ViewLayout& materialsLayout() {
-  // The two mass columns take their room from the description and specification.
+  // The two mass columns take their room from the two wide text columns before QTY.
   static const ViewLayout layout{{{"ITEM", 600, ColumnAlign::Centre},
                                   {"ID", 600, ColumnAlign::Centre},
                                   {"SIZE", 1970, ColumnAlign::Left},
