@@ -15,8 +15,11 @@ namespace korvath {
 namespace {
 
 // Qt stamps a PDF with the moment it was written, in its information
-// dictionary near the start; a given date replaces it in place, in a text of
-// the same length, so the file's offsets stay right. False when it could not be written.
+// dictionary near the start, in local time with the zone's offset
+// ("20231114231320+01'00'") or with "Z" in UTC. A given date replaces it in
+// place, always in UTC, so every time zone gives the same date; where Qt's
+// text was longer, blanks after the closing parenthesis fill its room, so the
+// file's offsets stay right. False when it could not be written.
 bool stampCreationDate(int descriptor, std::time_t when) {
   std::string head(4096, '\0');
   const ssize_t got = ::pread(descriptor, head.data(), head.size(), 0);
@@ -30,10 +33,13 @@ bool stampCreationDate(int descriptor, std::time_t when) {
   if (end == std::string::npos) return true;
   std::tm utc{};
   gmtime_r(&when, &utc);
-  char text[32];
-  const std::size_t length = std::strftime(text, sizeof text, "%Y%m%d%H%M%SZ", &utc);
-  if (length != end - start) return true;
-  return ::pwrite(descriptor, text, length, static_cast<off_t>(start)) == static_cast<ssize_t>(length);
+  char date[32];
+  const std::size_t length = std::strftime(date, sizeof date, "%Y%m%d%H%M%SZ", &utc);
+  if (length == 0 || length > end - start) return true;
+  std::string text(date, length);
+  text += ')';
+  text.append(end - start - length, ' ');
+  return ::pwrite(descriptor, text.data(), text.size(), static_cast<off_t>(start)) == static_cast<ssize_t>(text.size());
 }
 
 }  // namespace

@@ -18,11 +18,12 @@ std::optional<std::string> writePrintWindowPdf(const std::filesystem::path& file
 }
 
 std::optional<std::string> writePrintPagePdf(const std::filesystem::path& file, CurrentSupport& support,
-                                             ReferenceLists& references, UserInterface& ui, std::string dateTime) {
+                                             ReferenceLists& references, UserInterface& ui, std::string dateTime,
+                                             std::optional<std::time_t> creationDate) {
   PrinterSettings unused;
   PrintContext context{support, unused, references, ui, std::move(dateTime)};
   return writePrintWindowPdf(file, support.outputDrawingNumber,
-                             [&](DrawingSurface& page) { ComposePrintPage(page, false, context); });
+                             [&](DrawingSurface& page) { ComposePrintPage(page, false, context); }, creationDate);
 }
 
 }  // namespace korvath

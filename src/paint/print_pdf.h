@@ -26,6 +26,7 @@ std::optional<std::string> writePrintWindowPdf(const std::filesystem::path& file
 // block filled) and writes it to `file`. Nothing when written; otherwise why
 // not. The drawing-number counter does not move.
 std::optional<std::string> writePrintPagePdf(const std::filesystem::path& file, CurrentSupport& support,
-                                             ReferenceLists& references, UserInterface& ui, std::string dateTime);
+                                             ReferenceLists& references, UserInterface& ui, std::string dateTime,
+                                             std::optional<std::time_t> creationDate = std::nullopt);
 
 }  // namespace korvath

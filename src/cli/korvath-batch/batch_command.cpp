@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/program_folders.h"
 #include "app/startup.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
+#include "ground/number_text.h"
 
 namespace korvath::batch {
 
@@ -47,6 +49,13 @@ std::optional<int> unreadableReport(const std::filesystem::path& file) {
   const std::string reason = unreadableFileReason(file, FileKind::Report);
   if (reason.empty()) return std::nullopt;
   return fail(kReportedErrors, file.string() + " cannot be read: " + reason + "; nothing written");
+}
+
+std::time_t runMoment() {
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch)
+    if (const std::optional<std::int64_t> value = wholeNumber(epoch); value && *value > 0)
+      return static_cast<std::time_t>(*value);
+  return std::time(nullptr);
 }
 
 std::string bytesOf(const QString& text) { return text.toLocal8Bit().toStdString(); }

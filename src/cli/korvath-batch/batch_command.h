@@ -5,6 +5,7 @@
 // starts one.
 #include <QCommandLineParser>
 #include <QStringList>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -62,6 +63,11 @@ std::optional<int> unreadableReport(const std::filesystem::path& file);
 // is set up: it must be a writable folder, or be made inside one (a relative
 // name without a folder is made in the current folder).
 std::optional<std::string> unwritableFolder(const std::filesystem::path& folder);
+
+// The moment a command stamps its files with: SOURCE_DATE_EPOCH when it is
+// set to a whole number of seconds from 1 (so that runs can be compared
+// byte for byte), otherwise now.
+std::time_t runMoment();
 
 // A command-line text as the bytes it was given in (paths and texts for the data files).
 std::string bytesOf(const QString& text);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "batch_command.h"
+#include "drawing/title_block.h"
 #include "drawing_output.h"
 #include "export/dxf_text.h"
 #include "export/export_writer.h"
@@ -18,7 +19,7 @@ std::optional<std::string> writeDxf(Session& session, const std::filesystem::pat
   for (const std::string& warning : titleBlockTextWarnings(session.support))
     std::cerr << kProgram << ": warning: " << warning << "\n";
   // A failure has been shown through the session's port.
-  if (WriteExportDxf(session.support, session.references, session.ui, file)) return std::nullopt;
+  if (WriteExportDxf(session.support, session.references, session.ui, file, dateTimeText(runMoment()))) return std::nullopt;
   return std::string();
 }
 

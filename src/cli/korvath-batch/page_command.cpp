@@ -1,5 +1,6 @@
 #include "page_command.h"
 
+#include "batch_command.h"
 #include "drawing/title_block.h"
 #include "drawing_output.h"
 #include "paint/print_pdf.h"
@@ -11,7 +12,8 @@ namespace {
 std::optional<std::string> titleBlockText(const QString& text) { return text.toStdString(); }
 
 std::optional<std::string> writePdf(Session& session, const std::filesystem::path& file) {
-  return writePrintPagePdf(file, session.support, session.references, session.ui, currentDateTimeText());
+  const std::time_t when = runMoment();
+  return writePrintPagePdf(file, session.support, session.references, session.ui, dateTimeText(when), when);
 }
 
 constexpr DrawingOutput kPage{

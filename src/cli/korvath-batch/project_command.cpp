@@ -95,17 +95,6 @@ struct Drawing {
   bool inFolder = false;                   // its files are in the folder after the run (written or kept)
 };
 
-// The run's moment: SOURCE_DATE_EPOCH when it is set to a number (so that
-// runs can be compared byte for byte), otherwise now.
-std::time_t runMoment() {
-  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-    char* end = nullptr;
-    const long long value = std::strtoll(epoch, &end, 10);
-    if (*end == '\0' && value > 0) return static_cast<std::time_t>(value);
-  }
-  return std::time(nullptr);
-}
-
 DrawingJob jobOf(const Drawing& drawing) { return {drawing.row, drawing.drawingNumber, drawing.revision, drawing.stem}; }
 
 // The fingerprints of drawings the register holds, made on `jobs` threads

@@ -1,7 +1,8 @@
 #include "project_progress.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "ground/number_text.h"
 
 namespace korvath::batch {
 
@@ -15,9 +16,8 @@ std::string ProjectProgress::barText(std::size_t count, std::size_t total, doubl
   if (count > 0 && seconds > 0) {
     const double rate = static_cast<double>(count) / seconds;
     const auto left = static_cast<long>(std::lround(static_cast<double>(total - count) / rate));
-    char text[64];
-    std::snprintf(text, sizeof text, "  %.1f/s  %ld:%02ld left", rate, left / 60, left % 60);
-    bar += text;
+    bar += "  " + fixedNumberText(rate, 1) + "/s  " + wholeNumberText(left / 60) + ":" + wholeNumberText(left % 60, 2) +
+           " left";
   }
   return bar;
 }

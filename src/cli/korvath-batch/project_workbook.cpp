@@ -4,9 +4,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <charconv>
 #include <system_error>
 
+#include "ground/number_text.h"
 #include "ground/temporary_files.h"
 #include "ground/value_reader.h"
 
@@ -17,15 +17,14 @@ namespace korvath::batch {
 std::optional<double> numberOfCell(const std::string& text) {
   const std::string_view trimmed = trimBlanks(text);
   if (trimmed.empty()) return std::nullopt;
-  double value = 0;
-  // from_chars, unlike strtod, does not follow the locale's decimal mark.
-  const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-  if (error != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
-  return value;
+  return decimalNumber(trimmed);
 }
 
 std::optional<std::string> writeWorkbook(const fs::path& file, const std::vector<WorkbookSheet>& sheets,
                                          std::time_t created) {
+  // The library writes numbers and column widths with the C library, which
+  // under a comma-decimal locale would write "25,5" into the sheets' XML.
+  const CNumbersForThisThread cNumbers;
   // Written under a hidden name beside the file and put in place whole.
   TemporaryFile temporary(file);
   if (temporary.path().empty()) return "no temporary file could be made beside " + file.string() + ": " + temporary.error().message();

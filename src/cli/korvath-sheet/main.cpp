@@ -78,13 +78,13 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
       options.steel = *steel;
     } else if (arg == "--size") {
       auto v = value();
-      int w = 0, h = 0;
-      char x = 0, extra = 0;
-      if (!v || std::sscanf(v->c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 100 || h < 100 ||
-          w > 20000 || h > 20000)
+      const std::size_t x = v ? v->find('x') : std::string::npos;
+      const std::optional<std::int64_t> w = x != std::string::npos ? wholeNumber(std::string_view(*v).substr(0, x)) : std::nullopt;
+      const std::optional<std::int64_t> h = x != std::string::npos ? wholeNumber(std::string_view(*v).substr(x + 1)) : std::nullopt;
+      if (!w || !h || *w < 100 || *h < 100 || *w > 20000 || *h > 20000)
         return "--size takes WIDTHxHEIGHT in pixels, each from 100 to 20000";
-      options.width = w;
-      options.height = h;
+      options.width = static_cast<int>(*w);
+      options.height = static_cast<int>(*h);
     } else if (arg == "--data") {
       auto v = value();
       if (!v) return "--data takes a DATA folder";

@@ -1,24 +1,24 @@
 #include "app/recent_files.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "catalogue/catalogue_table.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
+#include "ground/number_text.h"
 #include "ground/value_reader.h"
 #include "ground/value_writer.h"
 
 namespace korvath {
 namespace {
 
-std::optional<int> wholeNumber(std::string_view text) {
-  text = trimBlanks(text);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+std::optional<int> countOf(std::string_view text) {
+  const std::optional<std::int64_t> value = korvath::wholeNumber(trimBlanks(text), NumberSign::Allowed);
+  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void LoadRecentFiles(RecentList& list, const std::filesystem::path& baseFolder, 
   }
   ValueReader reader(*content);
   const std::optional<std::string_view> countText = reader.next();
-  const std::optional<int> count = countText ? wholeNumber(*countText) : std::nullopt;
+  const std::optional<int> count = countText ? countOf(*countText) : std::nullopt;
   if (!count || *count < 0) {
     reportError(ui, "LoadRecentFiles");
     return;

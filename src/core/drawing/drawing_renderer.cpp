@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ground/number_text.h"
 #include "ground/value_reader.h"
 #include "units/dimension_values.h"
 #include "units/text_conversions.h"
@@ -55,7 +56,7 @@ std::vector<TextAlignment> valueAlignments(const DrawingTables& tables) {
     if (digits.empty() || digits.size() > 4 || digits.front() == '0' ||
         digits.find_first_not_of("0123456789") != std::string_view::npos)
       continue;
-    const auto k = static_cast<std::size_t>(std::stoi(std::string(digits)));
+    const auto k = static_cast<std::size_t>(wholeNumber(digits).value_or(0));
     if (alignments.size() < k) alignments.resize(k, TextAlignment::Centre);
     alignments[k - 1] = *text.alignment;
   }

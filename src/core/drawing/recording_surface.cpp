@@ -1,7 +1,8 @@
 #include "drawing/recording_surface.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "ground/number_text.h"
 
 namespace korvath {
 
@@ -108,16 +109,10 @@ void replayCalls(const std::vector<RecordedCall>& calls, DrawingSurface& target)
 
 namespace {
 
-std::string number(double value) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.6g", value);
-  return buffer;
-}
+std::string number(double value) { return generalNumberText(value, 6); }
 
 std::string colourText(Rgb c) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c.red, c.green, c.blue);
-  return buffer;
+  return "#" + wholeNumberText(c.red, 2, 16) + wholeNumberText(c.green, 2, 16) + wholeNumberText(c.blue, 2, 16);
 }
 
 const char* dashText(DashStyle dash) {

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
-#include "ground/value_reader.h"
+#include "ground/number_text.h"
 
 namespace korvath {
 namespace {
 
 double roundedToSignificantDigits(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  return std::strtod(buffer, nullptr);
+  return decimalNumber(generalNumberText(value, 15)).value_or(value);
 }
 
 }  // namespace
@@ -27,10 +23,7 @@ std::string plainNumber(double value) {
   // trailing zeros are cut below.
   const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::clamp(14 - magnitude, 0, 340);
-  std::string text(512, '\0');
-  int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-  if (length < 0) return "0";
-  text.resize(static_cast<std::size_t>(std::min<int>(length, static_cast<int>(text.size()) - 1)));
+  std::string text = fixedNumberText(value, decimals);
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
@@ -48,41 +41,46 @@ namespace {
 constexpr std::int64_t kLargestMillionths = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kSmallestMillionths = -kLargestMillionths;
 
-std::int64_t held(long double millionths) {
-  if (millionths >= static_cast<long double>(kLargestMillionths)) return kLargestMillionths;
-  if (millionths <= static_cast<long double>(kSmallestMillionths)) return kSmallestMillionths;
-  return static_cast<std::int64_t>(std::llround(millionths));
+// The millionths held for a value, and whether it lay beyond the range.
+std::pair<std::int64_t, bool> held(long double millionths) {
+  if (millionths >= static_cast<long double>(kLargestMillionths)) return {kLargestMillionths, true};
+  if (millionths <= static_cast<long double>(kSmallestMillionths)) return {kSmallestMillionths, true};
+  return {static_cast<std::int64_t>(std::llround(millionths)), false};
 }
 
 }  // namespace
 
 ExactDecimal ExactDecimal::of(double value) {
-  if (!std::isfinite(value)) return ExactDecimal();
-  return ExactDecimal(held(static_cast<long double>(value) * kScale));
+  if (std::isnan(value)) return ExactDecimal();
+  if (std::isinf(value)) return ExactDecimal(value > 0 ? kLargestMillionths : kSmallestMillionths, true);
+  const auto [millionths, exceeded] = held(static_cast<long double>(value) * kScale);
+  return ExactDecimal(millionths, exceeded);
 }
 
 ExactDecimal ExactDecimal::leadingNumberOf(std::string_view text) { return of(LeadingNumber(text)); }
 
 ExactDecimal& ExactDecimal::operator+=(ExactDecimal other) {
   std::int64_t sum = 0;
-  millionths_ = __builtin_add_overflow(millionths_, other.millionths_, &sum) ? (other.millionths_ > 0 ? kLargestMillionths : kSmallestMillionths)
-                                                                              : std::clamp(sum, kSmallestMillionths, kLargestMillionths);
+  const bool overflow = __builtin_add_overflow(millionths_, other.millionths_, &sum) || sum < kSmallestMillionths;
+  millionths_ = !overflow ? sum : other.millionths_ > 0 ? kLargestMillionths : kSmallestMillionths;
+  exceeded_ = exceeded_ || other.exceeded_ || overflow;
   return *this;
 }
 
 ExactDecimal ExactDecimal::times(std::int64_t count) const {
   std::int64_t product = 0;
-  if (__builtin_mul_overflow(millionths_, count, &product))
-    return ExactDecimal((millionths_ > 0) == (count > 0) ? kLargestMillionths : kSmallestMillionths);
-  return ExactDecimal(std::clamp(product, kSmallestMillionths, kLargestMillionths));
+  if (__builtin_mul_overflow(millionths_, count, &product) || product < kSmallestMillionths)
+    return ExactDecimal((millionths_ > 0) == (count > 0) ? kLargestMillionths : kSmallestMillionths, true);
+  return ExactDecimal(product, exceeded_);
 }
+
+std::string ExactDecimal::largestText() { return ExactDecimal(kLargestMillionths).text(); }
 
 std::string ExactDecimal::text() const {
   const bool negative = millionths_ < 0;
   const auto magnitude = static_cast<std::uint64_t>(negative ? -millionths_ : millionths_);
-  std::string digits = std::to_string(magnitude / kScale);
-  std::string fraction = std::to_string(magnitude % kScale);
-  fraction.insert(0, 6 - fraction.size(), '0');
+  std::string digits = wholeNumberText(static_cast<std::int64_t>(magnitude / kScale));
+  std::string fraction = wholeNumberText(static_cast<std::int64_t>(magnitude % kScale), 6);
   fraction.erase(fraction.find_last_not_of('0') + 1);
   if (!fraction.empty()) digits += "." + fraction;
   return negative ? "-" + digits : digits;

@@ -20,7 +20,8 @@ double floorToDecimals(double value, int decimals);
 // A decimal quantity held exactly, as whole millionths, so that totals of
 // many quantities carry no binary noise: 3,000 quantities that add up to 58.65
 // give 58.65, not 58.6499999999999. Beyond about nine million million the
-// value stays at the largest it can hold.
+// value stays at the largest it can hold and says so (exceedsRange), so that
+// a total that cannot be right is reported rather than shown.
 class ExactDecimal {
  public:
   static constexpr std::int64_t kScale = 1'000'000;
@@ -36,6 +37,10 @@ class ExactDecimal {
   ExactDecimal times(std::int64_t count) const;
 
   std::int64_t millionths() const { return millionths_; }
+  // Whether this value, or one it was made from, lay beyond the range (it then holds the largest it can).
+  bool exceedsRange() const { return exceeded_; }
+  // The largest magnitude a value holds, as text.
+  static std::string largestText();
   double value() const { return static_cast<double>(millionths_) / kScale; }
   // Plain digits with no trailing zeros: "58.65", "3", "-0.5".
   std::string text() const;
@@ -43,8 +48,10 @@ class ExactDecimal {
   auto operator<=>(const ExactDecimal&) const = default;
 
  private:
-  explicit constexpr ExactDecimal(std::int64_t millionths) : millionths_(millionths) {}
+  explicit constexpr ExactDecimal(std::int64_t millionths, bool exceeded = false)
+      : millionths_(millionths), exceeded_(exceeded) {}
   std::int64_t millionths_ = 0;
+  bool exceeded_ = false;
 };
 
 }  // namespace korvath

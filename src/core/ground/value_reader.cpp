@@ -1,9 +1,6 @@
 #include "ground/value_reader.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace korvath {
@@ -115,36 +112,6 @@ bool ValueReader::atEnd() const {
     if (!isBlank(c) && !isLineEnd(c)) return false;
   }
   return true;
-}
-
-double LeadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && isBlank(text[i])) ++i;
-  std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digitsStart = i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  }
-  std::size_t mantissaEnd = i;
-  bool hasDigits = false;
-  for (std::size_t k = digitsStart; k < mantissaEnd; ++k)
-    if (std::isdigit(static_cast<unsigned char>(text[k]))) hasDigits = true;
-  if (!hasDigits) return 0.0;
-  // An exponent counts only when digits follow it ("2E3" is 2000, "2E" is 2).
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t e = i + 1;
-    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
-    if (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) {
-      while (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) ++e;
-      mantissaEnd = e;
-    }
-  }
-  std::string number(text.substr(start, mantissaEnd - start));
-  double value = std::strtod(number.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0.0;
 }
 
 std::string_view trimBlanks(std::string_view text) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "ground/number_text.h"  // LeadingNumber, with which values are read
+
 namespace korvath {
 
 class ValueReader {
@@ -42,10 +44,6 @@ class ValueReader {
   mutable std::size_t countedTo_ = 0;
   mutable int linesBefore_ = 0;
 };
-
-// The number at the start of a text (after leading blanks), 0 when there is none.
-// "12.5 Kg" gives 12.5, "-3" gives -3, "N/A" gives 0.
-double LeadingNumber(std::string_view text);
 
 // Removes leading and trailing blanks (spaces and tabs).
 std::string_view trimBlanks(std::string_view text);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ground/number_text.h"
 #include "ground/value_reader.h"
 
 namespace korvath {
@@ -16,11 +17,7 @@ constexpr double kCubicInchesPerCubicFoot = 1728.0;
 
 // A plain decimal number filling the whole text.
 std::optional<double> decimal(std::string_view text) {
-  if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return decimalNumber(text, NumberSign::Refused);
 }
 
 std::optional<double> fraction(std::string_view text) {

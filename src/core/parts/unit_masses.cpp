@@ -6,6 +6,7 @@
 
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
+#include "ground/number_text.h"
 #include "ground/value_reader.h"
 #include "parts/mass_rules.h"
 
@@ -26,10 +27,8 @@ std::optional<UnitSystem> UnitMassRow::units() const {
 }
 
 std::optional<double> UnitMassRow::value() const {
-  const std::string_view text = trimBlanks(mass);
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(number > 0)) return std::nullopt;
+  const std::optional<double> number = decimalNumber(trimBlanks(mass));
+  if (!number || !(*number > 0)) return std::nullopt;
   return number;
 }
 

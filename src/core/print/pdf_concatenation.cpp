@@ -1,8 +1,9 @@
 #include "print/pdf_concatenation.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <deque>
 
+#include "ground/number_text.h"
 #include "print/pdf_file.h"
 
 namespace korvath {
@@ -161,11 +162,7 @@ std::string PdfConcatenation::document() const {
   out += tail;
   const std::size_t table = out.size();
   out += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
-  char entry[32];
-  for (std::size_t offset : offsets) {
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", header + offset);
-    out += entry;
-  }
+  for (std::size_t offset : offsets) out += wholeNumberText(static_cast<std::int64_t>(header + offset), 10) + " 00000 n \n";
   out += "trailer\n<<\n/Size " + std::to_string(offsets.size() + 1) + "\n/Root 1 0 R\n/Info 3 0 R\n>>\nstartxref\n" +
          std::to_string(table) + "\n%%EOF\n";
   return out;

@@ -351,12 +351,16 @@ class MaterialGathering {
   std::unordered_map<std::string, ExactDecimal> totals_;
 };
 
+// Writes each line's total; the positions of the lines whose total lies beyond
+// what an exact decimal holds (the list shows the largest) go to `exceeded`.
 void writeTotals(std::vector<MaterialLine>& unique, const std::unordered_map<std::string, ExactDecimal>& totals,
-                 const MaterialListSettings& settings, const ReferenceLists& references) {
+                 const MaterialListSettings& settings, const ReferenceLists& references,
+                 std::vector<std::size_t>* exceeded = nullptr) {
   const ExactDecimal smallest = ExactDecimal::of(kSmallestQuantity);
   for (MaterialLine& line : unique) {
     const auto found = totals.find(trimmedMaterialKey(line));
     const ExactDecimal total = found == totals.end() ? ExactDecimal() : found->second;
+    if (total.exceedsRange() && exceeded) exceeded->push_back(static_cast<std::size_t>(&line - unique.data()));
     line.quantity = total.text();
     // Inch lists hold feet already; the blank before them is the list's way of writing them.
     if (settings.units == UnitSystem::Inches && (line.units == "FT" || line.units == "SQ FT"))
@@ -413,8 +417,18 @@ std::vector<MaterialLine> materialListOf(const SupportGroups& supports, const Pa
       if (!list->complete) reportError(ui, "AddPartsList");
     }
   });
+  std::vector<std::size_t> exceeded;
   guarded(ui, "TotalUniqueItemsMatList",
-          [&] { writeTotals(gathering.unique(), gathering.totals(), settings, references); });
+          [&] { writeTotals(gathering.unique(), gathering.totals(), settings, references, &exceeded); });
+  if (sources.problems)
+    for (std::size_t i : exceeded) {
+      const MaterialLine& line = gathering.unique()[i];
+      const MaterialGathering::Origin& origin = gathering.origins()[i];
+      sources.problems->add(origin.line, origin.supportNumber,
+                            "the total quantity of material \"" + line.materialId + "\" (" + line.size + ", " +
+                                line.description + ") is more than the largest a list holds (" +
+                                ExactDecimal::largestText() + "); the material list shows that largest");
+    }
   guarded(ui, "SortInMasterMaterialsIndex", [&] {
     std::vector<std::size_t> unmatched;
     const std::vector<MasterIndexRow> index = LoadSortOrderFileMatList(baseFolder, ui);

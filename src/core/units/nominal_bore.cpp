@@ -1,8 +1,9 @@
 #include "units/nominal_bore.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
+
+#include "ground/number_text.h"
 
 namespace korvath {
 namespace {
@@ -14,7 +15,7 @@ bool sameNumber(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
 // A run of digits as a whole number; nothing for an empty run or one too long
 // to be a size.
-std::optional<int> wholeNumber(std::string_view digits) {
+std::optional<int> digitRun(std::string_view digits) {
   if (digits.empty() || digits.size() > 4) return std::nullopt;
   int value = 0;
   for (char c : digits) {
@@ -28,8 +29,8 @@ std::optional<int> wholeNumber(std::string_view digits) {
 std::optional<double> fraction(std::string_view text) {
   const std::size_t slash = text.find('/');
   if (slash == std::string_view::npos) return std::nullopt;
-  const std::optional<int> top = wholeNumber(text.substr(0, slash));
-  const std::optional<int> bottom = wholeNumber(text.substr(slash + 1));
+  const std::optional<int> top = digitRun(text.substr(0, slash));
+  const std::optional<int> bottom = digitRun(text.substr(slash + 1));
   if (!top || !bottom || *bottom == 0 || *top >= *bottom) return std::nullopt;
   return static_cast<double>(*top) / *bottom;
 }
@@ -38,16 +39,13 @@ std::optional<double> fraction(std::string_view text) {
 std::optional<double> decimal(std::string_view text) {
   const std::size_t point = text.find('.');
   if (point == std::string_view::npos) {
-    const std::optional<int> whole = wholeNumber(text);
+    const std::optional<int> whole = digitRun(text);
     return whole ? std::optional<double>(*whole) : std::nullopt;
   }
-  const std::optional<int> whole = point == 0 ? std::optional<int>(0) : wholeNumber(text.substr(0, point));
+  const std::optional<int> whole = point == 0 ? std::optional<int>(0) : digitRun(text.substr(0, point));
   const std::string_view decimals = text.substr(point + 1);
-  if (!whole || decimals.empty() || !wholeNumber(decimals)) return std::nullopt;
-  // Read without the C locale's decimal comma, which the desktop program may have set.
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  if (!whole || decimals.empty() || !digitRun(decimals)) return std::nullopt;
+  return decimalNumber(text, NumberSign::Refused);
 }
 
 // Where the number that ends at `end` (exclusive) starts: digits with at most
@@ -95,7 +93,7 @@ std::optional<double> parseInchNumber(std::string_view text) {
   if (text.empty()) return std::nullopt;
   // "1-1/2": a whole number and a fraction.
   if (const std::size_t dash = text.find('-'); dash != std::string_view::npos) {
-    const std::optional<int> whole = wholeNumber(text.substr(0, dash));
+    const std::optional<int> whole = digitRun(text.substr(0, dash));
     const std::optional<double> part = fraction(text.substr(dash + 1));
     if (!whole || !part) return std::nullopt;
     return *whole + *part;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 #include <cmath>
-#include <cstdio>
 #include <locale>
 
 #include "ground/decimal_numbers.h"
+#include "ground/number_text.h"
 #include "ground/value_reader.h"
 
 namespace korvath {
@@ -69,24 +70,6 @@ std::string groupThousands(std::string_view digits, std::string_view separator) 
     grouped += digits[i];
   }
   return grouped;
-}
-
-// "-12.5", "3", "1E3": a text that is a number and nothing else.
-bool isPlainNumber(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  bool digits = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, digits = true;
-  if (i < text.size() && text[i] == '.') ++i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, digits = true;
-  if (!digits) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i >= text.size()) return false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  }
-  return i == text.size();
 }
 
 }  // namespace
@@ -205,11 +188,8 @@ std::string FormatNumber(double value, int decimals, const NumberFormat& format)
   // digits, as the number is shown), not on the binary value: 2.675 gives
   // 2.68 although the double just below 2.675 is stored.
   decimals = std::clamp(decimals, 0, 6);
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.9f", std::fabs(value));
-  const std::string digits(buffer);
-  // The C library writes the point of the process's numeric locale, which a Qt program may have changed.
-  const std::size_t point = digits.find_first_not_of("0123456789");
+  const std::string digits = fixedNumberText(std::fabs(value), 9);
+  const std::size_t point = digits.find('.');
   std::string all = digits.substr(0, point) + digits.substr(point + 1, static_cast<std::size_t>(decimals));
   if (digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
     // Add one in the last kept place, as a decimal number.
@@ -235,8 +215,9 @@ std::string FormatNumber(double value, int decimals, const NumberFormat& format)
 }
 
 std::string FormatReportNumber(std::string_view text, const NumberFormat& format) {
-  if (text.empty() || !isPlainNumber(trimBlanks(text))) return std::string(text);
-  const double value = LeadingNumber(text);
+  const std::optional<double> number = decimalNumber(trimBlanks(text));
+  if (!number) return std::string(text);
+  const double value = *number;
   if (std::fabs(value) >= 1000000.0) return std::string(text);
   return FormatNumber(value, 2, format) + ' ';
 }
