@@ -54,5 +54,26 @@ TEST(ExactDecimal, ReadsSumsAndWritesWithoutBinaryNoise) {
   EXPECT_LT(ExactDecimal::of(0.009999), ExactDecimal::of(0.01));
 }
 
+TEST(ExactDecimal, SaysWhenATotalLeavesItsRange) {
+  const ExactDecimal big = ExactDecimal::leadingNumberOf("9000000000000");
+  EXPECT_FALSE(big.exceedsRange());
+  ExactDecimal sum = big;
+  sum += big;  // 18 million million: beyond the largest
+  EXPECT_TRUE(sum.exceedsRange());
+  EXPECT_EQ(sum.text(), ExactDecimal::largestText());
+  sum += ExactDecimal::leadingNumberOf("-1");  // once beyond, the total stays wrong, and says so
+  EXPECT_TRUE(sum.exceedsRange());
+  EXPECT_TRUE(big.times(2).exceedsRange());
+  EXPECT_TRUE(big.times(-2).exceedsRange());
+  EXPECT_FALSE(big.times(1).exceedsRange());
+  EXPECT_TRUE(ExactDecimal::leadingNumberOf("1e300").exceedsRange());
+  EXPECT_TRUE(ExactDecimal::leadingNumberOf("-1e300").exceedsRange());
+  ExactDecimal fine;
+  fine += ExactDecimal::leadingNumberOf("-9000000000000");
+  fine += big;
+  EXPECT_FALSE(fine.exceedsRange());
+  EXPECT_EQ(fine.text(), "0");
+}
+
 }  // namespace
 }  // namespace korvath
