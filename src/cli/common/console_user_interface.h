@@ -12,6 +12,14 @@ class ConsoleUserInterface : public UserInterface {
  public:
   explicit ConsoleUserInterface(std::string program) : program_(std::move(program)) {}
   MessageAnswer showMessage(const Message& message) override;
+  // Messages name `actual` wherever the program's paths hold `linked` (the
+  // user's DATA folder reached through a link in a temporary folder).
+  void namePathsAs(std::string linked, std::string actual) {
+    linked_ = std::move(linked);
+    actual_ = std::move(actual);
+  }
+  // A text with the user's folder named in place of the link.
+  std::string userPaths(std::string text) const;
 
   // Messages shown so far.
   int shown() const noexcept { return shown_; }
@@ -19,6 +27,7 @@ class ConsoleUserInterface : public UserInterface {
  private:
   std::string program_;
   int shown_ = 0;
+  std::string linked_, actual_;
 };
 
 }  // namespace korvath::cli

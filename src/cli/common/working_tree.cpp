@@ -60,6 +60,8 @@ std::optional<TreeProblem> WorkingTree::useDataFolder(const fs::path& given) {
   fs::create_directory_symlink(data, dataFolder(temporary_), error);
   if (error) return TreeProblem{false, "cannot use " + data.string() + ": " + error.message()};
   base_ = temporary_;
+  link_ = dataFolder(temporary_);
+  linkedFolder_ = data;
   return std::nullopt;
 }
 

@@ -47,6 +47,10 @@ class WorkingTree {
 
   // The base folder, holding DATA; empty until one of the above succeeded.
   const std::filesystem::path& base() const noexcept { return base_; }
+  // The link under the temporary base and the user's folder it leads to,
+  // when the DATA folder is reached through one; both empty otherwise.
+  const std::filesystem::path& link() const noexcept { return link_; }
+  const std::filesystem::path& linkedFolder() const noexcept { return linkedFolder_; }
 
  private:
   bool makeTemporary();
@@ -54,6 +58,7 @@ class WorkingTree {
   std::string program_;
   std::filesystem::path temporary_;
   std::filesystem::path base_;
+  std::filesystem::path link_, linkedFolder_;
 };
 
 // Whether the tree under base can be worked on in the unit system: its

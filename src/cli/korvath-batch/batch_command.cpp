@@ -163,6 +163,7 @@ std::optional<int> BatchSession::start(const TreeOptions& options) {
       options.data ? tree_.useDataFolder(*options.data)
                    : tree_.useWorkingCopy(programFolderFor(bytesOf(QCoreApplication::applicationDirPath())), ui_);
   if (problem) return fail(problem->badUsage ? kBadUsage : kUnusableData, problem->message);
+  if (!tree_.link().empty()) ui_.namePathsAs(tree_.link().string(), tree_.linkedFolder().string());
   return loadSettings(options, options.data ? options.data->string() : dataFolder(tree_.base()).string());
 }
 

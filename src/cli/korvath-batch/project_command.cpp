@@ -602,8 +602,8 @@ int runProject(const QStringList& arguments) {
     ++skipped;
     if (drawing.stem.empty()) continue;  // never planned: listed with the report's problems
     std::cerr << kProgram << ": skipped item " << drawing.item << " " << drawing.row.supportNumber << ": "
-              << *drawing.skipped << "\n";
-    for (const std::string& message : drawing.messages) std::cerr << "    " << message << "\n";
+              << batch.ui().userPaths(*drawing.skipped) << "\n";
+    for (const std::string& message : drawing.messages) std::cerr << "    " << batch.ui().userPaths(message) << "\n";
   }
   const std::string tally = planText(plan);
   std::cerr << kProgram << ": register: " << tally.substr(tally.rfind('\n', tally.size() - 2) + 1);

@@ -63,6 +63,18 @@ CounterContent readCounter(const fs::path& file) {
   if (!value) return counter;  // an empty file holds nothing to read
   counter.readable = true;
   counter.text = std::string(*value);
+  // The value must be all the file holds: the reader drops what follows a
+  // closing quote, so `"7"junk` would read as 7.
+  std::string_view whole = *bytes;
+  if (whole.starts_with("\xEF\xBB\xBF")) whole.remove_prefix(3);
+  const std::size_t first = whole.find_first_not_of(" \t\r\n");
+  whole = first == std::string_view::npos ? std::string_view() : whole.substr(first, whole.find_last_not_of(" \t\r\n") - first + 1);
+  const bool alone = whole == *value || (whole.size() == value->size() + 2 && whole.front() == '"' &&
+                                         whole.back() == '"' && whole.substr(1, value->size()) == *value);
+  if (!alone) {
+    counter.text = std::string(whole);
+    return counter;
+  }
   counter.value = counterValueOf(*value);
   return counter;
 }

@@ -64,7 +64,8 @@ std::error_code lastSystemError() { return std::error_code(errno, std::generic_c
   for (const fs::path& file : leftovers.files) ::unlink(file.c_str());
   std::error_code ignored;
   for (const fs::path& path : leftovers.unfinished) fs::remove_all(path, ignored);
-  const std::string message = program + ": interrupted by " + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+  const std::string message = program + ": interrupted by " +
+                              (signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "SIGTERM") +
                               "; unfinished files removed\n";
   [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message.data(), message.size());
   ::_exit(128 + signal);
@@ -110,6 +111,15 @@ std::error_code TemporaryFile::close() {
 std::error_code TemporaryFile::putInPlace() {
   if (path_.empty()) return error_ ? error_ : std::make_error_code(std::errc::bad_file_descriptor);
   if (const std::error_code error = close()) return error;  // the destructor removes it
+  // On the disk before it has the target's name: a crash after the rename
+  // must not leave an empty or partial file under it. Opened again by name,
+  // since a library may have written it by name after it was closed here.
+  if (const int written = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC); written >= 0) {
+    const bool synced = ::fsync(written) == 0;
+    const std::error_code error = synced ? std::error_code() : lastSystemError();
+    ::close(written);
+    if (error) return error;
+  }
   ::chmod(path_.c_str(), modeForTarget(target_));
   InterruptLeftovers& leftovers = interruptLeftovers();
   const std::lock_guard lock(leftovers.mutex);
@@ -163,8 +173,19 @@ InterruptCleanup::InterruptCleanup(std::string program) : program_(std::move(pro
   sigset_t caught;
   sigemptyset(&caught);
   sigaddset(&caught, SIGTERM);
-  struct sigaction current {};
-  if (::sigaction(SIGINT, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) sigaddset(&caught, SIGINT);
+  // A signal the program was started with ignored (SIGINT in a shell's
+  // background job, SIGHUP under nohup) stays ignored.
+  for (int signal : {SIGINT, SIGHUP}) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) sigaddset(&caught, signal);
+  }
+  // A reader that goes away early (`korvath-batch ... | head`) makes writes to
+  // the pipe fail instead of ending the program where it stands: it finishes
+  // and removes its temporaries as at any end.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGPIPE, &ignore, nullptr);
   // Blocked in every thread, the signals are only ever read from the signalfd.
   ::pthread_sigmask(SIG_BLOCK, &caught, nullptr);
   signals_ = ::signalfd(-1, &caught, SFD_CLOEXEC);

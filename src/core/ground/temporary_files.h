@@ -3,7 +3,7 @@
 // (".<name>.XXXXXX") and renamed into place only when complete, so a file
 // under its final name is always whole. The temporaries a program has open,
 // and the scratch folders it works in, are known here: when the program is
-// interrupted (SIGINT, SIGTERM) InterruptCleanup removes them all before it
+// interrupted (SIGINT, SIGTERM, SIGHUP) InterruptCleanup removes them all before it
 // exits. The list is the process's own, as a signal is.
 #include <filesystem>
 #include <initializer_list>
@@ -60,10 +60,12 @@ std::error_code renameTogether(std::initializer_list<std::pair<std::filesystem::
 void endOnInterrupt(int processId);
 void letGoOnInterrupt(int processId);
 
-// Catches SIGINT and SIGTERM for the whole program while it lives: on one,
-// nothing more is put in place, every temporary file and scratch folder is
-// removed, and the program exits with 130 (SIGINT) or 143 (SIGTERM) after
-// saying so on the error stream. Made first thing in main, before any other
+// Catches SIGINT, SIGTERM and SIGHUP (a closed terminal) for the whole
+// program while it lives: on one, nothing more is put in place, every
+// temporary file and scratch folder is removed, and the program exits with
+// 128 + the signal's number (130, 143, 129) after saying so on the error
+// stream. SIGPIPE is ignored: a write to a pipe whose reader has gone fails,
+// and the program ends as it would have, its temporaries removed. Made first thing in main, before any other
 // thread starts, since only threads started later inherit the blocked
 // signals (a child process inherits them too: one started through exec must
 // have them unblocked). A SIGINT the program was started with ignored (a
