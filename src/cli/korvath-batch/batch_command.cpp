@@ -8,6 +8,7 @@
 
 #include "app/program_folders.h"
 #include "app/startup.h"
+#include "common/command_line_bytes.h"
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
 #include "ground/number_text.h"
@@ -58,7 +59,7 @@ std::time_t runMoment() {
   return std::time(nullptr);
 }
 
-std::string bytesOf(const QString& text) { return text.toLocal8Bit().toStdString(); }
+std::string bytesOf(const QString& text) { return cli::bytesOf(text); }
 
 SubcommandParser::SubcommandParser(std::string_view name, std::string_view usage, std::string_view description)
     : name_(name), usage_(usage) {

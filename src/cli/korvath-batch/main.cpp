@@ -16,6 +16,7 @@
 
 #include "batch_command.h"
 #include "check_command.h"
+#include "common/command_line_bytes.h"
 #include "export_command.h"
 #include "find_command.h"
 #include "ground/temporary_files.h"
@@ -82,8 +83,8 @@ int main(int argc, char** argv) {
   const korvath::InterruptCleanup interrupts(kProgram);
   const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
   QCoreApplication::setApplicationName(kProgram);
-  QStringList arguments = QCoreApplication::arguments();
-  arguments.removeFirst();
+  // Qt's own list would replace a byte of a name that is not UTF-8.
+  QStringList arguments = korvath::cli::argumentsOf(argc, argv);
   if (arguments.isEmpty()) {
     printHelp(std::cerr);
     return kBadUsage;

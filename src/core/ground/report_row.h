@@ -1,9 +1,13 @@
 #pragma once
 // One support of a project report, as the report file gives it: texts kept
 // exactly as read (no trimming, no conversion).
+#include <cstddef>
 #include <string>
 
 namespace korvath {
+
+// The values of a report line: support number, L, H, L1, L2 and note.
+inline constexpr std::size_t kReportLineValues = 6;
 
 struct ReportRow {
   std::string supportNumber;     // drawing number PS-ss-nn-V
@@ -15,12 +19,15 @@ struct ReportRow {
   std::string shortDescription;  // not in the file: the series description
   // The report file's line on which the row begins; 0 for a row not read from a file.
   int line = 0;
+  // The values its line held: a line of more or fewer than six is no row of
+  // the report (its first values are kept to name it), never shifted into the next.
+  std::size_t valuesOnLine = kReportLineValues;
 
   // Rows are equal by their texts: where a row stands in its file does not count.
   bool operator==(const ReportRow& other) const {
     return supportNumber == other.supportNumber && lengthL == other.lengthL && lengthH == other.lengthH &&
            lengthL1 == other.lengthL1 && lengthL2 == other.lengthL2 && customNote == other.customNote &&
-           shortDescription == other.shortDescription;
+           shortDescription == other.shortDescription && valuesOnLine == other.valuesOnLine;
   }
 };
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <variant>
 
+#include "ground/csv_fields.h"
 #include "project/revision_letters.h"
 
 namespace korvath {
@@ -35,53 +36,6 @@ constexpr std::array<std::string_view, kColumnCount> kHeadings = {
     "DRAWING NO", "REV", "STATUS", "DATE", "FINGERPRINT"};
 
 constexpr std::size_t kFingerprintLength = 64;  // SHA-256 in hexadecimal
-
-// The fields of one line; the problem instead when the line is not well formed.
-struct SplitLine {
-  std::vector<std::string> fields;
-  std::optional<std::string> problem;
-};
-
-SplitLine splitFields(std::string_view line) {
-  SplitLine split;
-  std::size_t at = 0;
-  for (;;) {
-    std::string field;
-    if (at < line.size() && line[at] == '"') {
-      // Quoted: a doubled quote stands for one; the closing quote must end the field.
-      for (++at;; ++at) {
-        if (at >= line.size()) {
-          split.problem = "a quoted field is not closed";
-          return split;
-        }
-        if (line[at] != '"') {
-          field += line[at];
-        } else if (at + 1 < line.size() && line[at + 1] == '"') {
-          field += '"';
-          ++at;
-        } else {
-          ++at;
-          break;
-        }
-      }
-      if (at < line.size() && line[at] != ',') {
-        split.problem = "text follows a quoted field";
-        return split;
-      }
-    } else {
-      const std::size_t end = std::min(line.find(',', at), line.size());
-      field.assign(line.substr(at, end - at));
-      if (field.find('"') != std::string::npos) {
-        split.problem = "a double quote inside a field that is not quoted";
-        return split;
-      }
-      at = end;
-    }
-    split.fields.push_back(std::move(field));
-    if (at >= line.size()) return split;
-    ++at;  // the comma
-  }
-}
 
 bool isWholeNumber(std::string_view text) {
   return !text.empty() && text.size() <= 9 && text.front() != '0' &&
@@ -172,23 +126,6 @@ std::variant<RegisterLine, std::string> lineOf(std::vector<std::string>& fields)
   return line;
 }
 
-void appendField(std::string& out, std::string_view text) {
-  std::string field;
-  for (char c : text) field += c == '\r' || c == '\n' ? ' ' : c;  // a line end would split the line
-  const bool quote = field.find_first_of(",\"") != std::string::npos ||
-                     (!field.empty() && (field.front() == ' ' || field.back() == ' '));
-  if (!quote) {
-    out += field;
-    return;
-  }
-  out += '"';
-  for (char c : field) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
 }  // namespace
 
 const std::vector<std::string_view>& registerHeadings() {
@@ -203,35 +140,27 @@ RegisterReading readRegister(std::string_view bytes) {
     reading.fault = RegisterFault{line, std::move(what)};
     return reading;
   };
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-
   std::map<DrawingIdentity, std::size_t> drawingLines;
   std::map<std::size_t, std::size_t> itemLines;  // of the drawings not withdrawn
   std::size_t number = 0;
-  while (!bytes.empty()) {
-    ++number;
-    const std::size_t end = std::min(bytes.find('\n'), bytes.size());
-    std::string_view text = bytes.substr(0, end);
-    bytes.remove_prefix(std::min(end + 1, bytes.size()));
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    if (text.find('\r') != std::string_view::npos) return fault(number, "a carriage return inside the line");
-    if (text.empty()) return fault(number, "an empty line");
-
-    SplitLine split = splitFields(text);
-    if (split.problem) return fault(number, *split.problem);
-    if (split.fields.size() != kColumnCount)
-      return fault(number, std::to_string(split.fields.size()) + " fields where a register line has " +
+  // A note of several lines is one field, its line breaks inside quotes.
+  CsvRecordReader records(bytes);
+  while (std::optional<CsvRecord> split = records.next()) {
+    number = split->line;
+    if (split->problem) return fault(number, *split->problem);
+    if (split->blank) return fault(number, "an empty line");
+    if (split->fields.size() != kColumnCount)
+      return fault(number, std::to_string(split->fields.size()) + " fields where a register line has " +
                                std::to_string(static_cast<std::size_t>(kColumnCount)));
     if (number == 1) {
       for (std::size_t c = 0; c < kColumnCount; ++c)
-        if (split.fields[c] != kHeadings[c])
+        if (split->fields[c] != kHeadings[c])
           return fault(number, "not the register's headings (column " + std::to_string(c + 1) + " is " +
-                                   quotedForMessage(split.fields[c]) + ", not " + quotedForMessage(kHeadings[c]) + ")");
+                                   quotedForMessage(split->fields[c]) + ", not " + quotedForMessage(kHeadings[c]) + ")");
       continue;
     }
 
-    std::variant<RegisterLine, std::string> read = lineOf(split.fields);
+    std::variant<RegisterLine, std::string> read = lineOf(split->fields);
     if (const std::string* problem = std::get_if<std::string>(&read)) return fault(number, *problem);
     RegisterLine& line = std::get<RegisterLine>(read);
     if (const auto [at, added] = drawingLines.emplace(line.identity, number); !added)
@@ -262,7 +191,7 @@ std::string registerFileText(const std::vector<RegisterLine>& lines) {
     for (std::string_view field : fields) {
       if (!first) out += ',';
       first = false;
-      appendField(out, field);
+      appendCsvField(out, field, CsvQuoting::WhenNeeded);
     }
     out += "\r\n";
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "ground/data_tree.h"
 #include "ground/file_io.h"
@@ -18,28 +19,42 @@ constexpr std::size_t kSeriesLength = 5;
 
 }  // namespace
 
+namespace {
+
+// The values of the reader's next line (a quoted value may run over line breaks).
+std::vector<std::string_view> valuesOfLine(ValueReader& reader) {
+  std::vector<std::string_view> values;
+  while (std::optional<std::string_view> value = reader.next()) {
+    values.push_back(*value);
+    if (reader.lastEndedLine()) break;
+  }
+  return values;
+}
+
+}  // namespace
+
 std::optional<std::vector<ReportRow>> readReportRows(const std::string& path) {
   std::optional<std::string> content = readWholeFile(path, FileKind::Report);
   if (!content) return std::nullopt;
   ValueReader reader(*content);
-  for (std::string_view name : kHeader) {
-    std::optional<std::string_view> value = reader.next();
-    if (!value || trimBlanks(*value) != name) return std::nullopt;
-  }
+  const std::vector<std::string_view> header = valuesOfLine(reader);
+  if (header.size() != kHeader.size()) return std::nullopt;
+  for (std::size_t i = 0; i < kHeader.size(); ++i)
+    if (trimBlanks(header[i]) != kHeader[i]) return std::nullopt;
   std::vector<ReportRow> rows;
   // A row a line, as reports are written: the rows are held once, without regrowing.
   rows.reserve(static_cast<std::size_t>(std::count(content->begin(), content->end(), '\n')));
-  do {
+  // Each line is one row; a line of more or fewer values is kept as such, for the lists to name.
+  while (!reader.atEnd()) {
     const int line = reader.line();
-    std::array<std::string, 6> values;
-    for (std::string& value : values) {
-      std::optional<std::string_view> next = reader.next();
-      if (!next) return std::nullopt;  // the values run out inside a row (or right after the header)
-      value = std::string(*next);
-    }
-    rows.push_back({std::move(values[0]), std::move(values[1]), std::move(values[2]), std::move(values[3]),
-                    std::move(values[4]), std::move(values[5]), {}, line});
-  } while (!reader.atEnd());
+    const std::vector<std::string_view> values = valuesOfLine(reader);
+    if (values.size() == 1 && trimBlanks(values.front()).empty()) continue;  // an empty line
+    std::array<std::string, kReportLineValues> texts;
+    for (std::size_t i = 0; i < texts.size() && i < values.size(); ++i) texts[i] = std::string(values[i]);
+    rows.push_back({std::move(texts[0]), std::move(texts[1]), std::move(texts[2]), std::move(texts[3]),
+                    std::move(texts[4]), std::move(texts[5]), {}, line, values.size()});
+  }
+  if (rows.empty()) return std::nullopt;
   return rows;
 }
 

@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue_table.h"
 #include "ground/data_tree.h"
+#include "ground/number_text.h"
 #include "units/length_text.h"
 
 namespace korvath {
@@ -97,6 +98,12 @@ std::vector<bool> checkReportRows(const std::vector<ReportRow>& rows, const RowC
   std::vector<bool> usable(rows.size(), false);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ReportRow& row = rows[i];
+    if (row.valuesOnLine != kReportLineValues) {
+      problems.add(row.line, row.supportNumber,
+                   wholeNumberText(static_cast<std::int64_t>(row.valuesOnLine)) + " values where a report line has " +
+                       wholeNumberText(static_cast<std::int64_t>(kReportLineValues)) + "; left out of the lists");
+      continue;
+    }
     if (holdsNothing(row)) continue;
     const DrawingCheck& drawing = checkDrawing(row.supportNumber);
     // An unknown drawing is said as such; otherwise a bad length comes first.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ground/csv_fields.h"
 #include "ground/error_numbers.h"
 #include "ground/file_io.h"
 
@@ -32,15 +33,6 @@ const ViewLayout& viewLayoutOf(std::string_view kind) {
   return drawingListLayout();
 }
 
-void appendQuoted(std::string& out, std::string_view value) {
-  out += '"';
-  for (char c : value) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
 constexpr const char* kLockedText = "Cannot proceed, the file may already be open in Excel";
 constexpr const char* kUnknownText =
     "Un-Known error. The temporary file path may be write protected. This path can be changed by altering "
@@ -69,7 +61,8 @@ std::string spreadsheetContent(std::string_view reportKind,
 
   std::size_t size = 0;
   const auto measure = [&](const TableRow& row) {
-    // Each value quoted, its quotes doubled, a comma after all but the last, CR LF at the end.
+    // Each value quoted, its quotes doubled, a comma after all but the last, CR LF at the end
+    // (and an apostrophe before a text a spreadsheet would take for a formula: a little more).
     for (std::size_t c = 0; c < columns; ++c)
       size += row[c].size() + static_cast<std::size_t>(std::count(row[c].begin(), row[c].end(), '"')) + 3;
     size += 1;
@@ -81,7 +74,7 @@ std::string spreadsheetContent(std::string_view reportKind,
   const auto append = [&](const TableRow& row) {
     for (std::size_t c = 0; c < columns; ++c) {
       if (c > 0) out += ',';
-      appendQuoted(out, row[c]);
+      appendCsvField(out, row[c], CsvQuoting::Always);
     }
     out += "\r\n";
   };

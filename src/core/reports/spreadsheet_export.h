@@ -1,7 +1,8 @@
 #pragma once
 // Load to Excel: the list on show written to a fixed comma-separated file in
 // DATA/GENSETS, every value quoted and every row ended by CR LF, then opened
-// in the spreadsheet program.
+// in the spreadsheet program. A text the spreadsheet would run as a formula
+// is written with an apostrophe in front (see ground/csv_fields.h).
 #include <filesystem>
 #include <functional>
 #include <optional>
