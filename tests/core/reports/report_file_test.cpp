@@ -85,12 +85,18 @@ TEST_F(ReportFileTest, ReportsAsSpreadsheetsAndTheListsWriteThemLoad) {
 TEST_F(ReportFileTest, RowsKnowTheLineTheyBeginOn) {
   ASSERT_TRUE(load("SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
                    "PS-01-01-A,500,300,0,0,\"TWO\r\nLINES\"\r\n"
-                   "\r\n"  // an empty line is one empty value, so the next row starts inside it
+                   "\r\n"  // an empty line is no row
                    "PS-02-01-A,600,400,0,0\r\n"
                    "PS-03-01-A,1,2,3,4,N\r\n"));
   std::vector<int> lines;
-  for (const ReportRow& row : state.reportRows) lines.push_back(row.line);
-  EXPECT_EQ(lines, (std::vector<int>{2, 4, 6}));
+  std::vector<std::size_t> values;
+  for (const ReportRow& row : state.reportRows) {
+    lines.push_back(row.line);
+    values.push_back(row.valuesOnLine);
+  }
+  EXPECT_EQ(lines, (std::vector<int>{2, 5, 6}));
+  EXPECT_EQ(values, (std::vector<std::size_t>{6, 5, 6}));
+  EXPECT_EQ(state.reportRows[0].customNote, "TWO\r\nLINES");
 }
 
 TEST_F(ReportFileTest, FileThatIsNotAReportFailsWithTheLongMessage) {
@@ -102,8 +108,8 @@ TEST_F(ReportFileTest, FileThatIsNotAReportFailsWithTheLongMessage) {
   const Case cases[] = {
       {"lower-case l", "SUPPORT NUMBER,l=,H=,L1=,L2=,CUSTOM NOTE\r\nPS-01-01-A,1,2,3,4,N\r\n"},
       {"header only", header},
-      {"values run out inside a row", header + "PS-01-01-A,1,2,3,4,N\r\nPS-01-01-A,1,2\r\n"},
-      {"unquoted comma, 13 values", header + "PS-01-01-A,1,2,3,4,NOTE, SEE\r\nPS-01-01-A,1,2,3,4,N\r\n"},
+      {"header of seven values", "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE,\r\nPS-01-01-A,1,2,3,4,N\r\n"},
+      {"empty lines only", header + "\r\n\r\n"},
       {"five header values", "SUPPORT NUMBER,L=,H=,L1=,L2=\r\n"},
       {"empty file", ""},
   };
@@ -130,16 +136,20 @@ TEST_F(ReportFileTest, FileThatIsNotAReportFailsWithTheLongMessage) {
   }
 }
 
-TEST_F(ReportFileTest, UnquotedCommaInANoteShiftsEveryLaterRow) {
-  // Twelve values after the header: two rows, the second starting with the note's tail.
+TEST_F(ReportFileTest, ALineOfMoreOrFewerValuesStaysOnItsLineNeverShiftingTheNext) {
+  // An unquoted comma in a note makes seven values; a line of five lacks its note.
   ASSERT_TRUE(load("SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
                    "PS-01-01-A,500,300,0,0,NOTE, SEE DETAIL\r\n"
-                   "PS-02-01-A,600,400,0,0\r\n"));
-  ASSERT_EQ(state.reportRowCount(), 2);
+                   "PS-02-01-A,600,400,0,0\r\n"
+                   "PS-03-01-A,1,2,3,4,N\r\n"));
+  ASSERT_EQ(state.reportRowCount(), 3);
+  EXPECT_EQ(state.reportRows[0].supportNumber, "PS-01-01-A");
   EXPECT_EQ(state.reportRows[0].customNote, "NOTE");
-  EXPECT_EQ(state.reportRows[1].supportNumber, "SEE DETAIL");
-  EXPECT_EQ(state.reportRows[1].lengthL, "PS-02-01-A");
-  EXPECT_EQ(state.reportRows[1].customNote, "0");
+  EXPECT_EQ(state.reportRows[0].valuesOnLine, 7u);
+  EXPECT_EQ(state.reportRows[1].supportNumber, "PS-02-01-A");
+  EXPECT_EQ(state.reportRows[1].lengthL, "600");
+  EXPECT_EQ(state.reportRows[1].valuesOnLine, 5u);
+  EXPECT_EQ(state.reportRows[2], (ReportRow{"PS-03-01-A", "1", "2", "3", "4", "N", {}, 4}));
 }
 
 TEST_F(ReportFileTest, FailedSecondReportKeepsTheFirstRowsCaptionAndSavedPath) {

@@ -44,7 +44,9 @@ TEST_F(ReportProblemsTest, EveryRowLeftOutIsListedWithItsLineAndReason) {
       "PS-01-01-A,500,1e308,0,0,BAD\r\n"          // 7
       "PS-99-01-A,,,,,UNKNOWN\r\n"                // 8
       "PS-04-01-A,500,300,0,0,NOT SORTED\r\n"     // 9
-      "PS-01-01-A,500,300, 12.5 ,,GOOD TOO\r\n"); // 10
+      "PS-01-01-A,500,300, 12.5 ,,GOOD TOO\r\n"  // 10
+      "PS-01-01-A,500,300,0,0,NOTE, WITH A COMMA\r\n"  // 11: seven values
+      "PS-01-01-A,500,300,0\r\n");                // 12: four
   const std::vector<ReportProblem> expected = {
       {"PS-99-01-A", "not a drawing of the catalogue; left out of the lists", {3, 8}},
       {"PS-01-01-A",
@@ -60,6 +62,8 @@ TEST_F(ReportProblemsTest, EveryRowLeftOutIsListedWithItsLineAndReason) {
        "H= \"1e308\" is not a length (a number from 0 to 999999999 with at most six decimals); left out of the lists",
        {7}},
       {kNotSorted, "not listed in SortOrderFile.txt; left out of the lists", {9}},
+      {"PS-01-01-A", "7 values where a report line has 6; left out of the lists", {11}},
+      {"PS-01-01-A", "4 values where a report line has 6; left out of the lists", {12}},
   };
   EXPECT_EQ(lists.problems.entries(), expected);
   EXPECT_EQ(problemText(lists.problems.entries()[0]),
