@@ -546,7 +546,7 @@ TEST_F(KorvathBatchProject, AnInterruptedRunLeavesWholeDrawingsAndNoProcessOrTem
     std::string name;
     std::string jobs;
     std::size_t workers;
-  } cases[] = {{SIGTERM, "SIGTERM", "3", 3}, {SIGINT, "SIGINT", "1", 0}};
+  } cases[] = {{SIGTERM, "SIGTERM", "3", 3}, {SIGINT, "SIGINT", "1", 0}, {SIGHUP, "SIGHUP", "2", 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = out("stopped by " + c.name), temporary = out("tmp " + c.name);
