@@ -37,9 +37,10 @@ int fail(int code, std::string_view message) {
   return code;
 }
 
-int counterRefused(const TakenNumbers& taken) {
+int counterRefused(const TakenNumbers& taken, const cli::ConsoleUserInterface& ui) {
   if (taken.failure == CounterFailure::Unwritable)
-    return fail(kNotWritten, "the drawing-number counter cannot be written (" + taken.reason + "); nothing written");
+    return fail(kNotWritten, "the drawing-number counter cannot be written (" + ui.userPaths(taken.reason) +
+                                 "); nothing written");
   return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
 }
 

@@ -53,7 +53,8 @@ int fail(int code, std::string_view message);
 
 // The exit for numbers the counter did not give (its message is shown):
 // kNotWritten with the reason when it cannot be written, else kReportedErrors.
-int counterRefused(const TakenNumbers& taken);
+// The reason names the user's DATA folder, as ui's messages do.
+int counterRefused(const TakenNumbers& taken, const cli::ConsoleUserInterface& ui);
 
 // A report file that is there but cannot be read at all (a pipe or a
 // device, too large) says why and gives kReportedErrors; nothing otherwise.

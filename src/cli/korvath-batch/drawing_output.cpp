@@ -139,7 +139,7 @@ int runDrawingOutput(const DrawingOutput& output, const QStringList& arguments) 
   if (nextNumber) {
     // Taken just before the file is written, so that no other taker can get it meanwhile.
     const TakenNumbers next = TakeDrawingNumbers(support.baseFolder, 1, session.ui);
-    if (!next.numbers) return counterRefused(next);
+    if (!next.numbers) return counterRefused(next, batch.ui());
     taken = next.numbers;
     support.outputDrawingNumber = taken->text(0);
   }

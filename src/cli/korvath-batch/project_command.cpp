@@ -430,7 +430,7 @@ int runProject(const QStringList& arguments) {
   // New drawings take their numbers before any drawing is written.
   if (counterNumbers && numbersWanted(plan) > 0) {
     const TakenNumbers taken = TakeDrawingNumbers(base, numbersWanted(plan), session.ui);
-    if (!taken.numbers) return counterRefused(taken);
+    if (!taken.numbers) return counterRefused(taken, batch.ui());
     handOutNumbers(plan, numberTexts(*taken.numbers));
   }
 

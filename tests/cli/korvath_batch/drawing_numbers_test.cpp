@@ -155,6 +155,26 @@ TEST_F(KorvathBatchNumbers, ADamagedCounterNumbersNothing) {
   }
 }
 
+// The reader of values drops what follows a closing quote; the counter is
+// damaged all the same, and the message names the folder the user gave
+// (reached through a link in a temporary folder, since it is not named DATA).
+TEST_F(KorvathBatchNumbers, TextAfterTheCountersValueIsDamageNamedInTheUsersFolder) {
+  const fs::path data = linkedCopy("project-data");
+  const fs::path counter = data / "GENSETS" / "DRAWING_NO.txt";
+  fs::remove(counter);
+  scratch.write("project-data/GENSETS/DRAWING_NO.txt", "\"7\"junk\r\n");
+  const ToolRun next = runTool(
+      {"export", "PS-01-03-A", "--out", out("next.dxf").string(), "--drawing-no", "next", "--data", data.string()},
+      scratch);
+  EXPECT_EQ(next.exitCode, 4) << next.errors;
+  EXPECT_NE(next.errors.find("The drawing-number counter " + counter.string() + " holds \"\"7\"junk\", which is not a"),
+            std::string::npos)
+      << next.errors;
+  EXPECT_EQ(next.errors.find("/DATA/GENSETS"), std::string::npos) << next.errors;
+  EXPECT_FALSE(fs::exists(out("next.dxf")));
+  EXPECT_EQ(testing::readFileBytes(counter), "\"7\"junk\r\n");
+}
+
 // A counter that cannot be written stops the run before anything is written.
 TEST_F(KorvathBatchNumbers, ACounterThatCannotBeWrittenStopsTheRunFirst) {
   const fs::path data = linkedCopy("DATA");
