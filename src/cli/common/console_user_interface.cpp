@@ -11,9 +11,11 @@ MessageAnswer ConsoleUserInterface::showMessage(const Message& message) {
 }
 
 std::string ConsoleUserInterface::userPaths(std::string text) const {
-  if (linked_.empty()) return text;
-  for (std::size_t at = text.find(linked_); at != std::string::npos; at = text.find(linked_, at + actual_.size()))
-    text.replace(at, linked_.size(), actual_);
+  for (const auto& [linked, actual] : names_) {
+    if (linked.empty()) continue;
+    for (std::size_t at = text.find(linked); at != std::string::npos; at = text.find(linked, at + actual.size()))
+      text.replace(at, linked.size(), actual);
+  }
   return text;
 }
 

@@ -473,6 +473,8 @@ int runProject(const QStringList& arguments) {
   }
   const StagingFolder staging(folder);
   if (staging.path().empty()) return fail(kNotWritten, staging.problem());
+  // A file of the run is named where it goes, not in the hidden folder it is made in.
+  batch.ui().namePathsAs(staging.path().string(), folder.string());
   ProjectPdfAssembly combinedPages(inPlace.size());
   for (std::size_t p = 0; p < inPlace.size(); ++p)
     if (!plan[*inPlace[p]->planned].writesFiles()) combinedPages.settle(p, folder / (inPlace[p]->stem + ".pdf"));

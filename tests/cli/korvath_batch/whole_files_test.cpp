@@ -68,6 +68,9 @@ TEST_F(KorvathBatchFiles, AProjectOnAFullDiskListsOnlyWholeFiles) {
   const ToolRun run = runTool({"project", report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "1"}, scratch);
   EXPECT_EQ(run.exitCode, 6) << run.errors;
   EXPECT_NE(run.errors.find("No space left on device"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("nknown error"), std::string::npos) << run.errors;
+  // A file is named where it goes, never in the run's hidden working folder.
+  EXPECT_EQ(run.errors.find("/.korvath-batch-"), std::string::npos) << run.errors;
 
   std::set<std::string> listed;
   std::istringstream lines(run.output);
