@@ -29,7 +29,8 @@ constexpr DrawingOutput kExport{
     "Exports drawing DRAWING (PS-ss-nn-V) of the catalogue to FILE.dxf as EXPORT TO CAD does: the drawing\n"
     "is set up, the output fields take the values the output options dialog proposes, changed by the\n"
     "options given, and the main drawing is written with its dimensions, title block and material table\n"
-    "filled in. An existing FILE.dxf is replaced. Prints the path written.",
+    "filled in. An existing FILE.dxf is replaced. The title block's date and time are now, or SOURCE_DATE_EPOCH\n"
+    "when set. Prints the path written.",
     "FILE.dxf",
     "DXF",
     OutputAction::ExportToCad,

@@ -23,7 +23,8 @@ constexpr DrawingOutput kPage{
     "of vector drawing and real text, as QUICK VIEW and Print show and print it: the drawing is set up,\n"
     "the output fields take the values the output options dialog proposes, changed by the options given,\n"
     "and the page shows the main drawing with its dimensions, title block and material table filled in.\n"
-    "An existing FILE.pdf is replaced. Prints the path written.",
+    "An existing FILE.pdf is replaced. The date and time on the page and the PDF's are now, or\n"
+    "SOURCE_DATE_EPOCH when set. Prints the path written.",
     "FILE.pdf",
     "PDF",
     OutputAction::QuickViewAndPrint,
