@@ -8,6 +8,7 @@
 #include "series_columns.h"
 #include "series_families.h"
 #include "series_sizes.h"
+#include "ground/number_text.h"
 
 namespace korvath::datagen {
 namespace {
@@ -92,7 +93,7 @@ class ListBuilder {
     std::string value = text(title);
     return value.substr(value.find('-') + 1);
   }
-  int boltCount(std::string_view title) const { return std::stoi(text(title)); }
+  int boltCount(std::string_view title) const { return static_cast<int>(LeadingNumber(text(title))); }
   void basePlates(int count) {
     add("PL01", plate(mm("A"), mm("B"), mm("T")), count == 1 ? "BASE PLATE" : "BASE PLATES", count, Unit::Number);
   }
@@ -238,7 +239,7 @@ void padAndLugLines(ListBuilder& list, SupportFamily family) {
       list.add("PN01", V::length(list.mm("PIN")), "CLEVIS PIN", 1, Unit::Number);
       break;
     default:  // SupportFamily::ShearLug
-      list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "SHEAR LUG", std::stod(list.text("QTY")),
+      list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "SHEAR LUG", LeadingNumber(list.text("QTY")),
                Unit::Number);
       break;
   }

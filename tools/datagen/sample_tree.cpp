@@ -12,6 +12,7 @@
 #include "ground/data_tree.h"
 #include "ground/drawing_number.h"
 #include "ground/file_io.h"
+#include "ground/number_text.h"
 #include "database_files.h"
 #include "documents.h"
 #include "generator.h"
@@ -81,8 +82,8 @@ void writeUnitTree(TreeWriter& out, const fs::path& baseFolder, UnitSystem units
       partsFolders[row->partsListName].insert(row->letter);
     }
     for (const auto& [folder, letters] : partsFolders) {
-      const int ownerSeries = std::stoi(folder.substr(3, 2));
-      const int ownerStandard = std::stoi(folder.substr(6, 2));
+      const int ownerSeries = static_cast<int>(wholeNumber(std::string_view(folder).substr(3, 2)).value_or(0));
+      const int ownerStandard = static_cast<int>(wholeNumber(std::string_view(folder).substr(6, 2)).value_or(0));
       for (char letter : letters)
         out.write(requiredPath(partsListFile(baseFolder, units, seriesCode, folder, std::string(1, letter)), folder),
                   partsListContent(ownerSeries, ownerStandard, letter, units));
