@@ -4,6 +4,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "ground/number_text.h"
 
 namespace korvath {
 namespace {
@@ -14,9 +17,9 @@ constexpr double kFrameWidth = 15000.0;
 constexpr double kFrameHeight = 11500.0;
 
 double readTwips(QSettings& store, const char* name, double fallback) {
-  bool ok = false;
-  const double value = store.value(name).toString().toDouble(&ok);
-  return ok && std::isfinite(value) ? value : fallback;
+  // The store's numbers are read and written as every file's are, whatever the locale.
+  const std::string text = store.value(name).toString().trimmed().toStdString();
+  return decimalNumber(text).value_or(fallback);
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ void saveFramePlacement(QSettings& store, const QWidget& frame, double dotsPerIn
   if (frame.isMinimized()) return;
   const QRect outer = frame.frameGeometry();
   auto text = [&](int pixels) {
-    return QString::number(static_cast<float>(pixelsToTwips(pixels, dotsPerInch)), 'g', 7);
+    return QString::fromStdString(generalNumberText(static_cast<float>(pixelsToTwips(pixels, dotsPerInch)), 7));
   };
   store.beginGroup("Settings");
   store.setValue("MainLeft", text(outer.x()));
