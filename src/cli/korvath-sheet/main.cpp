@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -27,6 +26,7 @@
 #include "common/working_tree.h"
 #include "drawing/recording_surface.h"
 #include "ground/file_io.h"
+#include "ground/number_text.h"
 #include "ground/temporary_files.h"
 #include "paint/fonts.h"
 #include "paint/qpainter_surface.h"
@@ -79,8 +79,8 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
     } else if (arg == "--size") {
       auto v = value();
       const std::size_t x = v ? v->find('x') : std::string::npos;
-      const std::optional<std::int64_t> w = x != std::string::npos ? wholeNumber(std::string_view(*v).substr(0, x)) : std::nullopt;
-      const std::optional<std::int64_t> h = x != std::string::npos ? wholeNumber(std::string_view(*v).substr(x + 1)) : std::nullopt;
+      const std::optional<std::int64_t> w = x != std::string::npos ? korvath::wholeNumber(std::string_view(*v).substr(0, x)) : std::nullopt;
+      const std::optional<std::int64_t> h = x != std::string::npos ? korvath::wholeNumber(std::string_view(*v).substr(x + 1)) : std::nullopt;
       if (!w || !h || *w < 100 || *h < 100 || *w > 20000 || *h > 20000)
         return "--size takes WIDTHxHEIGHT in pixels, each from 100 to 20000";
       options.width = static_cast<int>(*w);
