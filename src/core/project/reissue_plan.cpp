@@ -86,7 +86,7 @@ PlannedDrawing plannedAgain(const CurrentDrawing& drawing, const RegisterLine& p
   planned.line.status = IssueStatus::Unchanged;
   if (!inputs.filesPresent(previous)) {
     planned.action = PlannedAction::Restore;
-    planned.reason = "unchanged, but its files are missing: written again";
+    planned.reason = "unchanged, but its files are missing or not as issued: made again";
   } else {
     planned.action = PlannedAction::Keep;
     planned.reason = previous.item == drawing.item
