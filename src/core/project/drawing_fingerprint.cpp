@@ -1,5 +1,7 @@
 #include "project/drawing_fingerprint.h"
 
+#include <charconv>
+#include <string_view>
 #include <variant>
 
 #include "drawing/recording_surface.h"
@@ -9,8 +11,8 @@
 namespace korvath {
 namespace {
 
-// The page's drawing calls go into the digest as their values' bytes, each
-// call opened by its kind and each text by its length, so that no two
+// The page's drawing calls go into the digest as their values written out,
+// each call opened by its kind and each text by its length, so that no two
 // different pages feed the same bytes.
 class CallFeed {
  public:
@@ -30,8 +32,22 @@ class CallFeed {
     digest_.add(std::string_view(static_cast<const char*>(data), size));
     return *this;
   }
-  CallFeed& operator<<(double value) { return bytes(&value, sizeof value); }
-  CallFeed& operator<<(int value) { return bytes(&value, sizeof value); }
+  // Values go in as text, rounded as a page file writes them, so that another
+  // compiler or processor, whose last bits of a double may differ, gives the
+  // same fingerprint; each closed by a separator.
+  CallFeed& operator<<(double value) {
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
+    std::string_view written(text, error == std::errc() ? static_cast<std::size_t>(end - text) : 0);
+    if (written == "-0.000") written = "0.000";
+    bytes(written.data(), written.size());
+    return kind(';');
+  }
+  CallFeed& operator<<(int value) {
+    const std::string text = std::to_string(value);
+    bytes(text.data(), text.size());
+    return kind(';');
+  }
   CallFeed& operator<<(bool value) { return kind(value ? '1' : '0'); }
   CallFeed& operator<<(DashStyle dash) { return *this << static_cast<int>(dash); }
   CallFeed& operator<<(Rgb colour) {
@@ -39,7 +55,7 @@ class CallFeed {
     return bytes(rgb, sizeof rgb);
   }
   CallFeed& operator<<(const std::string& text) {
-    *this << static_cast<double>(text.size());
+    *this << static_cast<int>(text.size());
     return bytes(text.data(), text.size());
   }
 
