@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -692,6 +693,20 @@ int runProject(const QStringList& arguments) {
     drawing.inFolder = drawing.produced || planned.action == PlannedAction::Keep ||
                        planned.action == PlannedAction::KeepAsIssued;
     if (!drawing.inFolder) continue;
+    // A re-issue that failed left the drawing as issued: the lists, the workbook and the cover describe that one.
+    if (drawing.skipped && planned.previous &&
+        (identityOf(drawing.row) != planned.line.identity || drawing.row.quantity != planned.line.quantity)) {
+      const DrawingIdentity& issuedAs = planned.line.identity;
+      ReportRow row{issuedAs.supportNumber, issuedAs.lengthL,    issuedAs.lengthH, issuedAs.lengthL1,
+                    issuedAs.lengthL2,      issuedAs.customNote, drawing.row.shortDescription};
+      std::size_t quantity = 0;
+      std::from_chars(planned.line.quantity.data(), planned.line.quantity.data() + planned.line.quantity.size(),
+                      quantity);
+      state.reportRows.insert(state.reportRows.end(), std::min<std::size_t>(quantity, 1'000'000), row);
+      drawing.row = {row.supportNumber, row.lengthL,   row.lengthH,           row.lengthL1,
+                     row.lengthL2,      row.customNote, planned.line.quantity, row.shortDescription};
+      drawing.title = planned.line.title;
+    }
     ++inFolder;
     if (drawing.produced) {
       wrote(folder / (drawing.stem + ".dxf"));
