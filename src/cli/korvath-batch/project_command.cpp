@@ -105,6 +105,7 @@ struct Drawing {
   std::vector<std::string> messages;
   std::vector<std::string> warnings;  // texts the drawing could not hold whole
   std::optional<std::string> fingerprint;  // of its content
+  std::optional<std::string> earlierFingerprint;  // as registers before the files' digests have it
   bool setUp = false;                      // it could be set up this run
   bool produced = false;                   // its files written by this run
   bool inFolder = false;                   // its files are in the folder after the run (written or kept)
@@ -135,7 +136,10 @@ void fingerprintAll(const std::vector<Drawing*>& drawings, unsigned jobs, const 
       drawing.setUp = result.produced();
       drawing.skipped = std::move(result.skipped);
       drawing.messages = std::move(result.messages);
-      if (drawing.setUp) drawing.fingerprint = std::move(result.fingerprint);
+      if (drawing.setUp) {
+        drawing.fingerprint = std::move(result.fingerprint);
+        drawing.earlierFingerprint = std::move(result.earlierFingerprint);
+      }
     }
   };
   std::vector<std::thread> threads;
@@ -518,6 +522,7 @@ int runProject(const QStringList& arguments) {
   for (std::size_t c = 0; c < current.size(); ++c) {
     const Drawing& drawing = drawings[current[c]];
     planInputs.current[c].fingerprint = drawing.fingerprint;
+    planInputs.current[c].earlierFingerprint = drawing.earlierFingerprint;
     planInputs.current[c].setUp = drawing.setUp || !matches[c];
   }
 
@@ -561,13 +566,18 @@ int runProject(const QStringList& arguments) {
   if (counterNumbers && numbersWanted(plan) > 0) {
     const std::int64_t after = numberAfterRegister(issued);
     if (after > drawingCounterValue(base).value_or(0)) {
-      if (!keepDrawingCounterAtLeast(base, after))
+      if (!keepDrawingCounterAtLeast(base, after)) {
+        journal.remove();
         return fail(kNotWritten, "the drawing-number counter cannot be moved past the register's numbers; nothing numbered");
+      }
       std::cerr << kProgram << ": the drawing-number counter moved to " << counterNumberText(after)
                 << ", past the highest number of " << kRegisterFileName << "\n";
     }
     const TakenNumbers taken = TakeDrawingNumbers(base, numbersWanted(plan), session.ui);
-    if (!taken.numbers) return counterRefused(taken);
+    if (!taken.numbers) {
+      journal.remove();
+      return counterRefused(taken);
+    }
     handOutNumbers(plan, numberTexts(*taken.numbers));
   }
 

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "ground/file_io.h"
+#include "ground/temporary_files.h"
 
 namespace korvath {
 namespace {
@@ -175,6 +176,8 @@ FolderLock::FolderLock(const std::filesystem::path& lockFile, bool breakOtherHos
       return;
     }
     descriptor_ = descriptor;
+    // An interrupted run gives the lock back as it leaves.
+    removeOnInterrupt(file_);
     return;
   }
   failed("taken and given back by other runs again and again");
@@ -182,6 +185,7 @@ FolderLock::FolderLock(const std::filesystem::path& lockFile, bool breakOtherHos
 
 FolderLock::~FolderLock() {
   if (descriptor_ < 0) return;
+  keepOnInterrupt({file_});
   // Removed while still locked, so that no run finds a free lock file that is about to go.
   if (sameFile(descriptor_, file_)) ::unlink(file_.c_str());
   ::close(descriptor_);

@@ -235,6 +235,21 @@ TEST_F(ReissuePlan, AnUnchangedDrawingWithoutItsFilesIsWrittenAgainAtItsRevision
   EXPECT_EQ(plan[0].line.date, "2024-01-15");
 }
 
+TEST_F(ReissuePlan, ARegisterWrittenBeforeTheFilesDigestsIsComparedByItsEarlierFingerprintOnce) {
+  add(row("PS-01-03-A"), fingerprint('a'));
+  add(row("PS-02-04-A"), fingerprint('b'));
+  inputs.previous = firstRun();
+  // Both lines hold the earlier fingerprint; the second's files have their digests, so it is of this register.
+  for (RegisterLine& line : inputs.previous) line.fingerprint = fingerprint('e');
+  inputs.previous[1].dxfDigest = inputs.previous[1].pdfDigest = fingerprint('d');
+  for (CurrentDrawing& drawing : inputs.current) drawing.earlierFingerprint = fingerprint('e');
+  const std::vector<PlannedDrawing> plan = planReissue(inputs);
+  ASSERT_EQ(actions(plan), (std::vector{PlannedAction::Keep, PlannedAction::Reissue}));
+  EXPECT_EQ(plan[0].line.fingerprint, fingerprint('a'));  // kept under the fingerprint as it is now taken
+  EXPECT_EQ(plan[0].line.revision, "A");
+  EXPECT_EQ(plan[1].line.revision, "B");
+}
+
 TEST_F(ReissuePlan, DrawingsNotProducedKeepWhatWasIssued) {
   add(row("PS-01-03-A"), fingerprint('a'));
   add(row("PS-02-04-A"), fingerprint('b'));
