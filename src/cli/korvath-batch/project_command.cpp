@@ -598,8 +598,9 @@ int runProject(const QStringList& arguments) {
     if (planned.renamesFiles()) journalAdd({JournalStep::Rename, planned.previous, planned.line, false});
   }
   killedHereForTests("numbered");
+  const auto asideDone = [&] { journalAdd({JournalStep::AsideDone, std::nullopt, std::nullopt, false}); };
   const auto renamesStaged = [&] { journalAdd({JournalStep::RenamesStaged, std::nullopt, std::nullopt, false}); };
-  for (const std::string& problem : moveIssuedFilesAside(folder, plan, renamesStaged)) {
+  for (const std::string& problem : moveIssuedFilesAside(folder, plan, asideDone, renamesStaged)) {
     std::cerr << kProgram << ": " << problem << "\n";
     moveProblems = true;
   }
@@ -629,8 +630,14 @@ int runProject(const QStringList& arguments) {
   const StagingFolder staging(folder);
   if (staging.path().empty()) return fail(kNotWritten, staging.problem());
   ProjectPdfAssembly combinedPages(inPlace.size());
-  for (std::size_t p = 0; p < inPlace.size(); ++p)
-    if (!plan[*inPlace[p]->planned].writesFiles()) combinedPages.settle(p, folder / (inPlace[p]->stem + ".pdf"));
+  // A kept page is as issued (a kept drawing's files were checked by the plan); one
+  // that is not, and cannot be made this run, is left out rather than cost project.pdf.
+  for (std::size_t p = 0; p < inPlace.size(); ++p) {
+    const PlannedDrawing& planned = plan[*inPlace[p]->planned];
+    if (planned.writesFiles()) continue;
+    const bool asIssued = planned.action == PlannedAction::Keep || !issuedFilesProblem(folder, planned.line);
+    combinedPages.settle(p, asIssued ? std::optional(folder / (inPlace[p]->stem + ".pdf")) : std::nullopt);
+  }
 
   // What was written goes into the register; what was not keeps what was issued.
   const auto keepIssued = [&](Drawing& drawing) -> std::optional<fs::path> {

@@ -41,6 +41,7 @@ std::string programIdentity() {
 }
 
 std::vector<std::string> moveIssuedFilesAside(const fs::path& folder, std::vector<PlannedDrawing>& plan,
+                                              const std::function<void()>& asideDone,
                                               const std::function<void()>& renamesStaged) {
   std::vector<std::string> problems;
   std::vector<IssuedFilesMove> moves;
@@ -53,6 +54,7 @@ std::vector<std::string> moveIssuedFilesAside(const fs::path& folder, std::vecto
       if (planned.action == PlannedAction::Reissue) markNotProduced(planned);
     }
   }
+  asideDone();
   if (std::error_code error = moveIssuedFiles(folder, moves, renamesStaged))
     problems.push_back("files of drawings whose item moved could not be renamed: " + error.message());
   return problems;

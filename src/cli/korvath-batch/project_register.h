@@ -27,8 +27,10 @@ std::string programIdentity();
 // new item's name. A re-issue whose files could not be moved aside is not
 // written (its old files would be lost): it is marked not produced. The
 // problems met, one a line.
-// `renamesStaged` is called when the renamed files are all at their hidden names.
+// `asideDone` is called when the files going to superseded/ are moved, before
+// any rename; `renamesStaged` when the renamed files are all at their hidden names.
 std::vector<std::string> moveIssuedFilesAside(const std::filesystem::path& folder, std::vector<PlannedDrawing>& plan,
+                                              const std::function<void()>& asideDone,
                                               const std::function<void()>& renamesStaged);
 
 }  // namespace korvath::batch

@@ -21,6 +21,7 @@ constexpr std::string_view stepName(JournalStep step) {
   switch (step) {
     case JournalStep::Aside: return "ASIDE";
     case JournalStep::Rename: return "RENAME";
+    case JournalStep::AsideDone: return "ASIDE-DONE";
     case JournalStep::RenamesStaged: return "STAGED";
     case JournalStep::Place: return "PLACE";
   }
@@ -106,8 +107,21 @@ bool removePlaced(const fs::path& folder, const RegisterLine& line, bool apply) 
   return any;
 }
 
+// The hidden name moveIssuedFiles gives a file between its two renames.
 fs::path movingName(const fs::path& file) {
-  return file.parent_path() / ("." + file.filename().string() + ".moving");
+  std::string name = ".";
+  name += file.filename().string();
+  name += ".moving";
+  return file.parent_path() / name;
+}
+
+// Adds a step the fold finished to the journal on the disk.
+void addToJournal(const fs::path& folder, JournalStep step) {
+  const int descriptor = ::open((folder / kJournalFileName).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  if (descriptor < 0) return;
+  const std::string text = journalRecordText({step, std::nullopt, std::nullopt, false});
+  [[maybe_unused]] const ssize_t wrote = ::write(descriptor, text.data(), text.size());
+  ::close(descriptor);
 }
 
 }  // namespace
@@ -153,7 +167,8 @@ std::optional<Journal> readJournal(std::string_view bytes) {
     if (fields.size() != 2 + 2 * (1 + kLineFields)) return std::nullopt;
     JournalRecord record;
     bool known = false;
-    for (JournalStep step : {JournalStep::Aside, JournalStep::Rename, JournalStep::RenamesStaged, JournalStep::Place})
+    for (JournalStep step : {JournalStep::Aside, JournalStep::Rename, JournalStep::AsideDone, JournalStep::RenamesStaged,
+                             JournalStep::Place})
       if (fields[0] == stepName(step)) {
         record.step = step;
         known = true;
@@ -225,11 +240,25 @@ JournalFold foldJournal(const fs::path& folder, std::vector<RegisterLine> lines,
   };
   const std::vector<JournalRecord>& records = journal.records;
   std::error_code error;
+  bool asideDone = false, staged = false;
+  for (const JournalRecord& record : records) {
+    asideDone = asideDone || record.step == JournalStep::AsideDone;
+    staged = staged || record.step == JournalStep::RenamesStaged;
+  }
+
+  // As the run did: the withdrawn drawings' files into superseded/ before any
+  // rename may take their names (a re-issue's stay where they are until it is
+  // decided below whether it is completed or rolled back).
+  if (!asideDone && apply) {
+    for (const JournalRecord& record : records)
+      if (record.step == JournalStep::Aside && record.withdrawal && record.before)
+        problem(issuedFileStem(*record.before), moveToSuperseded(folder, *record.before));
+    addToJournal(folder, JournalStep::AsideDone);
+  }
 
   // Kept drawings whose item moved: first every file to its hidden name, then to its new one.
-  bool staged = false;
-  for (const JournalRecord& record : records) staged = staged || record.step == JournalStep::RenamesStaged;
-  for (int phase = staged ? 1 : 0; phase < 2; ++phase)
+  for (int phase = staged ? 1 : 0; phase < 2; ++phase) {
+    if (phase == 1 && !staged && apply) addToJournal(folder, JournalStep::RenamesStaged);
     for (const JournalRecord& record : records) {
       if (record.step != JournalStep::Rename || !record.before || !record.after) continue;
       for (std::string_view extension : kIssuedExtensions) {
@@ -249,6 +278,7 @@ JournalFold foldJournal(const fs::path& folder, std::vector<RegisterLine> lines,
           line->item = record.after->item;
         }
     }
+  }
 
   std::vector<bool> used(records.size(), false);
   for (const JournalRecord& record : records) {
@@ -256,7 +286,6 @@ JournalFold foldJournal(const fs::path& folder, std::vector<RegisterLine> lines,
     RegisterLine* line = lineOf(*record.before);
     if (!line) continue;
     if (record.withdrawal) {
-      if (apply) problem(issuedFileStem(*record.before), moveToSuperseded(folder, *record.before));
       if (line->status != IssueStatus::Withdrawn) fold.said.push_back(issueText(*line) + ": its withdrawal finished");
       *line = *record.after;
       continue;

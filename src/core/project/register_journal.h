@@ -28,6 +28,7 @@ inline constexpr std::string_view kFolderLockFileName = ".korvath-project.lock";
 enum class JournalStep {
   Aside,          // before: the issued line, whose files go to superseded/; after: the line if the run stops
   Rename,         // before: a kept drawing's line; after: the same under its new item
+  AsideDone,      // every Aside's files are moved: renames may start
   RenamesStaged,  // every renamed file is at its hidden name (the swap's first half is done)
   Place,          // before: the line it replaces (none: a first issue); after: the new line with its digests
 };
@@ -90,7 +91,8 @@ struct JournalFold {
 
 // Folds the journal into the register read from the folder (lines), looking
 // at the files in the folder; `apply` makes the moves (else only says what
-// they would be, as a dry run does).
+// they would be, as a dry run does) and adds to the journal the steps it
+// finished, so that a fold stopped in turn is folded again the same way.
 JournalFold foldJournal(const std::filesystem::path& folder, std::vector<RegisterLine> lines, const Journal& journal,
                         bool apply);
 

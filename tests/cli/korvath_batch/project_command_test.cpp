@@ -689,7 +689,8 @@ TEST_F(KorvathBatchProject, HelpNamesTheOptionsAndTheFiles) {
   ASSERT_EQ(help.exitCode, 0) << help.errors;
   for (const char* text : {"Usage: korvath-batch project REPORT.csv --out DIR [options]", "--out <DIR>",
                            "--numbering <counter|support>", "--jobs <N>", "--units <Metric|Inches>", "--steel <UK|US|EU>",
-                           "--data <DIR>", "<item>-<drawing no>.dxf", "project.xlsx", "project.pdf", "Exit codes:"})
+                           "--data <DIR>", "--break-lock", "<item>-<drawing no>.dxf", "project.xlsx", "project.pdf",
+                           "Exit codes:", "7 another run holds the output folder"})
     EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
 }
 
