@@ -25,6 +25,7 @@
 #include "ground/data_tree.h"
 #include "ground/decimal_numbers.h"
 #include "ground/file_digest.h"
+#include "ground/file_digest_cache.h"
 #include "ground/file_io.h"
 #include "ground/folder_lock.h"
 #include "ground/temporary_files.h"
@@ -469,8 +470,9 @@ int runProject(const QStringList& arguments) {
   planInputs.supportNumbers = !counterNumbers;
   // A kept drawing's files are as issued, else made again (said in the summary).
   std::map<std::string, std::string> notAsIssued;  // by the files' stem
+  FileDigestCache digests(readWholeFile(folder / kDigestCacheFileName, FileKind::Report).value_or(""));
   planInputs.filesPresent = [&](const RegisterLine& line) {
-    std::optional<std::string> problem = issuedFilesProblem(folder, line);
+    std::optional<std::string> problem = issuedFilesProblem(folder, line, digests);
     if (problem) notAsIssued[issuedFileStem(line)] = *problem;
     return !problem;
   };
@@ -497,7 +499,7 @@ int runProject(const QStringList& arguments) {
     }
     const SupportMass mass = i < built.takeOff.supports.size() ? built.takeOff.supports[i] : SupportMass{};
     planInputs.current.push_back(
-        {drawing.item, drawing.row, drawing.title, std::nullopt, true, massCell(mass.each), massCell(mass.total)});
+        {drawing.item, drawing.row, drawing.title, std::nullopt, true, massCell(mass.each), massCell(mass.total), std::nullopt});
     current.push_back(i);
     drawn.insert(identityOf(drawing.row));
   }
@@ -635,7 +637,7 @@ int runProject(const QStringList& arguments) {
   for (std::size_t p = 0; p < inPlace.size(); ++p) {
     const PlannedDrawing& planned = plan[*inPlace[p]->planned];
     if (planned.writesFiles()) continue;
-    const bool asIssued = planned.action == PlannedAction::Keep || !issuedFilesProblem(folder, planned.line);
+    const bool asIssued = planned.action == PlannedAction::Keep || !issuedFilesProblem(folder, planned.line, digests);
     combinedPages.settle(p, asIssued ? std::optional(folder / (inPlace[p]->stem + ".pdf")) : std::nullopt);
   }
 
@@ -781,6 +783,7 @@ int runProject(const QStringList& arguments) {
     writeInputStamp(folder, stampNow());
   else
     forgetInputStamp(folder);
+  [[maybe_unused]] const std::error_code kept = writeFileReplacing(folder / kDigestCacheFileName, digests.text());
 
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 

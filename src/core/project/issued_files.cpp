@@ -97,6 +97,12 @@ const std::string& issuedDigest(const RegisterLine& line, std::string_view exten
 }
 
 std::optional<std::string> issuedFilesProblem(const fs::path& folder, const RegisterLine& line) {
+  FileDigestCache unremembered;
+  return issuedFilesProblem(folder, line, unremembered);
+}
+
+std::optional<std::string> issuedFilesProblem(const fs::path& folder, const RegisterLine& line,
+                                              FileDigestCache& digests) {
   std::error_code error;
   std::string problem;
   for (std::string_view extension : kIssuedExtensions) {
@@ -107,7 +113,7 @@ std::optional<std::string> issuedFilesProblem(const fs::path& folder, const Regi
       continue;
     }
     const std::string& issued = issuedDigest(line, extension);
-    if (!issued.empty() && fileDigestHex(file) != issued)
+    if (!issued.empty() && digests.digestOf(file) != issued)
       problem += (problem.empty() ? "" : "; ") + name + " is not as issued (damaged or edited)";
   }
   if (problem.empty()) return std::nullopt;

@@ -13,12 +13,16 @@
 #include <system_error>
 #include <vector>
 
+#include "ground/file_digest_cache.h"
 #include "project/drawing_register.h"
 
 namespace korvath {
 
 inline constexpr std::string_view kSupersededFolder = "superseded";
 inline constexpr std::array<std::string_view, 2> kIssuedExtensions = {".dxf", ".pdf"};
+// The digests of the issued files as a run last checked them (ground/file_digest_cache.h):
+// a cache, whose loss only makes the next run read every kept file.
+inline constexpr std::string_view kDigestCacheFileName = ".register-digests";
 
 // The item as the file names have it: three digits at least ("007").
 std::string itemText(std::size_t item);
@@ -46,6 +50,9 @@ bool issuedFilesPresent(const std::filesystem::path& folder, const RegisterLine&
 // its issue); nothing when both are as issued. A line without digests (a
 // register written before they were kept) asks only that both are there.
 std::optional<std::string> issuedFilesProblem(const std::filesystem::path& folder, const RegisterLine& line);
+// The same with the files' digests from the cache (ground/file_digest_cache.h).
+std::optional<std::string> issuedFilesProblem(const std::filesystem::path& folder, const RegisterLine& line,
+                                              FileDigestCache& digests);
 
 // The SHA-256 the register keeps of the drawing's file of that extension.
 const std::string& issuedDigest(const RegisterLine& line, std::string_view extension);

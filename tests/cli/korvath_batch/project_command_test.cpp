@@ -88,7 +88,7 @@ std::set<std::string> namesIn(const fs::path& folder) {
 // the stamp of the run's inputs and the journal of what an interrupted run put in place.
 void expectWholeDrawingsOnly(const std::set<std::string>& names) {
   for (const std::string& name : names) {
-    if (name != kInputStampFileName && name != kJournalFileName) {
+    if (name != kInputStampFileName && name != kJournalFileName && name != kDigestCacheFileName) {
       EXPECT_NE(name.front(), '.') << name;
     }
     const fs::path file = name;

@@ -92,7 +92,9 @@ TEST_F(JournalFolding, AReissueIsCompletedWhenBothFilesArePlacedAndRolledBackOth
     SCOPED_TRACE(stop);
     for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
     writeFiles(folder, revA, "dxf A", "pdf A");
-    if (stop >= 1) ASSERT_FALSE(moveToSuperseded(folder.path(), revA));
+    if (stop >= 1) {
+      ASSERT_FALSE(moveToSuperseded(folder.path(), revA));
+    }
     if (stop >= 2) folder.write(issuedFileStem(revB) + ".dxf", "dxf B");
     if (stop >= 3) folder.write(issuedFileStem(revB) + ".pdf", "pdf B");
     const Journal journal = journalOver({revA}, records);
@@ -104,7 +106,9 @@ TEST_F(JournalFolding, AReissueIsCompletedWhenBothFilesArePlacedAndRolledBackOth
     EXPECT_NE(fold.said[0].find(stop == 3 ? "complete" : "rolled back"), std::string::npos) << fold.said[0];
     fs::remove(folder.path() / kRegisterFileName);
     expectAgreement(fold.lines);
-    if (stop < 3) EXPECT_EQ(folder.read(issuedFileStem(rollback) + ".dxf"), "dxf A");
+    if (stop < 3) {
+      EXPECT_EQ(folder.read(issuedFileStem(rollback) + ".dxf"), "dxf A");
+    }
   }
 }
 
