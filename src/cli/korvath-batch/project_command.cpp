@@ -420,6 +420,7 @@ int runProject(const QStringList& arguments) {
   // The register of the runs before: one that cannot be read numbers nothing.
   // A journal a stopped run left is folded into it first.
   std::vector<RegisterLine> issued;
+  std::vector<std::string> foldRemoves;  // half-placed files the fold takes out (a dry run only says so)
   if (std::optional<std::string> problem = readFolderRegister(folder, issued))
     return fail(kReportedErrors, *problem + "; nothing written");
   {
@@ -434,9 +435,14 @@ int runProject(const QStringList& arguments) {
     if (recovery.written)
       return fail(kNotWritten, (folder / kRegisterFileName).string() + " not written: " + recovery.written.message());
     issued = std::move(recovery.fold.lines);
+    foldRemoves = std::move(recovery.fold.removed);
   }
   // Drawing files no line names (a line deleted by hand) would be drawn again under new numbers beside them.
-  if (const std::vector<std::string> stray = strayDrawingFiles(folder, issued); !stray.empty()) {
+  std::vector<std::string> stray = strayDrawingFiles(folder, issued);
+  std::erase_if(stray, [&](const std::string& name) {
+    return std::find(foldRemoves.begin(), foldRemoves.end(), name) != foldRemoves.end();
+  });
+  if (!stray.empty()) {
     for (const std::string& name : stray)
       std::cerr << kProgram << ": " << (folder / name).string() << " is in the folder but in no line of "
                 << kRegisterFileName << "\n";
@@ -713,7 +719,7 @@ int runProject(const QStringList& arguments) {
                        planned.action == PlannedAction::KeepAsIssued;
     if (!drawing.inFolder) continue;
     // A re-issue that failed left the drawing as issued: the lists, the workbook and the cover describe that one.
-    if (drawing.skipped && planned.previous &&
+    if (planned.action == PlannedAction::KeepAsIssued && planned.previous &&
         (identityOf(drawing.row) != planned.line.identity || drawing.row.quantity != planned.line.quantity)) {
       const DrawingIdentity& issuedAs = planned.line.identity;
       ReportRow row{issuedAs.supportNumber, issuedAs.lengthL,    issuedAs.lengthH, issuedAs.lengthL1,
@@ -779,11 +785,16 @@ int runProject(const QStringList& arguments) {
   // the register says; the stamp is taken after this run's own writes.
   const bool allInPlace = std::none_of(drawings.begin(), drawings.end(),
                                        [](const Drawing& drawing) { return drawing.known && drawing.skipped; });
+  // So are the digests of the files checked, which a run that wrote everything keeps.
   if (allInPlace && problems.empty() && !moveProblems && !notWritten && batch.ui().shown() == 0)
     writeInputStamp(folder, stampNow());
   else
     forgetInputStamp(folder);
-  [[maybe_unused]] const std::error_code kept = writeFileReplacing(folder / kDigestCacheFileName, digests.text());
+  if (!notWritten) {
+    [[maybe_unused]] const std::error_code kept = writeFileReplacing(folder / kDigestCacheFileName, digests.text());
+  } else {
+    fs::remove(folder / kDigestCacheFileName, error);
+  }
 
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 

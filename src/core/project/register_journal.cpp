@@ -93,14 +93,15 @@ bool placed(const fs::path& folder, const RegisterLine& line) {
   return true;
 }
 
-// Removes the line's files that are the ones it was about to place; true when there were any.
-bool removePlaced(const fs::path& folder, const RegisterLine& line, bool apply) {
+// Removes the line's files that are the ones it was about to place, naming them in `removed`; true when there were any.
+bool removePlaced(const fs::path& folder, const RegisterLine& line, bool apply, std::vector<std::string>& removed) {
   bool any = false;
   for (std::string_view extension : kIssuedExtensions) {
     const fs::path file = issuedFile(folder, line, extension);
     const std::string& digest = issuedDigest(line, extension);
     if (digest.empty() || fileDigestHex(file) != digest) continue;
     any = true;
+    removed.push_back(file.filename().string());
     std::error_code error;
     if (apply) fs::remove(file, error);
   }
@@ -304,7 +305,7 @@ JournalFold foldJournal(const fs::path& folder, std::vector<RegisterLine> lines,
     }
     if (placement) {
       used[*placement] = true;
-      removePlaced(folder, *records[*placement].after, apply);
+      removePlaced(folder, *records[*placement].after, apply, fold.removed);
     }
     if (apply) problem(issuedFileStem(*record.before), takeBackIssuedFiles(folder, *record.before, *record.after));
     fold.said.push_back(issueText(*record.before) + ": its re-issue was stopped and is rolled back");
@@ -317,7 +318,7 @@ JournalFold foldJournal(const fs::path& folder, std::vector<RegisterLine> lines,
     const RegisterLine& after = *record.after;
     if (!placed(folder, after)) {
       // A first issue half in place goes; a drawing made again leaves what it had.
-      if (!record.before && removePlaced(folder, after, apply))
+      if (!record.before && removePlaced(folder, after, apply, fold.removed))
         fold.said.push_back(issueText(after) + ": half in place, removed (its number is not given again)");
       continue;
     }

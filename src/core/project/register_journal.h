@@ -86,6 +86,7 @@ struct JournalFold {
   std::vector<RegisterLine> lines;  // the register as the folder now holds it
   std::vector<std::string> said;    // what was done, one line each
   std::vector<std::string> problems;  // files that could not be moved, one line each
+  std::vector<std::string> removed;   // names of half-placed files taken out (or that would be, without apply)
   bool spent = false;               // the register was written after the journal: nothing to fold
 };
 

@@ -166,7 +166,9 @@ TEST_F(ProjectFolder, ARunKilledAnywhereLeavesTheNextRunAFolderThatAgreesWithIts
     const fs::path data = linkedCopy("DATA " + c.point + (c.reissue ? " again" : ""));
     setCounter(data, "41");
     const fs::path folder = out("project " + c.point + (c.reissue ? " again" : ""));
-    if (c.reissue) ASSERT_EQ(run(first, data, folder, {"--jobs", "1"}).exitCode, 0);
+    if (c.reissue) {
+      ASSERT_EQ(run(first, data, folder, {"--jobs", "1"}).exitCode, 0);
+    }
     const std::string report = c.reissue ? second : first;
     const ToolRun killed = run(report, data, folder, {"--jobs", "1"}, c.point);
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.errors;
@@ -246,6 +248,37 @@ TEST_F(ProjectFolder, ARowTheListsLeaveOutKeepsItsDrawing) {
   EXPECT_TRUE(kept);
   EXPECT_EQ(readFileBytes(folder / "002-00042.dxf"), stop);
   EXPECT_FALSE(fs::exists(folder / "superseded"));
+  expectAgreement(folder);
+}
+
+TEST_F(ProjectFolder, AFailedReissueLeavesTheListsDescribingTheDrawingInTheFolder) {
+  const fs::path data = linkedCopy("DATA");
+  setCounter(data, "41");
+  const fs::path folder = out("project");
+  ASSERT_EQ(run(kHeader + goalPost("1800") + kGuide, data, folder).exitCode, 0);
+  const std::string issuedGoalPost = readFileBytes(folder / "001-00041.dxf");
+  // superseded/ cannot be made: the goal post's files cannot go aside, so its re-issue fails.
+  std::ofstream(folder / "superseded") << "in the way";
+  const ToolRun failed = run(kHeader + goalPost("2000") + kGuide, data, folder);
+  EXPECT_EQ(failed.exitCode, 4) << failed.errors;
+  EXPECT_EQ(readFileBytes(folder / "001-00041.dxf"), issuedGoalPost);
+  for (const RegisterLine& line : registerOf(folder))
+    if (line.identity.supportNumber == "PS-36-04-A") {
+      EXPECT_EQ(line.identity.lengthL, "1800");
+      EXPECT_EQ(line.revision, "A");
+    }
+  // The lists and the workbook describe the goal post of 1800 that is in the folder.
+  const std::string summary = readFileBytes(folder / "ReportSummaryFile.csv");
+  EXPECT_NE(summary.find("\"PS-36-04-A\",\"GOAL POST\",\"1800\""), std::string::npos) << summary;
+  EXPECT_EQ(summary.find("2000"), std::string::npos) << summary;
+  const ToolRun sheets = runProgram("/usr/bin/python3", {"-c",
+      "import openpyxl,sys\n"
+      "book = openpyxl.load_workbook(sys.argv[1])\n"
+      "for row in book['Summary'].iter_rows(values_only=True): print(row)\n",
+      (folder / "project.xlsx").string()}, scratch);
+  ASSERT_EQ(sheets.exitCode, 0) << sheets.errors;
+  EXPECT_NE(sheets.output.find("1800"), std::string::npos) << sheets.output;
+  EXPECT_EQ(sheets.output.find("2000"), std::string::npos) << sheets.output;
   expectAgreement(folder);
 }
 

@@ -122,7 +122,9 @@ TEST_F(JournalFolding, AFirstIssueIsEnteredWhenWholeAndRemovedWhenHalfPlaced) {
   const Journal journal = journalOver({kept}, {{JournalStep::Place, std::nullopt, whole, false},
                                                {JournalStep::Place, std::nullopt, half, false}});
   // A dry run says what it would do and moves nothing.
-  EXPECT_EQ(foldJournal(folder.path(), {kept}, journal, false).lines, (std::vector<RegisterLine>{kept, whole}));
+  const JournalFold dry = foldJournal(folder.path(), {kept}, journal, false);
+  EXPECT_EQ(dry.lines, (std::vector<RegisterLine>{kept, whole}));
+  EXPECT_EQ(dry.removed, (std::vector<std::string>{issuedFileStem(half) + ".dxf"}));
   EXPECT_TRUE(fs::exists(folder.path() / (issuedFileStem(half) + ".dxf")));
   const JournalFold fold = foldJournal(folder.path(), {kept}, journal, true);
   EXPECT_EQ(fold.lines, (std::vector<RegisterLine>{kept, whole}));
