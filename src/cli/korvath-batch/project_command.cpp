@@ -688,6 +688,9 @@ int runProject(const QStringList& arguments) {
       }
     drawing.produced = !drawing.skipped;
     if (drawing.produced) {
+      const RegisterLine& placed = plan[*drawing.planned].line;
+      digests.remember(folder / (drawing.stem + ".dxf"), placed.dxfDigest);
+      digests.remember(folder / (drawing.stem + ".pdf"), placed.pdfDigest);
       plan[*drawing.planned].line.fingerprint = reply.result.fingerprint;
       combinedPages.settle(pageOfWork[reply.index], folder / (drawing.stem + ".pdf"));
     } else {

@@ -51,6 +51,12 @@ std::optional<std::string> FileDigestCache::digestOf(const std::filesystem::path
   return digest;
 }
 
+void FileDigestCache::remember(const std::filesystem::path& file, const std::string& digest) {
+  const std::string name = file.string();
+  if (const std::optional<std::string> key = statusKey(file); key && name.find_first_of("\t\n") == std::string::npos)
+    used_[name] = {*key, digest};
+}
+
 std::string FileDigestCache::text() const {
   std::string text(kHeading);
   for (const auto& [name, entry] : used_) text += entry.key + "\t" + entry.digest + "\t" + name + "\n";

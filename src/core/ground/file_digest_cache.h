@@ -21,7 +21,11 @@ class FileDigestCache {
   // for the file as it is now.
   std::optional<std::string> digestOf(const std::filesystem::path& file);
 
-  // The digests asked for since this cache was made, as text to keep.
+  // Remembers the digest of a file just written whose bytes were digested
+  // before it took its place (a rename sets its change time).
+  void remember(const std::filesystem::path& file, const std::string& digest);
+
+  // The digests asked for or remembered since this cache was made, as text to keep.
   std::string text() const;
 
  private:

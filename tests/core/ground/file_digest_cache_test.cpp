@@ -39,6 +39,12 @@ TEST(FileDigestCache, RemembersAFileUntilItIsWrittenAgain) {
   FileDigestCache third(second.text());
   EXPECT_EQ(third.digestOf(file), contentDigestHex("page 0ne"));
 
+  // A file just put in place, its bytes digested before: remembered as it is now.
+  FileDigestCache placed;
+  const std::filesystem::path other = folder.write("002-00042.pdf", "page two");
+  placed.remember(other, contentDigestHex("page two"));
+  EXPECT_NE(placed.text().find(contentDigestHex("page two") + "\t" + other.string()), std::string::npos);
+
   std::filesystem::remove(file);
   EXPECT_EQ(FileDigestCache(third.text()).digestOf(file), std::nullopt);
   // A text that is not a cache's remembers nothing.
