@@ -582,7 +582,9 @@ TEST_F(KorvathBatchProject, AnInterruptedRunLeavesWholeDrawingsAndNoProcessOrTem
     for (const RegisterLine& line : read.lines)
       for (const char* extension : {".dxf", ".pdf"}) registered.insert(issuedFileStem(line) + extension);
     for (const std::string& name : names)
-      if (isDrawingFileName(name)) EXPECT_TRUE(registered.count(name)) << name << " drawn again under another number";
+      if (isDrawingFileName(name)) {
+        EXPECT_TRUE(registered.count(name)) << name << " drawn again under another number";
+      }
     for (const std::string& disagreement : folderDisagreements(folder, read.lines)) ADD_FAILURE() << disagreement;
   }
 }
