@@ -18,7 +18,7 @@ namespace korvath::batch {
 const char* const kExitCodesHelp =
     "Exit codes: 0 done; 2 bad command line; 3 not a drawing number of the catalogue;\n"
     "4 the program reported errors (shown above); 5 the DATA tree cannot be read or copied;\n"
-    "6 the output file could not be written.\n";
+    "6 the output file could not be written; 7 another run holds the output folder (project).\n";
 
 std::optional<std::string> unwritableFolder(const std::filesystem::path& folder) {
   std::error_code error;

@@ -31,6 +31,7 @@ enum ExitCode : int {
   kReportedErrors = 4,  // the program reported errors (its messages are on the error stream)
   kUnusableData = 5,    // the DATA tree cannot be read or copied
   kNotWritten = 6,      // the output file could not be written
+  kFolderInUse = 7,     // another run holds the output folder (project)
 };
 
 // The exit codes as the help texts list them.

@@ -70,10 +70,11 @@ DrawingResult fingerprintDrawing(const DrawingJob& job, const RunStart& start) {
   Session session(ui);
   if (std::optional<std::string> problem = setUp(job, start, session, ui))
     return DrawingResult::skippedFor(std::move(*problem), std::move(ui.texts));
-  std::optional<std::string> fingerprint = DrawingFingerprint(session.support, start.references, ui);
-  if (!fingerprint || !ui.texts.empty()) return DrawingResult::skippedFor("its export failed", std::move(ui.texts));
+  std::optional<DrawingFingerprints> fingerprints = DrawingFingerprintsOf(session.support, start.references, ui);
+  if (!fingerprints || !ui.texts.empty()) return DrawingResult::skippedFor("its export failed", std::move(ui.texts));
   DrawingResult made;
-  made.fingerprint = std::move(*fingerprint);
+  made.fingerprint = std::move(fingerprints->current);
+  made.earlierFingerprint = std::move(fingerprints->earlier);
   return made;
 }
 

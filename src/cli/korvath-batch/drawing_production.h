@@ -36,10 +36,11 @@ struct DrawingResult {
   bool notWritten = false;             // skipped because a file could not be written (a full disk)
   std::vector<std::string> warnings;   // texts the drawing could not hold whole
   std::string fingerprint;             // of the drawing's content (project/drawing_fingerprint.h)
+  std::string earlierFingerprint;      // as registers before the files' digests have it (fingerprintDrawing only)
 
   // Not produced, for the reason.
   static DrawingResult skippedFor(std::string reason, std::vector<std::string> messages = {}, bool notWritten = false) {
-    return {std::move(reason), std::move(messages), notWritten, {}, {}};
+    return {std::move(reason), std::move(messages), notWritten, {}, {}, {}};
   }
 
   bool produced() const noexcept { return !skipped; }

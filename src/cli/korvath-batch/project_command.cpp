@@ -1,11 +1,13 @@
 #include "project_command.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <QHashFunctions>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -22,13 +24,18 @@
 #include "export/output_options.h"
 #include "ground/data_tree.h"
 #include "ground/decimal_numbers.h"
+#include "ground/file_digest.h"
+#include "ground/file_digest_cache.h"
 #include "ground/file_io.h"
+#include "ground/folder_lock.h"
 #include "ground/temporary_files.h"
 #include "ground/value_reader.h"
 #include "problem_lines.h"
+#include "project/folder_agreement.h"
 #include "project/input_stamp.h"
 #include "project/issued_files.h"
 #include "project/register_file.h"
+#include "project/register_journal.h"
 #include "project/register_views.h"
 #include "project/reissue_plan.h"
 #include "project_pdf.h"
@@ -65,7 +72,16 @@ constexpr const char* kDescription =
     "superseded/<item>-<drawing no>-REV-<rev>; a row no longer in the report is withdrawn, its files moved to\n"
     "superseded/. New drawings take numbers from the project counter (GENSETS/DRAWING_NO.txt, in summary\n"
     "order, all taken before any drawing is written) or, with --numbering support, their support numbers. A\n"
-    "register that cannot be read stops the run. --dry-run prints what a run would do and writes nothing.\n"
+    "register that cannot be read stops the run, as does one edited into what cannot be true (one drawing\n"
+    "number on two lines, a number not of the counter) and drawing files in DIR that no line names. A number\n"
+    "above the counter moves the counter past it. The register keeps the SHA-256 of every issued file: a\n"
+    "kept file that is missing, damaged or edited is made again. --dry-run prints what a run would do and\n"
+    "writes nothing.\n"
+    "One run at a time writes into DIR: a run holds DIR/.korvath-project.lock from before it reads the\n"
+    "register to its end, and a second run stops at once (exit code 7) naming the holder. A lock left by a\n"
+    "process of this host that no longer runs is taken over; one of another host only with --break-lock.\n"
+    "A run stopped at any moment (even killed) leaves .register-journal, which the next run folds into the\n"
+    "register before anything else.\n"
     "A report row the lists cannot hold (a drawing not in the catalogue or the sort-order file, a length that\n"
     "is not a number from 0 up, no parts list), a length above the standard's maximum (drawn with\n"
     "--allow-over-max, and then marked in the drawing list, the register and on the cover), and a drawing\n"
@@ -90,6 +106,7 @@ struct Drawing {
   std::vector<std::string> messages;
   std::vector<std::string> warnings;  // texts the drawing could not hold whole
   std::optional<std::string> fingerprint;  // of its content
+  std::optional<std::string> earlierFingerprint;  // as registers before the files' digests have it
   bool setUp = false;                      // it could be set up this run
   bool produced = false;                   // its files written by this run
   bool inFolder = false;                   // its files are in the folder after the run (written or kept)
@@ -109,7 +126,10 @@ void fingerprintAll(const std::vector<Drawing*>& drawings, unsigned jobs, const 
       drawing.setUp = result.produced();
       drawing.skipped = std::move(result.skipped);
       drawing.messages = std::move(result.messages);
-      if (drawing.setUp) drawing.fingerprint = std::move(result.fingerprint);
+      if (drawing.setUp) {
+        drawing.fingerprint = std::move(result.fingerprint);
+        drawing.earlierFingerprint = std::move(result.earlierFingerprint);
+      }
     }
   };
   std::vector<std::thread> threads;
@@ -247,6 +267,37 @@ std::vector<std::string> numberTexts(const DrawingNumbers& numbers) {
   return texts;
 }
 
+// Stops the run for another run that holds the folder, or says whose lock it took.
+std::optional<int> lockRefused(const FolderLock& lock, const fs::path& folder) {
+  const std::string holder = lock.holder() ? lockHolderText(*lock.holder()) : "a run that has not yet named itself";
+  switch (lock.outcome()) {
+    case LockOutcome::Taken: return std::nullopt;
+    case LockOutcome::TakenOver:
+      std::cerr << kProgram << ": " << folder.string() << ": took over the lock left by " << holder
+                << ", which no longer runs\n";
+      return std::nullopt;
+    case LockOutcome::Broken:
+      std::cerr << kProgram << ": " << folder.string() << ": broke the lock held in the name of " << holder
+                << " (--break-lock)\n";
+      return std::nullopt;
+    case LockOutcome::Held:
+      return fail(kFolderInUse, folder.string() + " is in use by another run (" + holder +
+                                    "); nothing written, no number taken");
+    case LockOutcome::OtherHost:
+      return fail(kFolderInUse, folder.string() + " is locked by a run on another host (" + holder +
+                                    "); if it no longer runs, run again with --break-lock; nothing written, no "
+                                    "number taken");
+    case LockOutcome::Failed: break;
+  }
+  return fail(kNotWritten, "cannot lock the folder: " + lock.problem() + "; nothing written");
+}
+
+// For the tests of interrupted runs only: KORVATH_TEST_KILL_AT=<point> kills
+// the run outright (SIGKILL, nothing cleaned up) when it reaches that point.
+void killedHereForTests(const std::string& point) {
+  if (const char* at = std::getenv("KORVATH_TEST_KILL_AT"); at && point == at) ::raise(SIGKILL);
+}
+
 // The run's moment and the texts of it that the register and drawings carry.
 struct Moment {
   std::time_t when;
@@ -275,6 +326,9 @@ int runProject(const QStringList& arguments) {
   parser.addOption({"allow-over-max",
                     "Draw rows whose lengths are above the standard's maximum, marked in the drawing list, the "
                     "register and on the cover (without it they are listed and skipped)."});
+  parser.addOption({"break-lock",
+                    "Breaks the lock of DIR held in the name of a run on another host (check first that it no "
+                    "longer runs)."});
   parser.addOption({"dry-run",
                     "Prints what the run would do with every drawing (new, revised, unchanged, withdrawn, and why) "
                     "and writes nothing."});
@@ -305,10 +359,7 @@ int runProject(const QStringList& arguments) {
   const fs::path folder = out;
   if (!dryRun)
     if (std::optional<std::string> problem = unwritableFolder(folder)) return fail(kNotWritten, *problem);
-  // The register of the runs before: one that cannot be read numbers nothing.
-  std::vector<RegisterLine> issued;
-  if (std::optional<std::string> problem = readFolderRegister(folder, issued))
-    return fail(kReportedErrors, *problem + "; nothing written");
+  const bool breakLock = parser.isSet("break-lock");
 
   // Everything that can stop the run is checked before anything is written.
   BatchSession batch;
@@ -323,11 +374,6 @@ int runProject(const QStringList& arguments) {
   const fs::path base = batch.base();
   const CurrentSupport start = session.support;
 
-  // What the drawings are made from, as the run finds it (before any set-up writes settings files).
-  const std::string program = programIdentity();
-  const auto stampNow = [&] { return inputStamp(base, start.unitSystem, start.steelStandard, program); };
-  const bool inputsAsBefore = !issued.empty() && readInputStamp(folder) == stampNow();
-
   // A counter that gives no numbers stops the run before anything is written.
   std::string counter = session.support.outputDrawingNumber;
   if (counterNumbers) {
@@ -337,10 +383,74 @@ int runProject(const QStringList& arguments) {
       return fail(kReportedErrors, "the drawing-number counter gives no number; nothing written");
   }
 
+  // One run at a time in the folder, from before the register is read to the
+  // end. A folder that cannot be made is found before any number is taken; a
+  // run that stops before writing leaves no folder it made.
+  std::error_code error;
+  const bool folderWasThere = fs::is_directory(folder, error);
+  if (!dryRun && !folderWasThere) {
+    fs::create_directories(folder, error);
+    if (error) return fail(kNotWritten, "cannot make the folder " + folder.string() + ": " + error.message());
+  }
+  struct MadeFolder {
+    fs::path path;
+    bool made;
+    ~MadeFolder() {
+      std::error_code ignored;
+      if (made) fs::remove(path, ignored);  // only while it is empty
+    }
+  } madeFolder{folder, !dryRun && !folderWasThere};
+  std::optional<FolderLock> lock;
+  if (fs::is_directory(folder, error)) {
+    lock.emplace(folder / kFolderLockFileName, breakLock);
+    if (std::optional<int> refused = lockRefused(*lock, folder)) return *refused;
+  }
+
+  // The register of the runs before: one that cannot be read numbers nothing.
+  // A journal a stopped run left is folded into it first.
+  std::vector<RegisterLine> issued;
+  std::vector<std::string> foldRemoves;  // half-placed files the fold takes out (a dry run only says so)
+  if (std::optional<std::string> problem = readFolderRegister(folder, issued))
+    return fail(kReportedErrors, *problem + "; nothing written");
+  {
+    JournalRecovery recovery = recoverFromJournal(folder, std::move(issued), !dryRun);
+    if (recovery.unreadable)
+      return fail(kReportedErrors, (folder / kJournalFileName).string() +
+                                       " is not a journal of this program; nothing written (move it away to go on)");
+    for (const std::string& said : recovery.fold.said)
+      std::cerr << kProgram << ": a stopped run's " << said << "\n";
+    for (const std::string& problem : recovery.fold.problems)
+      std::cerr << kProgram << ": a stopped run's files: " << problem << "\n";
+    if (recovery.written)
+      return fail(kNotWritten, (folder / kRegisterFileName).string() + " not written: " + recovery.written.message());
+    issued = std::move(recovery.fold.lines);
+    foldRemoves = std::move(recovery.fold.removed);
+  }
+  // Drawing files no line names (a line deleted by hand) would be drawn again under new numbers beside them.
+  std::vector<std::string> stray = strayDrawingFiles(folder, issued);
+  std::erase_if(stray, [&](const std::string& name) {
+    return std::find(foldRemoves.begin(), foldRemoves.end(), name) != foldRemoves.end();
+  });
+  if (!stray.empty()) {
+    for (const std::string& name : stray)
+      std::cerr << kProgram << ": " << (folder / name).string() << " is in the folder but in no line of "
+                << kRegisterFileName << "\n";
+    return fail(kReportedErrors, "put the register's lines back or move those files out of the folder; nothing written");
+  }
+
+  // What the drawings are made from, as the run finds it (before any set-up writes settings files).
+  const std::string program = programIdentity();
+  const auto stampNow = [&] { return inputStamp(base, start.unitSystem, start.steelStandard, program); };
+  const bool inputsAsBefore = !issued.empty() && readInputStamp(folder) == stampNow();
+
   // Each length as its drawing is made; the standards are set up once each.
   StandardLengths drawnLengths(session.support, session.references);
   ReportState state;
   state.reportRows = std::move(*rows);
+  // Every row of the report, before the lists leave out those they cannot use: a row left out is held back, not withdrawn.
+  std::set<DrawingIdentity> reported;
+  for (const ReportRow& row : state.reportRows)
+    if (row != ReportRow{}) reported.insert(identityOf(row));
   context.baseFolder = base;
   context.drawnLengths = &drawnLengths;
   ReportLists built = BuildReportLists(state, counter, context);
@@ -353,7 +463,14 @@ int runProject(const QStringList& arguments) {
   PlanInputs planInputs;
   planInputs.previous = issued;
   planInputs.supportNumbers = !counterNumbers;
-  planInputs.filesPresent = [&](const RegisterLine& line) { return issuedFilesPresent(folder, line); };
+  // A kept drawing's files are as issued, else made again (said in the summary).
+  std::map<std::string, std::string> notAsIssued;  // by the files' stem
+  FileDigestCache digests(readWholeFile(folder / kDigestCacheFileName, FileKind::Report).value_or(""));
+  planInputs.filesPresent = [&](const RegisterLine& line) {
+    std::optional<std::string> problem = issuedFilesProblem(folder, line, digests);
+    if (problem) notAsIssued[issuedFileStem(line)] = *problem;
+    return !problem;
+  };
   std::vector<std::size_t> current;  // the drawing of each of the plan's current drawings
   std::set<DrawingIdentity> drawn;
   for (std::size_t i = 0; i < summary.size(); ++i) {
@@ -377,13 +494,13 @@ int runProject(const QStringList& arguments) {
     }
     const SupportMass mass = i < built.takeOff.supports.size() ? built.takeOff.supports[i] : SupportMass{};
     planInputs.current.push_back(
-        {drawing.item, drawing.row, drawing.title, std::nullopt, true, massCell(mass.each), massCell(mass.total)});
+        {drawing.item, drawing.row, drawing.title, std::nullopt, true, massCell(mass.each), massCell(mass.total), std::nullopt});
     current.push_back(i);
     drawn.insert(identityOf(drawing.row));
   }
   // A report row this run leaves out, for whatever reason, does not withdraw its drawing.
-  for (const ReportRow& row : state.reportRows)
-    if (row != ReportRow{} && !drawn.count(identityOf(row))) planInputs.heldBack.push_back(identityOf(row));
+  for (const DrawingIdentity& identity : reported)
+    if (!drawn.count(identity)) planInputs.heldBack.push_back(identity);
 
   // A drawing the register holds is compared by its fingerprint; one whose row
   // and inputs are as at its issue keeps the fingerprint it was issued with.
@@ -402,6 +519,7 @@ int runProject(const QStringList& arguments) {
   for (std::size_t c = 0; c < current.size(); ++c) {
     const Drawing& drawing = drawings[current[c]];
     planInputs.current[c].fingerprint = drawing.fingerprint;
+    planInputs.current[c].earlierFingerprint = drawing.earlierFingerprint;
     planInputs.current[c].setUp = drawing.setUp || !matches[c];
   }
 
@@ -415,7 +533,8 @@ int runProject(const QStringList& arguments) {
   if (dryRun) {
     if (counterNumbers) {
       // The numbers the counter would give, read without taking them.
-      handOutNumbers(plan, numberTexts({drawingCounterValue(base).value_or(0), numbersWanted(plan)}));
+      const std::int64_t next = std::max(drawingCounterValue(base).value_or(0), numberAfterRegister(issued));
+      handOutNumbers(plan, numberTexts({next, numbersWanted(plan)}));
     }
     std::cout << planText(plan);
     printReportProblems(std::cerr, problems);
@@ -427,16 +546,37 @@ int runProject(const QStringList& arguments) {
     return problems.empty() && batch.ui().shown() == 0 ? kSuccess : kReportedErrors;
   }
 
-  // New drawings take their numbers before any drawing is written.
+  // The journal names each change before it is made, so that the next run can finish or undo it.
+  JournalWriter journal(folder, registerFileDigest(folder), moment.date);
+  if (journal.error())
+    return fail(kNotWritten, (folder / kJournalFileName).string() + " not written: " + journal.error().message() +
+                                 "; nothing numbered");
+  const auto journalAdd = [&](const JournalRecord& record) {
+    if (std::error_code failed = journal.add(record))
+      std::cerr << kProgram << ": " << (folder / kJournalFileName).string() << " not written: " << failed.message()
+                << "\n";
+  };
+
+  // New drawings take their numbers before any drawing is written; a number
+  // of the register above the counter (issued from another copy of the DATA
+  // tree) moves the counter past it first, so it is never given again.
   if (counterNumbers && numbersWanted(plan) > 0) {
+    const std::int64_t after = numberAfterRegister(issued);
+    if (after > drawingCounterValue(base).value_or(0)) {
+      if (!keepDrawingCounterAtLeast(base, after)) {
+        journal.remove();
+        return fail(kNotWritten, "the drawing-number counter cannot be moved past the register's numbers; nothing numbered");
+      }
+      std::cerr << kProgram << ": the drawing-number counter moved to " << counterNumberText(after)
+                << ", past the highest number of " << kRegisterFileName << "\n";
+    }
     const TakenNumbers taken = TakeDrawingNumbers(base, numbersWanted(plan), session.ui);
-    if (!taken.numbers) return counterRefused(taken, batch.ui());
+    if (!taken.numbers) {
+      journal.remove();
+      return counterRefused(taken, batch.ui());
+    }
     handOutNumbers(plan, numberTexts(*taken.numbers));
   }
-
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return fail(kNotWritten, "cannot make the folder " + folder.string() + ": " + error.message());
 
   const RunStamp& stamp = moment.stamp;
   std::vector<fs::path> written;
@@ -445,10 +585,23 @@ int runProject(const QStringList& arguments) {
     written.push_back(error ? file : full);
   };
   bool moveProblems = false;
-  for (const std::string& problem : moveIssuedFilesAside(folder, plan)) {
+  for (const PlannedDrawing& planned : plan) {
+    if (planned.supersedesFiles()) {
+      RegisterLine rollback = *planned.previous;
+      rollback.item = planned.line.item;
+      const bool withdrawal = planned.action == PlannedAction::Withdraw;
+      journalAdd({JournalStep::Aside, planned.previous, withdrawal ? planned.line : rollback, withdrawal});
+    }
+    if (planned.renamesFiles()) journalAdd({JournalStep::Rename, planned.previous, planned.line, false});
+  }
+  killedHereForTests("numbered");
+  const auto asideDone = [&] { journalAdd({JournalStep::AsideDone, std::nullopt, std::nullopt, false}); };
+  const auto renamesStaged = [&] { journalAdd({JournalStep::RenamesStaged, std::nullopt, std::nullopt, false}); };
+  for (const std::string& problem : moveIssuedFilesAside(folder, plan, asideDone, renamesStaged)) {
     std::cerr << kProgram << ": " << problem << "\n";
     moveProblems = true;
   }
+  killedHereForTests("aside");
 
   // The drawings with files in the folder after the run, in summary order:
   // project.pdf's pages. Those kept are in place already; the rest are
@@ -476,8 +629,14 @@ int runProject(const QStringList& arguments) {
   // A file of the run is named where it goes, not in the hidden folder it is made in.
   batch.ui().namePathsAs(staging.path().string(), folder.string());
   ProjectPdfAssembly combinedPages(inPlace.size());
-  for (std::size_t p = 0; p < inPlace.size(); ++p)
-    if (!plan[*inPlace[p]->planned].writesFiles()) combinedPages.settle(p, folder / (inPlace[p]->stem + ".pdf"));
+  // A kept page is as issued (a kept drawing's files were checked by the plan); one
+  // that is not, and cannot be made this run, is left out rather than cost project.pdf.
+  for (std::size_t p = 0; p < inPlace.size(); ++p) {
+    const PlannedDrawing& planned = plan[*inPlace[p]->planned];
+    if (planned.writesFiles()) continue;
+    const bool asIssued = planned.action == PlannedAction::Keep || !issuedFilesProblem(folder, planned.line, digests);
+    combinedPages.settle(p, asIssued ? std::optional(folder / (inPlace[p]->stem + ".pdf")) : std::nullopt);
+  }
 
   // What was written goes into the register; what was not keeps what was issued.
   const auto keepIssued = [&](Drawing& drawing) -> std::optional<fs::path> {
@@ -491,8 +650,8 @@ int runProject(const QStringList& arguments) {
     }
     drawing.drawingNumber = planned.line.drawingNumber;
     const fs::path page = issuedFile(folder, planned.line, ".pdf");
-    std::error_code missing;
-    return fs::is_regular_file(page, missing) ? std::optional(page) : std::nullopt;
+    // A page that is not as issued is left out of project.pdf rather than costing it.
+    return issuedFilesProblem(folder, planned.line) ? std::nullopt : std::optional(page);
   };
   ProjectProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1, work.size());
   std::size_t finished = 0;
@@ -502,6 +661,17 @@ int runProject(const QStringList& arguments) {
     drawing.notWritten = reply.result.notWritten;
     drawing.messages = reply.result.messages;
     drawing.warnings = reply.result.warnings;
+    if (!drawing.skipped) {
+      PlannedDrawing& planned = plan[*drawing.planned];
+      RegisterLine placing = planned.line;
+      placing.fingerprint = reply.result.fingerprint;
+      placing.dxfDigest = fileDigestHex(staging.path() / (drawing.stem + ".dxf")).value_or("");
+      placing.pdfDigest = fileDigestHex(staging.path() / (drawing.stem + ".pdf")).value_or("");
+      planned.line.dxfDigest = placing.dxfDigest;
+      planned.line.pdfDigest = placing.pdfDigest;
+      const bool replaces = planned.previous && planned.action != PlannedAction::Issue;
+      journalAdd({JournalStep::Place, replaces ? planned.previous : std::nullopt, placing, false});
+    }
     if (!drawing.skipped)
       if (std::optional<std::string> problem = staging.moveIntoPlace(drawing.stem + ".dxf", drawing.stem + ".pdf")) {
         drawing.skipped = "its files could not be put in place: " + *problem;
@@ -509,11 +679,15 @@ int runProject(const QStringList& arguments) {
       }
     drawing.produced = !drawing.skipped;
     if (drawing.produced) {
+      const RegisterLine& placed = plan[*drawing.planned].line;
+      digests.remember(folder / (drawing.stem + ".dxf"), placed.dxfDigest);
+      digests.remember(folder / (drawing.stem + ".pdf"), placed.pdfDigest);
       plan[*drawing.planned].line.fingerprint = reply.result.fingerprint;
       combinedPages.settle(pageOfWork[reply.index], folder / (drawing.stem + ".pdf"));
     } else {
       combinedPages.settle(pageOfWork[reply.index], keepIssued(drawing));
     }
+    killedHereForTests("drawing " + std::to_string(finished + 1));
     progress.done(++finished, itemText(drawing.item) + " " + drawing.row.supportNumber +
                                   (drawing.skipped ? " skipped: " + *drawing.skipped : std::string()));
   };
@@ -522,7 +696,11 @@ int runProject(const QStringList& arguments) {
   const WorkerSetup setup{base, start.unitSystem, start.steelStandard, staging.path(), stamp};
   produceDrawings(requests, jobs, setup, {start, session.references}, done);
   progress.finish();
+  // Kept lines of a register written before the files' digests were kept take them now.
+  for (PlannedDrawing& planned : plan)
+    if (planned.action == PlannedAction::Keep) recordMissingDigests(folder, planned.line);
   const std::vector<RegisterLine> register_ = registerAfterRun(plan);
+  killedHereForTests("produced");
 
   // A file that could not be written (a full disk) makes the run's exit 6.
   bool notWritten = false;
@@ -534,6 +712,20 @@ int runProject(const QStringList& arguments) {
     drawing.inFolder = drawing.produced || planned.action == PlannedAction::Keep ||
                        planned.action == PlannedAction::KeepAsIssued;
     if (!drawing.inFolder) continue;
+    // A re-issue that failed left the drawing as issued: the lists, the workbook and the cover describe that one.
+    if (planned.action == PlannedAction::KeepAsIssued && planned.previous &&
+        (identityOf(drawing.row) != planned.line.identity || drawing.row.quantity != planned.line.quantity)) {
+      const DrawingIdentity& issuedAs = planned.line.identity;
+      ReportRow row{issuedAs.supportNumber, issuedAs.lengthL,    issuedAs.lengthH, issuedAs.lengthL1,
+                    issuedAs.lengthL2,      issuedAs.customNote, drawing.row.shortDescription};
+      std::size_t quantity = 0;
+      std::from_chars(planned.line.quantity.data(), planned.line.quantity.data() + planned.line.quantity.size(),
+                      quantity);
+      state.reportRows.insert(state.reportRows.end(), std::min<std::size_t>(quantity, 1'000'000), row);
+      drawing.row = {row.supportNumber, row.lengthL,   row.lengthH,           row.lengthL1,
+                     row.lengthL2,      row.customNote, planned.line.quantity, row.shortDescription};
+      drawing.title = planned.line.title;
+    }
     ++inFolder;
     if (drawing.produced) {
       wrote(folder / (drawing.stem + ".dxf"));
@@ -547,6 +739,7 @@ int runProject(const QStringList& arguments) {
     notWritten = true;
   } else {
     wrote(registerFile);
+    journal.remove();
   }
 
   // The lists as Load to Excel writes them, of the drawings in the folder.
@@ -586,10 +779,16 @@ int runProject(const QStringList& arguments) {
   // the register says; the stamp is taken after this run's own writes.
   const bool allInPlace = std::none_of(drawings.begin(), drawings.end(),
                                        [](const Drawing& drawing) { return drawing.known && drawing.skipped; });
+  // So are the digests of the files checked, which a run that wrote everything keeps.
   if (allInPlace && problems.empty() && !moveProblems && !notWritten && batch.ui().shown() == 0)
     writeInputStamp(folder, stampNow());
   else
     forgetInputStamp(folder);
+  if (!notWritten) {
+    [[maybe_unused]] const std::error_code kept = writeFileReplacing(folder / kDigestCacheFileName, digests.text());
+  } else {
+    fs::remove(folder / kDigestCacheFileName, error);
+  }
 
   for (const fs::path& file : written) std::cout << file.string() << "\n";
 
@@ -607,6 +806,12 @@ int runProject(const QStringList& arguments) {
               << batch.ui().userPaths(*drawing.skipped) << "\n";
     for (const std::string& message : drawing.messages) std::cerr << "    " << batch.ui().userPaths(message) << "\n";
   }
+  for (const PlannedDrawing& planned : plan)
+    if (planned.previous && planned.action == PlannedAction::Restore)
+      if (const auto found = notAsIssued.find(issuedFileStem(*planned.previous)); found != notAsIssued.end())
+        std::cerr << kProgram << ": item " << planned.line.item << " " << planned.line.identity.supportNumber << " "
+                  << planned.line.drawingNumber << " REV " << planned.line.revision << ": " << found->second
+                  << "; made again\n";
   const std::string tally = planText(plan);
   std::cerr << kProgram << ": register: " << tally.substr(tally.rfind('\n', tally.size() - 2) + 1);
   std::cerr << kProgram << ": " << inFolder << " of " << drawings.size() << " drawings produced, " << written.size()

@@ -40,7 +40,9 @@ std::string programIdentity() {
          std::to_string(status.st_ino);
 }
 
-std::vector<std::string> moveIssuedFilesAside(const fs::path& folder, std::vector<PlannedDrawing>& plan) {
+std::vector<std::string> moveIssuedFilesAside(const fs::path& folder, std::vector<PlannedDrawing>& plan,
+                                              const std::function<void()>& asideDone,
+                                              const std::function<void()>& renamesStaged) {
   std::vector<std::string> problems;
   std::vector<IssuedFilesMove> moves;
   for (PlannedDrawing& planned : plan) {
@@ -52,7 +54,8 @@ std::vector<std::string> moveIssuedFilesAside(const fs::path& folder, std::vecto
       if (planned.action == PlannedAction::Reissue) markNotProduced(planned);
     }
   }
-  if (std::error_code error = moveIssuedFiles(folder, moves))
+  asideDone();
+  if (std::error_code error = moveIssuedFiles(folder, moves, renamesStaged))
     problems.push_back("files of drawings whose item moved could not be renamed: " + error.message());
   return problems;
 }

@@ -4,6 +4,7 @@
 // inputs, and move the files of drawings re-issued, withdrawn or moved to
 // another item before the new files are written.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ std::string programIdentity();
 // new item's name. A re-issue whose files could not be moved aside is not
 // written (its old files would be lost): it is marked not produced. The
 // problems met, one a line.
-std::vector<std::string> moveIssuedFilesAside(const std::filesystem::path& folder, std::vector<PlannedDrawing>& plan);
+// `asideDone` is called when the files going to superseded/ are moved, before
+// any rename; `renamesStaged` when the renamed files are all at their hidden names.
+std::vector<std::string> moveIssuedFilesAside(const std::filesystem::path& folder, std::vector<PlannedDrawing>& plan,
+                                              const std::function<void()>& asideDone,
+                                              const std::function<void()>& renamesStaged);
 
 }  // namespace korvath::batch

@@ -15,6 +15,20 @@
 
 namespace korvath {
 
+// The fingerprint, and the one a register written before the files' digests
+// were kept holds: it took the page's values as their bytes in memory, which
+// another compiler or processor may change in the last bits, where the
+// fingerprint now takes them as written text. A drawing of such a register
+// is compared by the earlier one, once.
+struct DrawingFingerprints {
+  std::string current;
+  std::string earlier;
+};
+std::optional<DrawingFingerprints> DrawingFingerprintsOf(const CurrentSupport& support,
+                                                        const ReferenceLists& references, UserInterface& ui);
+DrawingFingerprints DrawingFingerprintsOf(const CurrentSupport& support, const ExportDrawing& prepared,
+                                          const ReferenceLists& references, UserInterface& ui);
+
 // Of the drawing set up in the record, its output fields confirmed as for
 // the export. Nothing when its main drawing cannot be read (reported as the
 // export reports it).

@@ -50,6 +50,11 @@ struct RegisterLine {
   IssueStatus status = IssueStatus::New;
   std::string date;         // of the revision, or of the withdrawal: YYYY-MM-DD
   std::string fingerprint;  // of the content issued (ContentDigest hex)
+  // The SHA-256 of the drawing's two files as issued (hex), so that a file
+  // damaged or edited since is found; empty in a register written before
+  // they were kept.
+  std::string dxfDigest;
+  std::string pdfDigest;
 
   bool operator==(const RegisterLine&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "project/issued_files.h"
 
+#include "ground/file_digest.h"
+
 namespace fs = std::filesystem;
 
 namespace korvath {
@@ -90,6 +92,34 @@ bool issuedFilesPresent(const fs::path& folder, const RegisterLine& line) {
   return true;
 }
 
+const std::string& issuedDigest(const RegisterLine& line, std::string_view extension) {
+  return extension == ".dxf" ? line.dxfDigest : line.pdfDigest;
+}
+
+std::optional<std::string> issuedFilesProblem(const fs::path& folder, const RegisterLine& line) {
+  FileDigestCache unremembered;
+  return issuedFilesProblem(folder, line, unremembered);
+}
+
+std::optional<std::string> issuedFilesProblem(const fs::path& folder, const RegisterLine& line,
+                                              FileDigestCache& digests) {
+  std::error_code error;
+  std::string problem;
+  for (std::string_view extension : kIssuedExtensions) {
+    const fs::path file = issuedFile(folder, line, extension);
+    const std::string name = file.filename().string();
+    if (!fs::is_regular_file(file, error)) {
+      problem += (problem.empty() ? "" : "; ") + name + " is missing";
+      continue;
+    }
+    const std::string& issued = issuedDigest(line, extension);
+    if (!issued.empty() && digests.digestOf(file) != issued)
+      problem += (problem.empty() ? "" : "; ") + name + " is not as issued (damaged or edited)";
+  }
+  if (problem.empty()) return std::nullopt;
+  return problem;
+}
+
 std::error_code moveToSuperseded(const fs::path& folder, const RegisterLine& line) {
   std::error_code error;
   fs::create_directories(folder / kSupersededFolder, error);
@@ -103,7 +133,29 @@ std::error_code restoreFromSuperseded(const fs::path& folder, const RegisterLine
                     [&](std::string_view extension) { return issuedFile(folder, target, extension); });
 }
 
-std::error_code moveIssuedFiles(const fs::path& folder, const std::vector<IssuedFilesMove>& moves) {
+std::error_code takeBackIssuedFiles(const fs::path& folder, const RegisterLine& line, const RegisterLine& target) {
+  std::error_code error;
+  for (std::string_view extension : kIssuedExtensions) {
+    const fs::path to = issuedFile(folder, target, extension);
+    if (fs::is_regular_file(to, error)) continue;
+    fs::path from = issuedFile(folder, line, extension);
+    if (!fs::is_regular_file(from, error)) from = lastSupersededFile(folder, line, extension);
+    if (!fs::is_regular_file(from, error)) continue;
+    fs::rename(from, to, error);
+    if (error) return error;
+  }
+  return {};
+}
+
+void recordMissingDigests(const fs::path& folder, RegisterLine& line) {
+  for (std::string_view extension : kIssuedExtensions) {
+    std::string& digest = extension == ".dxf" ? line.dxfDigest : line.pdfDigest;
+    if (digest.empty()) digest = fileDigestHex(issuedFile(folder, line, extension)).value_or("");
+  }
+}
+
+std::error_code moveIssuedFiles(const fs::path& folder, const std::vector<IssuedFilesMove>& moves,
+                                const std::function<void()>& staged) {
   struct Step {
     fs::path temporary, target;
   };
@@ -123,6 +175,7 @@ std::error_code moveIssuedFiles(const fs::path& folder, const std::vector<Issued
       steps.push_back({temporary, issuedFile(folder, move.to, extension)});
     }
   }
+  if (staged) staged();
   for (const Step& step : steps) {
     fs::rename(step.temporary, step.target, error);
     if (error) return error;

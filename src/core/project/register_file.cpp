@@ -1,10 +1,13 @@
 #include "project/register_file.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <array>
 #include <map>
 #include <variant>
 
+#include "export/drawing_number_counter.h"
 #include "ground/csv_fields.h"
 #include "project/revision_letters.h"
 
@@ -28,12 +31,17 @@ enum Column : std::size_t {
   kStatus,
   kDate,
   kFingerprint,
+  kDxfDigest,
+  kPdfDigest,
   kColumnCount
 };
 
+// A register written before the files' digests were kept ends with the fingerprint.
+constexpr std::size_t kColumnsWithoutDigests = kDxfDigest;
+
 constexpr std::array<std::string_view, kColumnCount> kHeadings = {
     "ITEM", "SUPPORT NUMBER", "L=", "H=", "L1=", "L2=", "CUSTOM NOTE", "TITLE", "QTY", "MASS EACH", "MASS",
-    "DRAWING NO", "REV", "STATUS", "DATE", "FINGERPRINT"};
+    "DRAWING NO", "REV", "STATUS", "DATE", "FINGERPRINT", "DXF SHA-256", "PDF SHA-256"};
 
 constexpr std::size_t kFingerprintLength = 64;  // SHA-256 in hexadecimal
 
@@ -93,6 +101,18 @@ std::string quotedForMessage(std::string_view text) {
   return quoted;
 }
 
+// A drawing number of the counter as the counter spells it: "00041" for
+// "41" too, as a spreadsheet that took the number for a number writes it
+// back, so that the register keeps naming the same files. Nothing for a text
+// that is not digits (a support number).
+std::optional<std::string> counterSpelling(std::string_view text) {
+  if (text.empty() || !isDigits(text)) return std::nullopt;
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value > kLargestCounterValue) return std::nullopt;
+  return counterNumberText(value);
+}
+
 // The register line of a line's fields, or what is wrong with them.
 std::variant<RegisterLine, std::string> lineOf(std::vector<std::string>& fields) {
   const auto wrong = [&](Column column, std::string_view wanted) {
@@ -109,6 +129,13 @@ std::variant<RegisterLine, std::string> lineOf(std::vector<std::string>& fields)
   if (!status) return wrong(kStatus, "NEW, REVISED, UNCHANGED or WITHDRAWN");
   if (!isDate(fields[kDate])) return wrong(kDate, "a date YYYY-MM-DD");
   if (!isFingerprint(fields[kFingerprint])) return wrong(kFingerprint, "a fingerprint (64 hexadecimal digits)");
+  fields.resize(kColumnCount);
+  for (Column column : {kDxfDigest, kPdfDigest})
+    if (!fields[column].empty() && !isFingerprint(fields[column]))
+      return wrong(column, "a SHA-256 (64 hexadecimal digits) or empty");
+  if (std::optional<std::string> spelling = counterSpelling(fields[kDrawingNumber])) fields[kDrawingNumber] = *spelling;
+  else if (fields[kDrawingNumber] != fields[kSupportNumber])
+    return wrong(kDrawingNumber, "a number of the drawing-number counter (such as 00041) or the support number");
 
   RegisterLine line;
   line.item = static_cast<std::size_t>(digitsValue(fields[kItem]));
@@ -123,6 +150,8 @@ std::variant<RegisterLine, std::string> lineOf(std::vector<std::string>& fields)
   line.status = *status;
   line.date = std::move(fields[kDate]);
   line.fingerprint = std::move(fields[kFingerprint]);
+  line.dxfDigest = std::move(fields[kDxfDigest]);
+  line.pdfDigest = std::move(fields[kPdfDigest]);
   return line;
 }
 
@@ -141,6 +170,8 @@ RegisterReading readRegister(std::string_view bytes) {
     return reading;
   };
   std::map<DrawingIdentity, std::size_t> drawingLines;
+  std::map<std::string, std::pair<std::size_t, std::string>> numberLines;  // drawing number: line, support number
+  std::size_t columns = kColumnCount;
   std::map<std::size_t, std::size_t> itemLines;  // of the drawings not withdrawn
   std::size_t number = 0;
   // A note of several lines is one field, its line breaks inside quotes.
@@ -149,11 +180,12 @@ RegisterReading readRegister(std::string_view bytes) {
     number = split->line;
     if (split->problem) return fault(number, *split->problem);
     if (split->blank) return fault(number, "an empty line");
-    if (split->fields.size() != kColumnCount)
+    if (number == 1 && split->fields.size() == kColumnsWithoutDigests) columns = kColumnsWithoutDigests;
+    if (split->fields.size() != columns)
       return fault(number, std::to_string(split->fields.size()) + " fields where a register line has " +
-                               std::to_string(static_cast<std::size_t>(kColumnCount)));
+                               std::to_string(columns));
     if (number == 1) {
-      for (std::size_t c = 0; c < kColumnCount; ++c)
+      for (std::size_t c = 0; c < columns; ++c)
         if (split->fields[c] != kHeadings[c])
           return fault(number, "not the register's headings (column " + std::to_string(c + 1) + " is " +
                                    quotedForMessage(split->fields[c]) + ", not " + quotedForMessage(kHeadings[c]) + ")");
@@ -169,10 +201,33 @@ RegisterReading readRegister(std::string_view bytes) {
     if (line.status != IssueStatus::Withdrawn)
       if (const auto [at, added] = itemLines.emplace(line.item, number); !added)
         return fault(number, "item " + std::to_string(line.item) + " is also on line " + std::to_string(at->second));
+    // A number is given once; with support numbers, drawings of one support share theirs.
+    if (const auto [at, added] = numberLines.emplace(line.drawingNumber, std::pair(number, line.identity.supportNumber));
+        !added && !(line.drawingNumber == line.identity.supportNumber && at->second.second == line.identity.supportNumber))
+      return fault(number, "DRAWING NO " + line.drawingNumber + " is also on line " + std::to_string(at->second.first));
     reading.lines.push_back(std::move(line));
   }
   if (number == 0) return fault(1, "the file is empty, without the register's headings");
   return reading;
+}
+
+std::int64_t numberAfterRegister(const std::vector<RegisterLine>& lines) {
+  std::int64_t after = 0;
+  for (const RegisterLine& line : lines) {
+    const std::string& text = line.drawingNumber;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size() && value < kLargestCounterValue)
+      after = std::max(after, value + 1);
+  }
+  return after;
+}
+
+std::optional<RegisterLine> registerLineOf(std::vector<std::string> fields) {
+  if (fields.size() != kColumnCount) return std::nullopt;
+  std::variant<RegisterLine, std::string> read = lineOf(fields);
+  if (RegisterLine* line = std::get_if<RegisterLine>(&read)) return std::move(*line);
+  return std::nullopt;
 }
 
 std::vector<std::string> registerFields(const RegisterLine& line) {
@@ -181,7 +236,7 @@ std::vector<std::string> registerFields(const RegisterLine& line) {
           identity.lengthL1,          identity.lengthL2,      identity.customNote, line.title,
           line.quantity,              line.massEach,          line.mass,           line.drawingNumber,
           line.revision,              std::string(issueStatusText(line.status)),   line.date,
-          line.fingerprint};
+          line.fingerprint,           line.dxfDigest,         line.pdfDigest};
 }
 
 std::string registerFileText(const std::vector<RegisterLine>& lines) {

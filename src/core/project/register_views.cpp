@@ -1,5 +1,7 @@
 #include "project/register_views.h"
 
+#include <algorithm>
+
 #include "project/register_file.h"
 
 namespace korvath {
@@ -21,7 +23,9 @@ RegisterTable registerCover(const std::vector<RegisterLine>& lines) {
 RegisterTable registerSheet(const std::vector<RegisterLine>& lines) {
   RegisterTable table;
   const std::vector<std::string_view>& headings = registerHeadings();
-  const std::size_t shown = headings.size() - 1;  // all but the fingerprint, the last
+  // All before the fingerprint: it and the files' digests are the program's.
+  const std::size_t shown = static_cast<std::size_t>(
+      std::find(headings.begin(), headings.end(), "FINGERPRINT") - headings.begin());
   for (std::size_t c = 0; c < shown; ++c)
     table.columns.push_back({headings[c], false, false,
                              headings[c] == "ITEM" || headings[c] == "QTY" || headings[c].starts_with("MASS")});

@@ -26,7 +26,7 @@ struct RegisterTable {
 // the register, the withdrawn ones too, in the register's order.
 RegisterTable registerCover(const std::vector<RegisterLine>& lines);
 
-// Every column of register.csv but the fingerprint.
+// Every column of register.csv before the fingerprint (it and the files' digests are the program's).
 RegisterTable registerSheet(const std::vector<RegisterLine>& lines);
 
 }  // namespace korvath

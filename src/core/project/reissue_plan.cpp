@@ -64,7 +64,11 @@ PlannedDrawing plannedAgain(const CurrentDrawing& drawing, const RegisterLine& p
   const DrawingIdentity identity = identityOf(drawing.row);
   const bool withdrawn = previous.status == IssueStatus::Withdrawn;
   const bool edited = identity != previous.identity;
-  const bool changed = *drawing.fingerprint != previous.fingerprint || drawing.row.quantity != previous.quantity;
+  // A line of a register written before the files' digests were kept holds the earlier fingerprint.
+  const bool earlierLine = previous.dxfDigest.empty() && previous.pdfDigest.empty();
+  const bool sameContent = *drawing.fingerprint == previous.fingerprint ||
+                           (earlierLine && drawing.earlierFingerprint == previous.fingerprint);
+  const bool changed = !sameContent || drawing.row.quantity != previous.quantity;
   if (withdrawn || edited || changed) {
     planned.action = PlannedAction::Reissue;
     planned.line.identity = identity;
@@ -84,9 +88,10 @@ PlannedDrawing plannedAgain(const CurrentDrawing& drawing, const RegisterLine& p
     return planned;
   }
   planned.line.status = IssueStatus::Unchanged;
+  planned.line.fingerprint = *drawing.fingerprint;
   if (!inputs.filesPresent(previous)) {
     planned.action = PlannedAction::Restore;
-    planned.reason = "unchanged, but its files are missing: written again";
+    planned.reason = "unchanged, but its files are missing or not as issued: made again";
   } else {
     planned.action = PlannedAction::Keep;
     planned.reason = previous.item == drawing.item

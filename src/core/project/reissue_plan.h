@@ -31,6 +31,8 @@ struct CurrentDrawing {
   // not known): the lines of the drawings issued or kept take them.
   std::string massEach;
   std::string mass;
+  // The fingerprint as a register written before the files' digests were kept has it (drawing_fingerprint.h).
+  std::optional<std::string> earlierFingerprint;
 };
 
 enum class PlannedAction {

@@ -25,6 +25,10 @@
 #include "project_tool.h"
 #include "ground/data_tree.h"
 #include "project/input_stamp.h"
+#include "project/folder_agreement.h"
+#include "project/issued_files.h"
+#include "project/register_file.h"
+#include "project/register_journal.h"
 #include "recording_user_interface.h"
 #include "reports/reports_window_model.h"
 
@@ -80,11 +84,11 @@ std::set<std::string> namesIn(const fs::path& folder) {
 }
 
 // Only whole drawings in the folder: each DXF with its page, each page with
-// its DXF, and nothing hidden (no temporary, no working folder) but the
-// stamp of the run's inputs.
+// its DXF, and nothing hidden (no temporary, no working folder, no lock) but
+// the stamp of the run's inputs and the journal of what an interrupted run put in place.
 void expectWholeDrawingsOnly(const std::set<std::string>& names) {
   for (const std::string& name : names) {
-    if (name != kInputStampFileName) {
+    if (name != kInputStampFileName && name != kJournalFileName && name != kDigestCacheFileName) {
       EXPECT_NE(name.front(), '.') << name;
     }
     const fs::path file = name;
@@ -568,6 +572,20 @@ TEST_F(KorvathBatchProject, AnInterruptedRunLeavesWholeDrawingsAndNoProcessOrTem
     for (std::string line; std::getline(written, line);) EXPECT_TRUE(fs::exists(line)) << line;
     for (pid_t worker : workers) EXPECT_FALSE(testing::processExists(worker)) << worker;
     EXPECT_TRUE(fs::is_empty(temporary));
+
+    // The next run enters the drawings the stopped one put in place under their numbers, and the folder agrees.
+    const ToolRun next = project({sampleReport().string(), "--out", folder.string(), "--jobs", "2"});
+    ASSERT_EQ(next.exitCode, 0) << next.errors;
+    const RegisterReading read = readRegister(readFileBytes(folder / "register.csv"));
+    ASSERT_FALSE(read.fault);
+    std::set<std::string> registered;
+    for (const RegisterLine& line : read.lines)
+      for (const char* extension : {".dxf", ".pdf"}) registered.insert(issuedFileStem(line) + extension);
+    for (const std::string& name : names)
+      if (isDrawingFileName(name)) {
+        EXPECT_TRUE(registered.count(name)) << name << " drawn again under another number";
+      }
+    for (const std::string& disagreement : folderDisagreements(folder, read.lines)) ADD_FAILURE() << disagreement;
   }
 }
 
@@ -673,7 +691,8 @@ TEST_F(KorvathBatchProject, HelpNamesTheOptionsAndTheFiles) {
   ASSERT_EQ(help.exitCode, 0) << help.errors;
   for (const char* text : {"Usage: korvath-batch project REPORT.csv --out DIR [options]", "--out <DIR>",
                            "--numbering <counter|support>", "--jobs <N>", "--units <Metric|Inches>", "--steel <UK|US|EU>",
-                           "--data <DIR>", "<item>-<drawing no>.dxf", "project.xlsx", "project.pdf", "Exit codes:"})
+                           "--data <DIR>", "--break-lock", "<item>-<drawing no>.dxf", "project.xlsx", "project.pdf",
+                           "Exit codes:", "7 another run holds the output folder"})
     EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
 }
 

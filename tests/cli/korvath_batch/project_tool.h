@@ -15,11 +15,13 @@ namespace korvath::testing {
 inline constexpr const char* kEpoch = "1700000000";  // the runs' fixed moment: 2023-11-14
 
 // Every file of a folder by name, with its bytes. The run's hidden stamp of
-// its inputs (a cache beside the register) is not one of the project's files.
+// its inputs and the digests it last checked (caches beside the register) are
+// not among the project's files.
 inline std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().filename() != ".register-inputs" && entry.is_regular_file())
+    if (entry.path().filename() != ".register-inputs" && entry.path().filename() != ".register-digests" &&
+        entry.is_regular_file())
       files[entry.path().filename().string()] = readFileBytes(entry.path());
   return files;
 }

@@ -9,9 +9,11 @@
 namespace korvath {
 namespace {
 
+// The headings of a register written before the files' digests were kept, which is still read.
 const std::string kHeadings =
     "ITEM,SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE,TITLE,QTY,MASS EACH,MASS,DRAWING NO,REV,STATUS,DATE,"
     "FINGERPRINT\r\n";
+const std::string kDigestHeadings = kHeadings.substr(0, kHeadings.size() - 2) + ",DXF SHA-256,PDF SHA-256\r\n";
 const std::string kFingerprint(64, 'a');
 
 RegisterLine line(std::size_t item, std::string number, IssueStatus status = IssueStatus::New) {
@@ -51,8 +53,10 @@ TEST(RegisterFile, ReadsBackWhatItWrites) {
   lines[3].revision = "AB";
   lines[3].item = 2;  // a withdrawn drawing's item may be taken by another
   lines[3].massEach = lines[3].mass = "";  // not known
+  lines[0].dxfDigest = std::string(64, 'b');
+  lines[0].pdfDigest = std::string(64, 'c');
   const std::string text = registerFileText(lines);
-  EXPECT_TRUE(text.starts_with(kHeadings)) << text;
+  EXPECT_TRUE(text.starts_with(kDigestHeadings)) << text;
   EXPECT_NE(text.find("\"PUMP P-101, \"\"GRADE\"\" 2\""), std::string::npos) << text;
   const RegisterReading read = readRegister(text);
   ASSERT_FALSE(read.fault) << read.fault->line << ": " << read.fault->what;
@@ -75,6 +79,16 @@ TEST(RegisterFile, ReadsWhatASpreadsheetMakesOfIt) {
     ASSERT_EQ(read.lines.size(), 1u);
     EXPECT_EQ(read.lines[0], line(1, "00041"));
   }
+  // A spreadsheet that took the counter's numbers for numbers writes them back without their zeros.
+  std::string unpadded = written;
+  unpadded.replace(unpadded.find(",00041,"), 7, ",41,");
+  const RegisterReading numbers = readRegister(unpadded);
+  ASSERT_FALSE(numbers.fault) << numbers.fault->what;
+  EXPECT_EQ(numbers.lines.at(0).drawingNumber, "00041");
+  // Lines of one support numbered by its support number share it.
+  RegisterLine other = line(2, "PS-01-03-A");
+  const RegisterReading shared = readRegister(registerFileText({line(1, "PS-01-03-A"), other}));
+  EXPECT_FALSE(shared.fault) << shared.fault->what;
   // The headings alone: a register of no drawings.
   const RegisterReading empty = readRegister(kHeadings);
   EXPECT_FALSE(empty.fault);
@@ -83,13 +97,17 @@ TEST(RegisterFile, ReadsWhatASpreadsheetMakesOfIt) {
 
 TEST(RegisterFile, RefusesADamagedRegisterWithTheLineAtFault) {
   const std::string good = fileLine(0, "1");
+  std::string otherDrawingSameNumber = fileLine(0, "2");
+  otherDrawingSameNumber.replace(otherDrawingSameNumber.find(",NOTE,"), 6, ",OTHER,");
   const struct {
     std::string text;
     std::size_t line;
     std::string says;
   } cases[] = {
       {"", 1, "the file is empty"},
-      {"ITEM,SUPPORT NUMBER\r\n", 1, "2 fields where a register line has 16"},
+      {"ITEM,SUPPORT NUMBER\r\n", 1, "2 fields where a register line has 18"},
+      {kHeadings + good + "1,PS-01-03-A\r\n", 3, "2 fields where a register line has 16"},
+      {kDigestHeadings + good, 2, "16 fields where a register line has 18"},
       {"ITEM,SUPPORT,L=,H=,L1=,L2=,CUSTOM NOTE,TITLE,QTY,MASS EACH,MASS,DRAWING NO,REV,STATUS,DATE,FINGERPRINT\r\n", 1,
        "column 2 is \"SUPPORT\""},
       {kHeadings + good + "\r\n" + fileLine(0, "2"), 3, "an empty line"},
@@ -119,6 +137,13 @@ TEST(RegisterFile, RefusesADamagedRegisterWithTheLineAtFault) {
       {kHeadings + fileLine(15, std::string(64, 'A')), 2, "is not a fingerprint"},
       {kHeadings + good + fileLine(0, "2"), 3, "the same drawing as line 2 (support number, lengths and custom note)"},
       {kHeadings + good + fileLine(6, "OTHER"), 3, "item 1 is also on line 2"},
+      // Hand edits that cannot be true: a number given twice, a number the counter does not give.
+      {kHeadings + good + otherDrawingSameNumber, 3,
+       "DRAWING NO 00041 is also on line 2"},
+      {kHeadings + fileLine(11, "D-41"), 2,
+       "DRAWING NO \"D-41\" is not a number of the drawing-number counter (such as 00041) or the support number"},
+      {kHeadings + fileLine(11, "4.1"), 2, "DRAWING NO \"4.1\" is not a number"},
+      {kDigestHeadings + fileLine(15, kFingerprint + ",xyz,"), 2, "DXF SHA-256 \"xyz\" is not a SHA-256"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);

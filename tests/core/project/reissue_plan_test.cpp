@@ -30,7 +30,7 @@ std::string fingerprint(char c) { return std::string(64, c); }
 class ReissuePlan : public ::testing::Test {
  protected:
   void add(SummaryRow r, std::optional<std::string> print, bool setUp = true) {
-    inputs.current.push_back({inputs.current.size() + 1, std::move(r), "GUIDE", std::move(print), setUp, "", ""});
+    inputs.current.push_back({inputs.current.size() + 1, std::move(r), "GUIDE", std::move(print), setUp, "", "", std::nullopt});
   }
   // The register after a first run of the current drawings, numbered from 41.
   std::vector<RegisterLine> firstRun() {
@@ -209,7 +209,7 @@ TEST_F(ReissuePlan, ANewRowTakesTheNextNumberAndMovesTheOthersItems) {
   add(row("PS-01-03-A"), fingerprint('a'));
   add(row("PS-02-04-A"), fingerprint('b'));
   inputs.previous = firstRun();
-  inputs.current.insert(inputs.current.begin() + 1, {2, row("PS-01-05-A"), "GUIDE", fingerprint('c'), true, "", ""});
+  inputs.current.insert(inputs.current.begin() + 1, {2, row("PS-01-05-A"), "GUIDE", fingerprint('c'), true, "", "", std::nullopt});
   inputs.current[2].item = 3;
   std::vector<PlannedDrawing> plan = planReissue(inputs);
   ASSERT_EQ(actions(plan), (std::vector{PlannedAction::Keep, PlannedAction::Issue, PlannedAction::Keep}));
@@ -233,6 +233,21 @@ TEST_F(ReissuePlan, AnUnchangedDrawingWithoutItsFilesIsWrittenAgainAtItsRevision
   EXPECT_EQ(plan[0].line.revision, "A");
   EXPECT_EQ(plan[0].line.status, IssueStatus::Unchanged);
   EXPECT_EQ(plan[0].line.date, "2024-01-15");
+}
+
+TEST_F(ReissuePlan, ARegisterWrittenBeforeTheFilesDigestsIsComparedByItsEarlierFingerprintOnce) {
+  add(row("PS-01-03-A"), fingerprint('a'));
+  add(row("PS-02-04-A"), fingerprint('b'));
+  inputs.previous = firstRun();
+  // Both lines hold the earlier fingerprint; the second's files have their digests, so it is of this register.
+  for (RegisterLine& line : inputs.previous) line.fingerprint = fingerprint('e');
+  inputs.previous[1].dxfDigest = inputs.previous[1].pdfDigest = fingerprint('d');
+  for (CurrentDrawing& drawing : inputs.current) drawing.earlierFingerprint = fingerprint('e');
+  const std::vector<PlannedDrawing> plan = planReissue(inputs);
+  ASSERT_EQ(actions(plan), (std::vector{PlannedAction::Keep, PlannedAction::Reissue}));
+  EXPECT_EQ(plan[0].line.fingerprint, fingerprint('a'));  // kept under the fingerprint as it is now taken
+  EXPECT_EQ(plan[0].line.revision, "A");
+  EXPECT_EQ(plan[1].line.revision, "B");
 }
 
 TEST_F(ReissuePlan, DrawingsNotProducedKeepWhatWasIssued) {
