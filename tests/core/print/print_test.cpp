@@ -291,11 +291,13 @@ TEST(PrintPlacement, ThePageIsNeverEnlargedAndImpossibleMarginsAreIgnored) {
 }
 
 TEST(PrintPlacement, TheDrawnAreaHoldsWhatThePageDrewInColour) {
-  // The print window's frame: 2082.661 units across 11814 twips, 3387.339 down 17539.6.
-  const double across = 11814 / (2122.417 - 39.756), down = 17539.6 / (2139.756 + 1247.583);
+  // The print window's frame: 2082.661 units across 11814 twips, 3387.339
+  // down as many twips a unit, so the drawing keeps its proportions.
+  const double across = 11814 / (2122.417 - 39.756), down = across;
+  EXPECT_NEAR(kPrintWindowHeight, 3387.339 * across, 1e-6);
   RecordingSurface page;
   page.setFrame(kPrintPageFrame);
-  EXPECT_EQ(drawnArea(page.calls(), page.frame()), (TwipsRect{0, 0, 11814, 17539.6})) << "nothing drawn";
+  EXPECT_EQ(drawnArea(page.calls(), page.frame()), (TwipsRect{0, 0, 11814, kPrintWindowHeight})) << "nothing drawn";
 
   page.fillRect(0, -1000, 20000, 20000, kWhite);
   page.setPoint(2000, -1200, kWhite);
@@ -419,13 +421,13 @@ TEST_F(PrintedPage, PrintSavesTheSettingsPrintsOnePageAndAdvancesTheCounter) {
   dialog.choosePaper("Letter", session.printer);
   PrintContext context{support, session.printer, session.references, ui, "01/02/27   09:15"};
 
-  // Every press prints a page and moves the counter on, also for the same sheet again.
-  const std::string expectedCounter[] = {"\"42\"\r\n", "\"43\"\r\n", "\"44\"\r\n"};
-  for (const std::string& counter : expectedCounter) {
+  // Every press prints a page of the number the options show; the counter
+  // moves past it once and no number of its own is spent on a second page.
+  for (int press = 0; press < 3; ++press) {
     EXPECT_EQ(PrintSheet(dialog, view, context, printer, saveDialog, folder.path()), PrintOutcome::Printed);
-    EXPECT_EQ(counterFile(), counter);
+    EXPECT_EQ(counterFile(), "\"42\"\r\n");
   }
-  EXPECT_EQ(support.outputDrawingNumber, "00044");
+  EXPECT_EQ(support.outputDrawingNumber, "41");
   EXPECT_EQ(ui.texts(), std::vector<std::string>{});
   EXPECT_TRUE(saveDialog.requests.empty());
 
@@ -446,7 +448,8 @@ TEST_F(PrintedPage, PrintSavesTheSettingsPrintsOnePageAndAdvancesTheCounter) {
   const std::vector<std::string> shown = texts(page);
   EXPECT_TRUE(shows(shown, "TITLE:  " + HeightsToInches(support.outputTitle)));
   EXPECT_TRUE(shows(shown, "41")) << "the first page carries the number typed";
-  EXPECT_TRUE(shows(texts(printer.pages[1]), "00042")) << "the next one the counter's";
+  EXPECT_TRUE(shows(texts(printer.pages[2]), "41")) << "and so does the third";
+  EXPECT_FALSE(shows(texts(printer.pages[1]), "00042")) << "never the counter's";
   for (const auto& text : page.recorded<RecordedText>()) {
     EXPECT_EQ(text.font, "Verdana");
     EXPECT_EQ(text.size, 9);
@@ -498,6 +501,16 @@ TEST_F(PrintedPage, WithoutPrintersThePageGoesToTheChosenPdfFile) {
   ASSERT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(printer.jobs[0].pdfFile, folder.path() / "page.pdf");
   EXPECT_EQ(counterFile(), "\"42\"\r\n");
+
+  // The options' support number, as a printer prints it: proposed and printed
+  // again on every press, and no number of the counter spent.
+  support.outputDrawingNumber = support.drawingNumber;
+  for (int press = 0; press < 2; ++press) {
+    EXPECT_EQ(PrintSheet(dialog, view, context, printer, saveDialog, "/home/user"), PrintOutcome::Printed);
+    EXPECT_EQ(saveDialog.requests.back().fileName, support.drawingNumber + ".pdf");
+    EXPECT_EQ(printer.jobs.back().documentName, support.drawingNumber);
+    EXPECT_EQ(counterFile(), "\"42\"\r\n");
+  }
 }
 
 TEST_F(PrintedPage, ARefusedPageIsReportedAndDoesNotCount) {
