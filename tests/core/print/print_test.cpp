@@ -35,7 +35,10 @@ TEST(QuickView, OpensReducedCentredOverTheMainFrame) {
   QuickViewModel view(kMainFrame, "Office");
   EXPECT_EQ(view.viewReduced(), "yes");
   EXPECT_EQ(view.defaultPrinterName(), "Office");
-  EXPECT_EQ(view.place(), (TwipsRect{1000 + (15000 - 5907) / 2.0, 2000 + (11000 - 8769.8) / 2, 5907, 8769.8}));
+  const double reducedHeight = 5907 * 2987.339 / 2082.661;  // the frame's proportions
+  EXPECT_NEAR(kReducedPage.height, reducedHeight, 1e-9);
+  EXPECT_EQ(view.place(),
+            (TwipsRect{1000 + (15000 - 5907) / 2.0, 2000 + (11000 - kReducedPage.height) / 2, 5907, kReducedPage.height}));
   EXPECT_EQ(view.page().fontName, "Small Fonts");
   EXPECT_EQ(view.page().fontSize, 4);
   EXPECT_EQ(view.page().cursor, MagnifierCursor::Reduced);
@@ -51,9 +54,9 @@ TEST(QuickView, AClickTogglesTheSizeFontAndCursor) {
     std::string_view font;
     double size;
     MagnifierCursor cursor;
-  } steps[] = {{"no", 11814, 17539.6, "verdana", 9, MagnifierCursor::Enlarged},
-               {"yes", 5907, 8769.8, "Small Fonts", 4, MagnifierCursor::Reduced},
-               {"no", 11814, 17539.6, "verdana", 9, MagnifierCursor::Enlarged}};
+  } steps[] = {{"no", 11814, kEnlargedPage.height, "verdana", 9, MagnifierCursor::Enlarged},
+               {"yes", 5907, kReducedPage.height, "Small Fonts", 4, MagnifierCursor::Reduced},
+               {"no", 11814, kEnlargedPage.height, "verdana", 9, MagnifierCursor::Enlarged}};
   for (const Step& step : steps) {
     view.click(kMainFrame);
     EXPECT_EQ(view.viewReduced(), step.viewReduced);
@@ -117,9 +120,9 @@ TEST(QuickView, ClickingTheLowerPartOfTheReducedPageShowsTheEnlargedLowerPartMid
 TEST(QuickView, PageYRunsFromTheTopEdgeToTheBottomEdge) {
   QuickViewModel view(kMainFrame, "");
   EXPECT_DOUBLE_EQ(view.pageY(0), 2139.756);
-  EXPECT_DOUBLE_EQ(view.pageY(8769.8), -847.583);
+  EXPECT_DOUBLE_EQ(view.pageY(kReducedPage.height), -847.583);
   view.click(kMainFrame);
-  EXPECT_DOUBLE_EQ(view.pageY(17539.6 / 2), (2139.756 - 847.583) / 2);
+  EXPECT_DOUBLE_EQ(view.pageY(kEnlargedPage.height / 2), (2139.756 - 847.583) / 2);
 }
 
 TEST(QuickView, APressReleasedOnThePageClicksOnceAndNothingElseDoes) {
