@@ -112,7 +112,15 @@ void FindBox::mirror() {
   }
   list_->clear();
   for (const FindMatch& match : model_.matches())
-    list_->addItem(QString::fromStdString(FindBoxModel::rowText(match)));
+    list_->addItem(QString::fromStdString(FindBoxModel::listRowText(match)));
+  if (model_.showsNothingFound()) {
+    // A grey line that cannot be chosen: nothing to open.
+    auto* nothing = new QListWidgetItem(QString::fromUtf8(FindBoxModel::kNothingFound.data(),
+                                                          static_cast<int>(FindBoxModel::kNothingFound.size())));
+    nothing->setFlags(Qt::NoItemFlags);
+    nothing->setForeground(list_->palette().color(QPalette::Disabled, QPalette::Text));
+    list_->addItem(nothing);
+  }
   list_->setCurrentRow(model_.highlighted());
   placeList();
   list_->show();

@@ -379,6 +379,10 @@ void MainFrame::ToolbarCommand(const QString& key) {
 }
 
 std::string MainFrame::activeWindowCaption() const {
+  // The quick view is a window of its own beside the frame: while it is open
+  // it counts as the frame's active window, whichever has the focus (a click
+  // on the toolbar gives it to the frame).
+  if (quickView_ && quickView_->isVisible()) return quickView_->windowTitle().toStdString();
   QMdiSubWindow* active = mdi_->activeSubWindow();
   return active ? active->windowTitle().toStdString() : std::string();
 }

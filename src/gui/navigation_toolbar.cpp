@@ -42,6 +42,9 @@ QComboBox* NavigationToolbar::addPicker(const char* name, int width) {
   combo->setObjectName(QString::fromLatin1(name));
   combo->setEditable(true);  // a number may be typed as well as picked
   combo->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed is what Search reads ("1" is series 01): a completer would
+  // turn "1" into "10" and open another drawing.
+  combo->setCompleter(nullptr);
   combo->setMinimumWidth(width);
   // Enter in a picker searches for the number typed, as the Search button
   // does. On a real display the key goes to the combo box, which hands it to

@@ -78,6 +78,8 @@ SupportWindow::SupportWindow(Session& session, SupportWindowPort& port, int slot
   filterLabel_->setObjectName("FilterLabel");
   filterCombo_ = new QComboBox(sheet_);
   filterCombo_->setObjectName("FilterCombo");
+  // Wide enough for its longest value ("H 2000 MAX"), never cut to "H 2000 M.".
+  filterCombo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   standardsListLabel_ = new QLabel("PS No", sheet_);
   standardsListLabel_->setObjectName("List1Label");
   standardsList_ = new QListWidget(sheet_);
@@ -228,6 +230,7 @@ void SupportWindow::mirrorFilter() {
   filterCombo_->setCurrentIndex(filterCombo_->findText(fromStd(box.text), Qt::MatchExactly));
   filterCombo_->setVisible(box.visible);
   filterLabel_->setVisible(box.visible);
+  placeColumn();  // the box takes the width of its values
 }
 
 void SupportWindow::mirrorStatus() {
@@ -251,7 +254,8 @@ void SupportWindow::placeColumn() {
   standardsList_->setGeometry(left, topOf(column.listTop), width, listHeight);
   secondSizeList_->setGeometry(left + width, topOf(column.listTop), width, listHeight);
   standardsListLabel_->setGeometry(left, topOf(column.listLabelTop), width, labelHeight);
-  filterCombo_->setGeometry(left, topOf(column.filterBoxTop), width, boxHeight);
+  filterCombo_->setGeometry(left, topOf(column.filterBoxTop), std::max(width, filterCombo_->sizeHint().width()),
+                            boxHeight);
   filterLabel_->setGeometry(left, topOf(column.filterLabelTop), width, labelHeight);
 }
 

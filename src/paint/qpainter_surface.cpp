@@ -172,6 +172,12 @@ TextExtent QPainterSurface::measureText(std::string_view text) const {
   return {width / scaleX_, metrics.height() / scaleY_};
 }
 
+TextExtent QPainterSurface::measurePrintedText(std::string_view text) const {
+  const QFontMetricsF metrics(font_, &device_);
+  const double width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+  return {width / scaleX_, metrics.height() / scaleY_};
+}
+
 double QPainterSurface::measurerAscent() const { return QFontMetricsF(measurerFont_, &device_).ascent() / scaleY_; }
 
 }  // namespace korvath

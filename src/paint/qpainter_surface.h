@@ -51,6 +51,7 @@ class QPainterSurface : public DrawingSurface {
   void setPoint(double x, double y, Rgb colour) override;
   void printText(std::string_view text) override;
   TextExtent measureText(std::string_view text) const override;
+  TextExtent measurePrintedText(std::string_view text) const override;
   // How far the measurer font's baseline lies below a text's top, in drawing units.
   double measurerAscent() const;
 

@@ -39,45 +39,22 @@ class MeasuringOnly : public DrawingSurface {
   void setPoint(double, double, Rgb) override {}
   void printText(std::string_view) override {}
   TextExtent measureText(std::string_view text) const override { return measurer_.measureText(text); }
+  TextExtent measurePrintedText(std::string_view text) const override { return measurer_.measurePrintedText(text); }
 
  private:
   DrawingSurface& measurer_;
 };
 
-// The print window's gauge label and the fonts the page starts in.
-void preparePrintSurface(QPainterSurface& page) {
-  page.setMeasurerFont(kPrintGaugeFont, kPrintGaugeFontSize, false);
-  page.setFontName("Verdana");
-  page.setFontSize(9);
-}
-
 // `paper` and `printerMargins` in device pixels at `dpi`.
 void paintPlacedPrintWindow(QPainter& painter, const QRectF& paper, const QMarginsF& printerMargins, double dpi,
                             const std::function<void(DrawingSurface& page)>& draw) {
-  const auto deviceToTwips = [dpi](double pixels) { return pixels * 1440.0 / dpi; };
-  const auto twipsToDevice = [dpi](double twips) { return twips * dpi / 1440.0; };
-
-  // Texts measure in drawing units, the same whatever the window's scale.
-  QPainterSurface measurer(painter, QRectF(0, 0, twipsToDevice(kPrintWindowWidth), twipsToDevice(kPrintWindowHeight)),
-                           dpi / 72.0);
-  preparePrintSurface(measurer);
-  MeasuringOnly measuring(measurer);
-  RecordingSurface recording(measuring);
-  draw(recording);
-
-  const Paper sheet{deviceToTwips(paper.width()),         deviceToTwips(paper.height()),
-                    deviceToTwips(printerMargins.left()),  deviceToTwips(printerMargins.top()),
-                    deviceToTwips(printerMargins.right()), deviceToTwips(printerMargins.bottom())};
-  const PrintPlacement placement = placePrintWindow(sheet, drawnArea(recording.calls(), recording.frame()));
-  const QRectF target(paper.left() + twipsToDevice(placement.window.left),
-                      paper.top() + twipsToDevice(placement.window.top), twipsToDevice(placement.window.width),
-                      twipsToDevice(placement.window.height));
+  const PlacedPrintWindow placed = placePrintWindowOnPaper(painter, paper, printerMargins, dpi, draw);
   painter.save();
-  painter.setClipRect(target);  // the window's edges, as the window on the screen had them
-  QPainterSurface page(painter, target, dpi / 72.0 * placement.scale);
+  painter.setClipRect(placed.target);  // the window's edges, as the window on the screen had them
+  QPainterSurface page(painter, placed.target, placed.pixelsPerPoint);
   preparePrintSurface(page);
-  page.setFrame(recording.frame());
-  replayCalls(recording.calls(), page);
+  page.setFrame(placed.frame);
+  replayCalls(placed.calls, page);
   painter.restore();
 }
 
@@ -97,6 +74,40 @@ QMarginsF printerMarginsOf(const QPrinter& printer) {
 }
 
 }  // namespace
+
+// The print window's gauge label and the fonts the page starts in.
+void preparePrintSurface(QPainterSurface& page) {
+  page.setMeasurerFont(kPrintGaugeFont, kPrintGaugeFontSize, false);
+  page.setFontName("Verdana");
+  page.setFontSize(9);
+}
+
+PlacedPrintWindow placePrintWindowOnPaper(QPainter& painter, const QRectF& paper, const QMarginsF& printerMargins,
+                                          double dpi, const std::function<void(DrawingSurface& page)>& draw) {
+  const auto deviceToTwips = [dpi](double pixels) { return pixels * 1440.0 / dpi; };
+  const auto twipsToDevice = [dpi](double twips) { return twips * dpi / 1440.0; };
+
+  // Texts measure in drawing units, the same whatever the window's scale.
+  QPainterSurface measurer(painter, QRectF(0, 0, twipsToDevice(kPrintWindowWidth), twipsToDevice(kPrintWindowHeight)),
+                           dpi / 72.0);
+  preparePrintSurface(measurer);
+  MeasuringOnly measuring(measurer);
+  RecordingSurface recording(measuring);
+  draw(recording);
+
+  const Paper sheet{deviceToTwips(paper.width()),         deviceToTwips(paper.height()),
+                    deviceToTwips(printerMargins.left()),  deviceToTwips(printerMargins.top()),
+                    deviceToTwips(printerMargins.right()), deviceToTwips(printerMargins.bottom())};
+  const PrintPlacement placement = placePrintWindow(sheet, drawnArea(recording.calls(), recording.frame()));
+  PlacedPrintWindow placed;
+  placed.frame = recording.frame();
+  placed.calls = recording.calls();
+  placed.target = QRectF(paper.left() + twipsToDevice(placement.window.left),
+                         paper.top() + twipsToDevice(placement.window.top), twipsToDevice(placement.window.width),
+                         twipsToDevice(placement.window.height));
+  placed.pixelsPerPoint = dpi / 72.0 * placement.scale;
+  return placed;
+}
 
 void paintPrintWindow(QPainter& painter, const QRectF& paper, double dpi,
                       const std::function<void(DrawingSurface& page)>& draw) {

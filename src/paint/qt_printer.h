@@ -2,14 +2,19 @@
 // The printer component on Qt: the system's printer list and default printer
 // from QPrinterInfo, and a page printed through a QPrinter on the chosen
 // printer, or into a PDF file.
+#include <QMarginsF>
 #include <QRectF>
+#include <vector>
 
+#include "drawing/recording_surface.h"
 #include "print/printing.h"
 
 class QPaintDevice;
 class QPainter;
 
 namespace korvath {
+
+class QPainterSurface;
 
 class QtPrinterPort : public PrinterPort {
  public:
@@ -23,6 +28,22 @@ class QtPrinterPort : public PrinterPort {
  private:
   std::string failure_;
 };
+
+// The print window as it lands on the paper: what the page drew (recorded
+// once, measured as the page measures), and the place and font scale of the
+// surface that paints it there.
+struct PlacedPrintWindow {
+  std::vector<RecordedCall> calls;
+  SurfaceFrame frame;
+  QRectF target;               // device pixels
+  double pixelsPerPoint = 1;   // the page's fonts on the device
+};
+// `paper` and `printerMargins` in device pixels at `dpi`; the painter's
+// device is only measured with.
+PlacedPrintWindow placePrintWindowOnPaper(QPainter& painter, const QRectF& paper, const QMarginsF& printerMargins,
+                                          double dpi, const std::function<void(DrawingSurface& page)>& draw);
+// The fonts a print window's surface starts in, and its gauge's.
+void preparePrintSurface(QPainterSurface& page);
 
 // Paints the print window on a device whose paper is `paper` (device pixels)
 // at `dpi` pixels to the inch, a paper with no printer margins (a PDF file,

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A 1600 by 1000 screen: the reduced quick view fits it, the enlarged one
-// (1169 pixels high) does not.
+// (1130 pixels high) does not.
 [[maybe_unused]] ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment(
     "korvath_test", R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"));

@@ -76,6 +76,10 @@ TEST_F(RealKeysTest, EnterInAPickerSearchesAsTheSearchButtonDoes) {
       {toolbar->seriesPicker(), "01", "Return", "", "1", "a", "PS-01-01-A"},
       {toolbar->standardPicker(), "03", "KP_Enter", "06", "", "A", "PS-06-03-A"},
       {toolbar->variantPicker(), "A", "Return", "06", "05", "", "PS-06-05-A"},
+      // Typed short, as Search reads it: "1" is series or standard 01, never
+      // completed to 10 from the list.
+      {toolbar->seriesPicker(), "1", "Return", "", "01", "A", "PS-01-01-A"},
+      {toolbar->standardPicker(), "1", "Return", "06", "", "a", "PS-06-01-A"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.opened);
@@ -90,6 +94,19 @@ TEST_F(RealKeysTest, EnterInAPickerSearchesAsTheSearchButtonDoes) {
         << "the window shows " << (current() ? current()->statusPanel(2).toStdString() : "nothing");
   }
   EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+
+  // "6" is no series: Search says so, where a completer made it 60 and opened PS-60-01-A.
+  toolbar->setPickerTexts("", "01", "A");
+  ASSERT_TRUE(clickInto(toolbar->seriesPicker()));
+  ASSERT_TRUE(waitFor([&] { return toolbar->seriesPicker()->hasFocus(); }));
+  ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+  ASSERT_TRUE(xdotool({"type", "6"}));
+  ASSERT_TRUE(waitFor([&] { return toolbar->seriesPicker()->currentText() == "6"; }))
+      << toolbar->seriesPicker()->currentText().toStdString();
+  ASSERT_TRUE(xdotool({"key", "Return"}));
+  EXPECT_TRUE(waitFor([&] { return !ui.messages.empty(); }));
+  EXPECT_EQ(ui.texts(), std::vector<std::string>{"PS-6-01-A does not exist in the current Korvath Database"});
+  EXPECT_EQ(current()->statusPanel(2), "PS-06-01-A");
 }
 
 }  // namespace

@@ -66,11 +66,14 @@ void drawVariant(DxfDocument& out, const DrawingRequest& request, char letter) {
     out.addArc(m);
   }
 
-  // The cell's frame and the letter.
+  // The cell's frame, all four sides, and the letter.
   const DxfLine frame[] = {
       {kCellLeft, kCellBottom[row], kCellRight, kCellBottom[row], DxfLineType::Continuous, dxf_colour::kDimension, "PICKLIST"},
       {kCellLeft, kCellTop[row], kCellRight, kCellTop[row], DxfLineType::Continuous, dxf_colour::kDimension, "PICKLIST"},
       {kCellLeft, kCellBottom[row], kCellLeft, kCellTop[row], DxfLineType::Continuous, dxf_colour::kDimension, "PICKLIST"},
+      // Closed on the right too: where the sheet reaches past the column, an
+      // open cell shows no edge there.
+      {kCellRight, kCellBottom[row], kCellRight, kCellTop[row], DxfLineType::Continuous, dxf_colour::kDimension, "PICKLIST"},
   };
   for (const DxfLine& l : frame) out.addLine(l);
   out.addText({kCellLeft + 22, kCellBottom[row] + kCaptionRise, 18, std::string("TYPE ") + letter, DxfTextAlignment::None,

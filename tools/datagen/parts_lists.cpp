@@ -174,9 +174,16 @@ void clampLines(ListBuilder& list, int series) {
   list.addBolts(list.boltThread("BOLTS"), 80, list.boltCount("BOLTS"));
 }
 
+// A frame's variant A stands on legs (or hangs from hangers) welded to the
+// steel, so it needs no bolts; the other variants are bolted or anchored, as
+// are frames on plinths whatever their variant. The drawings' notes say so.
+bool framesWelded(int series, char letter) {
+  return familyOf(series) == SupportFamily::Frame && series != 45 && letter == 'A';
+}
+
 // Supports built of members with open lengths: the first line is the main
 // member, its quantity "VAR" and a cutting allowance.
-void steelworkLines(ListBuilder& list, int series) {
+void steelworkLines(ListBuilder& list, int series, char letter) {
   const bool post = list.has("POST");
   list.addVariable("ST01", V::text(list.text(post ? "POST" : "MEMBER")), post ? "POST" : "MAIN MEMBER");
   if (list.has("ARM")) list.addVariable("ST01", V::text(list.text("ARM")), "CROSS ARM");
@@ -195,7 +202,8 @@ void steelworkLines(ListBuilder& list, int series) {
   if (list.has("BOLTS")) {
     const int plates = familyOf(series) == SupportFamily::Frame ? 2 : 1;
     list.basePlates(plates);
-    list.addBolts(list.boltThread("BOLTS"), 350, plates * list.boltCount("BOLTS"), series == 45 || series >= 43);
+    if (!framesWelded(series, letter))
+      list.addBolts(list.boltThread("BOLTS"), 350, plates * list.boltCount("BOLTS"), series == 45 || series >= 43);
   } else {
     list.add("PL01", plate(list.mm("A"), list.mm("B"), list.mm("T")), "SHELL PAD", 1, Unit::Number);
   }
@@ -297,7 +305,7 @@ std::vector<PartsLine> partsLines(int series, int standard, char letter) {
     case SupportFamily::TeePost:
     case SupportFamily::ColumnSupport:
     case SupportFamily::VesselCantilever:
-    case SupportFamily::VesselBracedCantilever: steelworkLines(list, series); break;
+    case SupportFamily::VesselBracedCantilever: steelworkLines(list, series, letter); break;
     case SupportFamily::ReliefValveBracket: reliefValveLines(list, series); break;
     case SupportFamily::SlidePadAssembly:
     case SupportFamily::ShoeHoldDown:

@@ -19,6 +19,7 @@
 #include "ground/drawing_number.h"
 #include "ground/folder_tree.h"
 #include "ground/value_reader.h"
+#include "parts/fixing_notes.h"
 #include "parts/master_materials_index.h"
 #include "parts/report_parts.h"
 #include "parts/selected_sizes.h"
@@ -158,6 +159,7 @@ class TreeCheck {
 
     const std::vector<MaterialLine>* lines = checkPartsList(row);
     if (lines && lists_.unitMasses) checkMasses(row, database, standardRow, *lines);
+    if (lines && drawing) checkFixing(row, *drawing, *lines);
 
     if (lists_.sortOrder && !lists_.sortOrder->contains(row.drawingNumber))
       problems_.add(gensetsFile(base_, GensetsFile::SortOrder), row.drawingNumber + " is not listed");
@@ -210,7 +212,20 @@ class TreeCheck {
     for (const DxfLineRecord& line : tables.lines)
       if (line.colour == kColourMarker) columns.insert(MarkerColumn(line.x1, line.x2));
     at->second.emplace(columns.begin(), columns.end());
+    std::vector<std::string>& texts = texts_[*file];
+    for (const DxfTextRecord& text : tables.texts) texts.push_back(text.text);
     return at->second;
+  }
+
+  // The notes of the main drawing and the parts list tell the same fixing.
+  void checkFixing(const CatalogueRow& row, const fs::path& drawing, const std::vector<MaterialLine>& lines) {
+    const auto texts = texts_.find(drawing);
+    if (texts == texts_.end()) return;
+    const std::optional<std::string> fault = fixingDisagreement(texts->second, lines);
+    if (!fault) return;
+    const std::optional<fs::path> list =
+        FindPartsListForRow({row.drawingNumber, {}, {}, {}, {}, {}, {}}, lists_.pathFinder, base_, units_);
+    if (list) problems_.add(*list, "the drawing " + drawing.filename().string() + ": " + *fault);
   }
 
   // Every value the sheet places for the standard: a column of the database, filled.
@@ -333,6 +348,7 @@ class TreeCheck {
   ReportPartsReader partsReader_;
   std::map<std::string, Database> databases_;
   std::map<fs::path, MarkerColumns> markers_;
+  std::map<fs::path, std::vector<std::string>> texts_;  // of each main drawing read
   std::set<fs::path> pickListsSeen_;
   std::map<fs::path, std::vector<MaterialLine>> partsLists_;
 };

@@ -44,4 +44,15 @@ SupportLengths StandardLengths::drawnLengths(const std::string& supportNumber, c
   return options.chosenLengths();
 }
 
+std::string StandardLengths::lengthsAboveMaximum(const std::string& supportNumber, const SupportLengths& written) {
+  const std::optional<OutputOptionsModel>& opened = optionsFor(supportNumber);
+  if (!opened) return {};
+  OutputOptionsModel options = *opened;
+  options.fillLengths(written);
+  std::string text;
+  for (const LengthOverMaximum& over : options.lengthsOverMaximum())
+    text += (text.empty() ? "" : ", ") + over.name + " " + over.length + " ABOVE MAXIMUM " + over.maximum;
+  return text;
+}
+
 }  // namespace korvath

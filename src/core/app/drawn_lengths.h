@@ -23,6 +23,7 @@ class StandardLengths : public DrawnLengthsPort {
   StandardLengths(const CurrentSupport& start, const ReferenceLists& references);
 
   SupportLengths drawnLengths(const std::string& supportNumber, const SupportLengths& written) override;
+  std::string lengthsAboveMaximum(const std::string& supportNumber, const SupportLengths& written) override;
 
   // The output options as they open for the drawing (each standard set up
   // once); nothing for a drawing that cannot be set up.

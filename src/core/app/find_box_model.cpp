@@ -22,7 +22,8 @@ void FindBoxModel::setText(std::string text) {
   if (!indexIsCurrent()) rebuildIndex();
   found_ = index_.find(text_, kListedMatches);
   highlighted_ = found_.matches.empty() ? -1 : 0;
-  listOpen_ = !found_.matches.empty();
+  // Text that finds nothing says so in the list rather than leave the user guessing.
+  listOpen_ = !found_.matches.empty() || text_.find_first_not_of(' ') != std::string::npos;
 }
 
 void FindBoxModel::moveHighlight(int step) {
@@ -46,5 +47,9 @@ std::optional<std::string> FindBoxModel::choose(int row) {
 }
 
 std::string FindBoxModel::rowText(const FindMatch& match) { return match.drawingNumber + "  " + match.title; }
+
+std::string FindBoxModel::listRowText(const FindMatch& match) {
+  return match.ratings.empty() ? rowText(match) : rowText(match) + "  " + match.ratings;
+}
 
 }  // namespace korvath

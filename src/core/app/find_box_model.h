@@ -28,7 +28,8 @@ class FindBoxModel {
   void rebuildIndex();
 
   // The field's text changed: the matches for it, the first highlighted; the
-  // list drops down when anything was found and closes otherwise.
+  // list drops down when anything was found, or shows kNothingFound when the
+  // text found nothing, and closes when the field is empty.
   void setText(std::string text);
   // Up and Down move the highlight within the list.
   void moveHighlight(int step);
@@ -46,8 +47,15 @@ class FindBoxModel {
   std::size_t total() const noexcept { return found_.total; }
   int highlighted() const noexcept { return highlighted_; }  // -1: none
   bool listOpen() const noexcept { return listOpen_; }
-  // A row as the list shows it: the drawing number, two blanks, the title.
+  // A row as korvath-batch find prints it: the drawing number, two blanks, the title.
   static std::string rowText(const FindMatch& match);
+  // A row of the drop-down list: the row text, then two blanks and the
+  // ratings the search matched, so that drawings of one title differ.
+  static std::string listRowText(const FindMatch& match);
+  // The grey line the list shows when the text found nothing.
+  static constexpr std::string_view kNothingFound = "No standard matches";
+  // Whether the list shows kNothingFound: text typed and nothing found.
+  bool showsNothingFound() const noexcept { return listOpen_ && found_.matches.empty(); }
 
  private:
   bool indexIsCurrent() const;

@@ -101,7 +101,8 @@ std::vector<std::string> recentMenuCaptions(const RecentList& list) {
   std::vector<std::string> captions;
   int number = 1;
   for (const RecentEntry& entry : list.entries()) {
-    captions.push_back(numberedCaption(number++, entry.title));
+    // The title alone cannot tell three goal posts apart: the drawing number follows it.
+    captions.push_back(numberedCaption(number++, entry.title + std::string(kRecentCaptionGap) + entry.drawingNumber));
   }
   return captions;
 }

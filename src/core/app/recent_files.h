@@ -55,7 +55,8 @@ void SaveRecentFile(const RecentList& list, const std::filesystem::path& baseFol
 // A numbered menu caption: "&", the number, a blank and the text.
 std::string numberedCaption(int number, std::string_view text);
 
-// Menu captions "&1 <title>" ... for the Recent entries.
+// Menu captions "&1 <title>   <drawing number>" ... for the Recent entries.
+inline constexpr std::string_view kRecentCaptionGap = "   ";
 std::vector<std::string> recentMenuCaptions(const RecentList& list);
 
 }  // namespace korvath

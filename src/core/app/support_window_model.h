@@ -25,7 +25,7 @@ namespace korvath {
 class SupportWindowPort {
  public:
   virtual ~SupportWindowPort() = default;
-  // The caption of the frame's active window ("Quick View" while the quick view is active).
+  // The caption of the frame's active window ("Quick View" while the quick view is open).
   virtual std::string activeWindowCaption() const = 0;
   // The output options dialog, after outputAction is set.
   virtual void openOutputOptions() = 0;

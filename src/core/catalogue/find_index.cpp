@@ -6,6 +6,8 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "ground/decimal_numbers.h"
+
 namespace korvath {
 namespace {
 
@@ -223,9 +225,54 @@ FindResult FindIndex::find(std::string_view query, std::size_t limit) const {
   result.matches.reserve(listed);
   for (std::size_t k = 0; k < listed; ++k) {
     const FindEntry& entry = entries_[static_cast<std::size_t>(found[k])];
-    result.matches.push_back({entry.drawingNumber, entry.title});
+    result.matches.push_back({entry.drawingNumber, entry.title, matchedRatings(terms, entry)});
   }
   return result;
+}
+
+std::string FindIndex::matchedRatings(const std::vector<FindTerm>& terms, const FindEntry& entry) const {
+  std::vector<const StandardRating*> shown;
+  const auto show = [&shown](const StandardRating& rating) {
+    if (std::find(shown.begin(), shown.end(), &rating) == shown.end()) shown.push_back(&rating);
+  };
+  for (const FindTerm& term : terms) {
+    if (!term.value) continue;
+    const StandardRating* above = nullptr;  // a rating term takes the least rating that will do
+    for (const StandardRating& rating : entry.ratings) {
+      switch (term.kind) {
+        case FindTermKind::Number:
+          if (sameValue(rating.value, *term.value)) show(rating);
+          break;
+        case FindTermKind::Size:
+          if (units_ == UnitSystem::Inches && rating.kind != RatingKind::Load && sameValue(rating.value, *term.value))
+            show(rating);
+          break;
+        case FindTermKind::Rating:
+          if (rating.kind == term.rating && rating.value >= *term.value - 1e-6 &&
+              (!above || rating.value < above->value))
+            above = &rating;
+          break;
+        default:
+          break;
+      }
+    }
+    if (above) show(*above);
+  }
+  std::string text;
+  for (const StandardRating* rating : shown) text += (text.empty() ? "" : ", ") + ratingText(*rating, units_);
+  return text;
+}
+
+std::string ratingText(const StandardRating& rating, UnitSystem units) {
+  const std::string value = plainNumber(rating.value);
+  switch (rating.kind) {
+    case RatingKind::Length: return "L " + value + " MAX";
+    case RatingKind::Height: return "H " + value + " MAX";
+    case RatingKind::Length1: return "L1 " + value + " MAX";
+    case RatingKind::Length2: return "L2 " + value + " MAX";
+    case RatingKind::Load: return value + (units == UnitSystem::Inches ? " lb" : " Kg");
+  }
+  return value;
 }
 
 }  // namespace korvath

@@ -34,12 +34,18 @@ struct FindEntry {
   std::vector<StandardRating> ratings;
 };
 
-// A drawing found.
+
+// A drawing found, with the ratings the search's numbers matched ("L 1500
+// MAX", "2500 Kg"; empty when none did): drawings of one title differ by them.
 struct FindMatch {
   std::string drawingNumber;
   std::string title;
+  std::string ratings;
   bool operator==(const FindMatch&) const = default;
 };
+
+// A rating as the series databases write it: "L 1500 MAX", "H 59 MAX", "2500 Kg", "5512 lb".
+std::string ratingText(const StandardRating& rating, UnitSystem units);
 
 // What a search found: the best matches first, and how many drawings matched in all.
 struct FindResult {
@@ -81,6 +87,8 @@ class FindIndex {
   void scoreWord(const FindTerm& term, std::vector<int>& best, std::vector<unsigned>& typeWords) const;
   // The score of any other term for one drawing.
   int scoreTerm(const FindTerm& term, const FindEntry& entry) const;
+  // The entry's ratings the search's numbers matched, as its row shows them.
+  std::string matchedRatings(const std::vector<FindTerm>& terms, const FindEntry& entry) const;
 
   std::vector<FindEntry> entries_;
   UnitSystem units_ = UnitSystem::Metric;

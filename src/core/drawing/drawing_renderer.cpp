@@ -112,7 +112,11 @@ void PlaceDimensionValue(DrawingSurface& surface, const DxfLineRecord& marker, c
   const double cx = roundHalfEven(marker.x1);
   const double cy = roundHalfEven(marker.y1 - 20 + 0.85 * h);
   surface.setTextColour(sheet ? kNavy : kBlack);
-  const double w = surface.measureText(trimBlanks(value)).width;
+  // A page's gauge measures in a font of its own: a value that ends or is
+  // centred at its marker needs the width it will have on the page, as a CAD
+  // program gives a DXF text the width of the font it draws it in.
+  const std::string_view shown = trimBlanks(value);
+  const double w = sheet ? surface.measureText(shown).width : surface.measurePrintedText(shown).width;
   const double left = alignment == TextAlignment::Left ? cx : alignment == TextAlignment::Right ? cx - w : cx - w / 2;
   surface.setPoint(left, cy + 4, kWhite);
   surface.printText(value);

@@ -66,6 +66,9 @@ class DrawingSurface {
 
   // The measurer's extent of a text, in the measurer's own fixed font.
   virtual TextExtent measureText(std::string_view text) const = 0;
+  // The extent of a text as printText would print it now, in the surface's
+  // current font; a surface that prints in its measurer's font gives that.
+  virtual TextExtent measurePrintedText(std::string_view text) const { return measureText(text); }
 };
 
 }  // namespace korvath

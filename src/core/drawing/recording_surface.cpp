@@ -82,6 +82,11 @@ TextExtent RecordingSurface::measureText(std::string_view text) const {
   return {charWidth_ * static_cast<double>(text.size()), lineHeight_};
 }
 
+TextExtent RecordingSurface::measurePrintedText(std::string_view text) const {
+  if (target_) return target_->measurePrintedText(text);
+  return measureText(text);
+}
+
 void replayCalls(const std::vector<RecordedCall>& calls, DrawingSurface& target) {
   for (const RecordedCall& call : calls) {
     if (const auto* l = std::get_if<RecordedLine>(&call)) {

@@ -65,6 +65,7 @@ class RecordingSurface : public DrawingSurface {
   void setPoint(double x, double y, Rgb colour) override;
   void printText(std::string_view text) override;
   TextExtent measureText(std::string_view text) const override;
+  TextExtent measurePrintedText(std::string_view text) const override;
 
   const std::vector<RecordedCall>& calls() const { return calls_; }
   void clearCalls() { calls_.clear(); }

@@ -7,10 +7,6 @@
 #include "units/text_conversions.h"
 
 namespace korvath {
-namespace {
-
-
-}  // namespace
 
 std::string selectedSizeText(std::string_view sizeCell, UnitSystem units) {
   // As the parts table does: the cell with "in" after it, then its inch marks.
@@ -54,6 +50,16 @@ const SelectedSizes::SizesByStandard& SelectedSizes::databaseSizes(const std::st
     at->second[support.dbCells.at(1, r, 1)] = trimBlanks(cell).empty() ? std::string() : selectedSizeText(cell, units_);
   }
   return at->second;
+}
+
+std::optional<MaterialLine> withSelectedSize(const MaterialLine& line, std::string_view drawingNumber,
+                                             SelectedSizes& sizes) {
+  if (trimBlanks(line.size) != kSelectedSize) return std::nullopt;
+  std::optional<std::string> size = sizes.of(drawingNumber);
+  if (!size) return std::nullopt;
+  MaterialLine sized = line;
+  sized.size = std::move(*size);
+  return sized;
 }
 
 }  // namespace korvath

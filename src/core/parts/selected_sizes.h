@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "ground/unit_system.h"
+#include "parts/material_line.h"
 
 namespace korvath {
 
@@ -42,5 +43,12 @@ class SelectedSizes {
   UnitSystem units_;
   std::map<std::string, SizesByStandard> databases_;
 };
+
+// The line as a list shows it for a support of the drawing number: "SELECTED
+// SIZE" becomes the standard's own size, as the drawing's material table shows
+// it. Nothing when the line keeps its size: it names another size, or the
+// standard has none (which the catalogue check reports).
+std::optional<MaterialLine> withSelectedSize(const MaterialLine& line, std::string_view drawingNumber,
+                                             SelectedSizes& sizes);
 
 }  // namespace korvath

@@ -1,5 +1,5 @@
 #pragma once
-// The print window on the paper. The window (11814 by 17539.6 twips) holds
+// The print window on the paper. The window (11814 twips across) holds
 // the page's drawing with empty room around it; what lands on the paper
 // centred is the part the page drew on, within the printer's printable area.
 // Sizes are twips (1/1440 inch), measured from the paper's top left corner.
@@ -11,8 +11,12 @@
 
 namespace korvath {
 
+// The window is as tall as the print page's frame makes it at its width: a
+// drawing unit is as long down the paper as across it, so the drawing keeps
+// its proportions (the form's own 17539.6 twips stretched it 9.6 % across).
 inline constexpr double kPrintWindowWidth = 11814;
-inline constexpr double kPrintWindowHeight = 17539.6;
+inline constexpr double kPrintWindowHeight =
+    kPrintWindowWidth * (kPrintPageFrame.top - kPrintPageFrame.bottom) / (kPrintPageFrame.right - kPrintPageFrame.left);
 
 // A portrait sheet of paper and the margins its printer cannot print in.
 struct Paper {

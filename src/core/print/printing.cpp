@@ -67,7 +67,11 @@ PrintOutcome PrintSheet(const PrintDialogModel& dialog, QuickViewModel& view, Pr
     reportError(context.ui, "PrintPage", reason.empty() ? std::string() : ": " + reason);
     return PrintOutcome::Failed;
   }
-  SaveDrawingNo(context.support.baseFolder, context.support.outputDrawingNumber, context.ui);
+  // Every page printed from the options carries the number they show, to a
+  // printer or to a PDF file alike: the counter only moves past that number
+  // (a support number moves it not at all), and the number shown stays.
+  std::string pageNumber = context.support.outputDrawingNumber;
+  SaveDrawingNo(context.support.baseFolder, pageNumber, context.ui);
   return PrintOutcome::Printed;
 }
 

@@ -112,7 +112,9 @@ void ComposePrintPage(DrawingSurface& page, bool viewReduced, PrintContext& cont
 // The Print button: the settings saved (PrinterSettings.set and the drawing's
 // own file), viewReduced "no" while the page is composed and printed, one
 // page sent to the printer the box shows, and the drawing-number counter
-// moved past the page's number (see SaveDrawingNo). With no printer installed
+// moved past the page's number (see SaveDrawingNo). The page carries the
+// drawing number the output options show, and so does every later page
+// printed from them: the number is not replaced by the counter's. With no printer installed
 // the save dialog chooses a PDF file first. A page the printer refuses shows
 // "An error has occured at PrintPage" (followed by ": " and the printer's
 // reason when it gives one) and leaves the counter as it was.

@@ -28,8 +28,15 @@ struct QuickViewPage {
   MagnifierCursor cursor = MagnifierCursor::Reduced;
 };
 
-inline constexpr QuickViewPage kReducedPage{5907, 8769.8, "Small Fonts", 4, MagnifierCursor::Reduced};
-inline constexpr QuickViewPage kEnlargedPage{11814, 17539.6, "verdana", 9, MagnifierCursor::Enlarged};
+// The page's height over its width, as its frame's: a drawing unit is as long
+// down the page as across it, so the drawing keeps its proportions (the
+// form's 8769.8 and 17539.6 twips stretched it 3.5 % down).
+inline constexpr double kQuickViewPageAspect = (kQuickViewPageFrame.top - kQuickViewPageFrame.bottom) /
+                                               (kQuickViewPageFrame.right - kQuickViewPageFrame.left);
+inline constexpr QuickViewPage kReducedPage{5907, 5907 * kQuickViewPageAspect, "Small Fonts", 4,
+                                            MagnifierCursor::Reduced};
+inline constexpr QuickViewPage kEnlargedPage{11814, 11814 * kQuickViewPageAspect, "verdana", 9,
+                                             MagnifierCursor::Enlarged};
 
 class QuickViewModel {
  public:

@@ -13,6 +13,7 @@
 #include "ground/file_io.h"
 #include "ground/value_reader.h"
 #include "parts/master_materials_index.h"
+#include "parts/selected_sizes.h"
 #include "ground/decimal_numbers.h"
 #include "reports/report_file.h"
 
@@ -393,6 +394,8 @@ std::vector<MaterialLine> sortInIndex(const std::vector<MaterialLine>& unique, c
   return sorted;
 }
 
+using Origin = MaterialGathering::Origin;
+
 // The material list of counted supports: the letter's four steps, worked per
 // distinct support.
 std::vector<MaterialLine> materialListOf(const SupportGroups& supports, const PathFinder& pathFinder,
@@ -404,6 +407,7 @@ std::vector<MaterialLine> materialListOf(const SupportGroups& supports, const Pa
   std::vector<MaterialLine> sorted;
   guarded(ui, "MakeRandumListing", [&] {
     ReportPartsReader reader(pathFinder, baseFolder, settings.units);
+    SelectedSizes selectedSizes(baseFolder, settings.units);
     for (const SupportGroup& group : supports.groups()) {
       const PartsListLines* list = reader.listFor(group.supportNumber);
       if (!list) continue;
@@ -412,7 +416,11 @@ std::vector<MaterialLine> materialListOf(const SupportGroups& supports, const Pa
             line.quantity == "VAR"
                 ? reportRowVariableQuantity(group.supportNumber, group.lengths, line.lengthAllowance, settings.units)
                 : line.quantity);
-        gathering.add(line, each.times(group.count), {group.supportNumber, group.line});
+        const Origin origin{group.supportNumber, group.line};
+        if (std::optional<MaterialLine> sized = withSelectedSize(line, group.supportNumber, selectedSizes))
+          gathering.add(*sized, each.times(group.count), origin);
+        else
+          gathering.add(line, each.times(group.count), origin);
       }
       if (!list->complete) reportError(ui, "AddPartsList");
     }

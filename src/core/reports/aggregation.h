@@ -133,6 +133,9 @@ class DrawnLengthsPort {
  public:
   virtual ~DrawnLengthsPort() = default;
   virtual SupportLengths drawnLengths(const std::string& supportNumber, const SupportLengths& written) = 0;
+  // The lengths of `written` above the standard's maxima, as the project tool
+  // names them ("L 2600 ABOVE MAXIMUM 1500"); empty when there are none.
+  virtual std::string lengthsAboveMaximum(const std::string&, const SupportLengths&) { return {}; }
 };
 
 // What a material list may use beyond the rows and the data tree.

@@ -1,5 +1,7 @@
 #include "reports/reports_window_model.h"
 
+#include <unordered_map>
+
 #include "ground/data_tree.h"
 
 namespace korvath {
@@ -22,7 +24,35 @@ std::vector<bool> usableRows(const std::vector<ReportRow>& rows, const PathFinde
   return checkReportRows(rows, {sortOrder ? &*sortOrder : nullptr, partsLists}, problems);
 }
 
+// A drawing and its lengths as one text; no two such lists give the same text.
+std::string keyOf(const std::string& supportNumber, const SupportLengths& lengths) {
+  std::string key = supportNumber;
+  for (const std::string* text : {&lengths.l, &lengths.h, &lengths.l1, &lengths.l2}) {
+    key += '\0';
+    key += *text;
+  }
+  return key;
+}
+
 }  // namespace
+
+void leaveOutRowsAboveMaximum(std::vector<ReportRow>& rows, DrawnLengthsPort* drawnLengths,
+                              ReportProblems& problems) {
+  if (!drawnLengths) return;
+  // Rows of one drawing and lengths are asked about once: a report may repeat a row a million times.
+  std::unordered_map<std::string, std::string> known;
+  std::vector<bool> above(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ReportRow& row = rows[i];
+    const SupportLengths lengths = lengthsOf(row);
+    auto [at, added] = known.try_emplace(keyOf(row.supportNumber, lengths));
+    if (added) at->second = drawnLengths->lengthsAboveMaximum(row.supportNumber, lengths);
+    above[i] = !at->second.empty();
+    if (above[i]) problems.add(row.line, row.supportNumber, at->second + "; left out of the lists");
+  }
+  std::size_t index = 0;
+  std::erase_if(rows, [&](const ReportRow&) { return above[index++]; });
+}
 
 std::vector<ReportRow> rowsForTheLists(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
                                        const ReportContext& context, ReportProblems& problems) {
@@ -48,6 +78,7 @@ void ReportsWindowModel::open() {
   pathFinder_ = LoadPathFinder(context_.baseFolder, context_.ui);
   problems_ = {};
   listedRows_ = rowsForTheLists(state_.reportRows, pathFinder_, context_, problems_);
+  leaveOutRowsAboveMaximum(listedRows_, context_.drawnLengths, problems_);
   // The materials the master index lacks are known only once the parts lists are read.
   UnshownMessages unshown;
   ReferenceLists references = context_.references;
@@ -158,6 +189,7 @@ ReportListsWritten WriteReportLists(std::vector<ReportRow> rows, const std::file
   const std::vector<bool> usable = usableRows(rows, pathFinder, context, result.problems);
   std::size_t index = 0;
   std::erase_if(rows, [&](const ReportRow&) { return !usable[index++]; });
+  leaveOutRowsAboveMaximum(rows, context.drawnLengths, result.problems);
 
   // The summary and the drawing list are written from the rows' own texts,
   // a row at a time: a report of a million rows is not held twice.

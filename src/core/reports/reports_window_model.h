@@ -106,6 +106,14 @@ struct ReportLists {
 std::vector<ReportRow> rowsForTheLists(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
                                        const ReportContext& context, ReportProblems& problems);
 
+// Takes every row written with a length above its standard's maximum (as the
+// drawn lengths port finds it) out of `rows` and lists it in `problems`, as
+// the project tool leaves such a drawing undrawn: a report's lengths are in
+// the units it is opened with, so a metric report opened in inches is listed
+// row by row rather than ordered in absurd lengths. Nothing without a port.
+void leaveOutRowsAboveMaximum(std::vector<ReportRow>& rows, DrawnLengthsPort* drawnLengths,
+                              ReportProblems& problems);
+
 // Attaches the short descriptions to the state's rows and builds the three
 // lists from the rows they can use (the others are taken out of the state's
 // rows and listed in the result's problems, as are the materials the master

@@ -61,9 +61,12 @@ SupportLines MassCalculator::listOf(const std::string& supportNumber, const Supp
   // The steps of the project's list for this one support, on files read once
   // for all; with UK names, so that each line keeps the size its parts list gives.
   std::vector<MaterialLine> raw = list->lines;
-  for (MaterialLine& line : raw)
+  for (MaterialLine& line : raw) {
+    if (std::optional<MaterialLine> sized = withSelectedSize(line, supportNumber, selectedSizes_))
+      line = std::move(*sized);
     if (isVariableQuantity(line.quantity))
       line.quantity = reportRowVariableQuantity(supportNumber, drawn, line.lengthAllowance, sources_.settings.units);
+  }
   std::vector<MaterialLine> lines = DetermineUniqueItemsMatList(raw);
   TotalUniqueItemsMatList(lines, raw, {sources_.settings.units, SteelStandard::UK}, ReferenceLists{});
   support.lines = &weighedLinesOf(supportNumber, lines);
@@ -79,25 +82,23 @@ const std::vector<WeighedLine>& MassCalculator::weighedLinesOf(const std::string
     // Only materials of the master index are listed, once for each of its rows with their ID.
     const auto listed = indexRows_.find(std::string(trimBlanks(lines[i].materialId)));
     if (listed == indexRows_.end()) continue;
-    at->second.push_back(weigh(supportNumber, lines[i]));
+    at->second.push_back(weigh(lines[i]));
     at->second.back().timesListed = listed->second;
     at->second.back().position = i;
   }
   return at->second;
 }
 
-WeighedLine MassCalculator::weigh(const std::string& supportNumber, const MaterialLine& line) {
+WeighedLine MassCalculator::weigh(const MaterialLine& line) {
   WeighedLine weighed;
   weighed.line = line;
   weighed.line.quantity.clear();  // each support has its own
   weighed.listedSize =
       sources_.settings.steel == SteelStandard::US ? UsSectionName(line.size, sources_.references) : line.size;
-  // "SELECTED SIZE" weighs as the standard's own size; one without a size stays unknown.
-  const std::optional<std::string> size =
-      line.size == kSelectedSize ? selectedSizes_.of(supportNumber) : weighed.listedSize;
-  if (size)
-    weighed.unitMass =
-        unitMasses_.unitMassOf(sources_.settings.units, {line.materialId, *size, line.description, line.units});
+  // "SELECTED SIZE" is left only where the standard has no size of its own: its mass is not known.
+  if (trimBlanks(line.size) != kSelectedSize)
+    weighed.unitMass = unitMasses_.unitMassOf(sources_.settings.units,
+                                              {line.materialId, weighed.listedSize, line.description, line.units});
   return weighed;
 }
 

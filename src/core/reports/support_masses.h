@@ -29,9 +29,9 @@ double roundedMass(double mass);
 // One line of the material list of a drawing's supports as the take-off
 // weighs it: what it is and what one unit of it weighs, whatever the lengths.
 struct WeighedLine {
-  MaterialLine line;              // UK section names, "SELECTED SIZE" as the list keeps it
+  MaterialLine line;              // UK section names, "SELECTED SIZE" as the standard's own size
   std::string listedSize;         // the size the project's material list shows (US names under US)
-  std::optional<double> unitMass; // of the size itself ("SELECTED SIZE" as the standard's own)
+  std::optional<double> unitMass; // of the size itself
   int timesListed = 1;            // an ID the master index holds twice is listed twice
   std::size_t position = 0;       // among the lines of the drawing's list, those the index lacks too
 };
@@ -83,7 +83,7 @@ class MassCalculator {
   // not depend on the lengths, only their quantities do.
   const std::vector<WeighedLine>& weighedLinesOf(const std::string& supportNumber,
                                                  const std::vector<MaterialLine>& lines);
-  WeighedLine weigh(const std::string& supportNumber, const MaterialLine& line);
+  WeighedLine weigh(const MaterialLine& line);
 
   MassSources sources_;
   UnitMasses unitMasses_;

@@ -29,8 +29,8 @@ struct MaterialWeights {
     quantity += lineQuantity;
     mass += lineQuantity * *line.unitMass;
   }
-  // The mass of one unit: the mean over the sizes the material merges
-  // ("SELECTED SIZE" of standards of several sizes).
+  // The mass of one unit: the mean over the sizes the material merges (two
+  // UK sizes that one US name stands for).
   std::optional<double> unitMass() const {
     if (!known || !firstUnitMass) return std::nullopt;
     return quantity > 0 ? mass / quantity : *firstUnitMass;

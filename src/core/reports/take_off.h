@@ -14,8 +14,7 @@
 namespace korvath {
 
 // One line of the material list: the mass of its units in all the supports,
-// and the mass of one unit. A line that merges several sizes (the "SELECTED
-// SIZE" of standards of several sizes) has the mean mass of its units.
+// and the mass of one unit.
 struct MaterialMass {
   std::optional<double> unitMass;
   std::optional<double> mass;  // the line's quantity times its unit mass

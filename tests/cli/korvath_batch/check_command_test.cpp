@@ -73,6 +73,8 @@ TEST_F(KorvathBatchCheck, EachPlantedFaultIsOneLineNamingTheFileAndTheFault) {
   const std::string inches = "DATA_Inches/PS-20/PS-20-01/";
   const std::string gensets = "GENSETS/";
   const std::string database = metric + "PS-20-01.csv";
+  // Goal posts: variant A's legs are welded to the steel, variant B's base plates bolted.
+  const std::string frames = "DATA_Metric/PS-36/PS-36-03/";
   // A main drawing of one marker 9 units long: column 9 of a database of 7.
   testing::DxfFixture beyondColumns;
   beyondColumns.line(100, 50, 109, 50, "2").line(0, 0, 500, 0).end();
@@ -114,6 +116,18 @@ TEST_F(KorvathBatchCheck, EachPlantedFaultIsOneLineNamingTheFileAndTheFault) {
        {metric + "PS-20-01-A-PartsList.csv: material ID \"PL99\" is not in MasterMaterialsIndex.csv"}},
       {"unreadable master index", {gensets + "MasterMaterialsIndex.csv"}, [&](const fs::path& d) { fs::remove(d / gensets / "MasterMaterialsIndex.csv"); },
        {gensets + "MasterMaterialsIndex.csv: An error has occured at LoadSortOrderFileMatList"}},
+      {"welded legs on a list with bolts", {frames + "PS-36-03-A-PartsList.csv"},
+       [&](const fs::path& d) {
+         const fs::path list = d / frames / "PS-36-03-A-PartsList.csv";
+         replaceFile(list, readFileBytes(list) +
+                               "3,\"BT01\",\"M20x350\",\"HEX HEAD BOLT\",\"BS EN ISO 4014 8.8 HDG\",8,\"NUMBER\",0\r\n");
+       },
+       {frames + "PS-36-03-A-PartsList.csv: the drawing PS-36-03-A.dxf: its note \"2. LEGS WELDED TO STEEL.\" says "
+                 "welded, but its parts list holds 8 HEX HEAD BOLT M20x350"}},
+      {"bolted base plates on a list without bolts", {frames + "PS-36-03-B-PartsList.csv"},
+       [&](const fs::path& d) { dropLine(d / frames / "PS-36-03-B-PartsList.csv", "\"BT01\""); },
+       {frames + "PS-36-03-B-PartsList.csv: the drawing PS-36-03-B.dxf: its note \"2. BASE PLATES BOLTED TO STEEL.\" "
+                 "says bolted, but its parts list holds no bolts"}},
       {"a file in one unit tree only", {"DATA_Inches/PS-20/notes.txt"}, [&](const fs::path& d) { replaceFile(d / "DATA_Inches/PS-20/notes.txt", "x"); },
        {"DATA_Inches/PS-20/notes.txt: has no counterpart in DATA_Metric"}},
       {"names differ only in letter case", {"DATA_Inches/PS-20/PS-20.set", "DATA_Inches/PS-20/ps-20.SET"},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/drawn_lengths.h"
 #include "batch_tool.h"
 #include "ground/data_tree.h"
 #include "recording_user_interface.h"
@@ -37,7 +38,8 @@ void writeWithTheCore(const fs::path& report, const fs::path& folder, UnitSystem
   support.unitSystem = units;
   support.steelStandard = steel;
   ReferenceLists references;
-  ReportContext context{support.baseFolder, support, references, ui, kDefaultSupportEmail, {}};
+  StandardLengths drawnLengths(support, references);  // as the tool draws them
+  ReportContext context{support.baseFolder, support, references, ui, kDefaultSupportEmail, {}, &drawnLengths};
   fs::create_directories(folder);
   ASSERT_TRUE(WriteReportLists(report, folder, context).written);
   ASSERT_TRUE(ui.messages.empty()) << ui.texts().front();
@@ -52,6 +54,14 @@ TEST_F(KorvathBatchReport, TheListsAreTheCoreWritersByteForByte) {
                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
                                        "PS-01-03-A,0,0,0,0,6\" LINE\r\n"
                                        "PS-01-03-A,0,0,0,0,\"LINE 4, GRID C2\"\r\n");
+  // The sample report's lengths are millimetres; a project in inches writes its own.
+  const fs::path inches = scratch.write("inches.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-01-03-A,0,0,0,0,LINE 1\r\n"
+                                        "PS-06-14-A,0,0,0,0,LINE 2\r\n"
+                                        "PS-36-04-A,72,48,0,0,PUMP P-101\r\n"
+                                        "PS-36-04-A,72,48,0,0,PUMP P-102\r\n"
+                                        "PS-29-08-A,0,0,0,0,LINE 3\r\n");
   struct Case {
     fs::path report;
     UnitSystem units;
@@ -59,7 +69,7 @@ TEST_F(KorvathBatchReport, TheListsAreTheCoreWritersByteForByte) {
     std::size_t minimumSummaryBytes;  // the lists are not empty on both sides
   } cases[] = {
       {sample, UnitSystem::Metric, SteelStandard::UK, 1000},
-      {sample, UnitSystem::Inches, SteelStandard::US, 1000},
+      {inches, UnitSystem::Inches, SteelStandard::US, 300},
       {sample, UnitSystem::Metric, SteelStandard::EU, 1000},
       {marks, UnitSystem::Metric, SteelStandard::UK, 100},
   };
@@ -160,6 +170,34 @@ TEST_F(KorvathBatchReport, RowsTheListsCannotHoldAreListedWithTheirLinesAndEndWi
   ASSERT_EQ(summary.size(), 2u);
   EXPECT_NE(summary[1].find("\"PS-01-03-A\""), std::string::npos) << summary[1];
   EXPECT_NE(summary[1].find("\"GOOD\""), std::string::npos) << summary[1];
+}
+
+// A length above its standard's maximum is a problem line, and its row is
+// left out, as the project tool leaves it undrawn: the sample report's
+// millimetres read as inches are listed row by row, never ordered in feet.
+TEST_F(KorvathBatchReport, RowsAboveTheirMaximumAreListedAndLeftOut) {
+  const fs::path report = scratch.write("over.csv",
+                                        "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n"
+                                        "PS-36-04-A,1200,1000,0,0,WITHIN\r\n"
+                                        "PS-36-04-A,2600,1000,0,0,LONG\r\n"
+                                        "PS-36-04-A,2600,1000,0,0,LONG\r\n");
+  const ToolRun run = runTool({"report", report.string(), "--out", out("over").string()}, scratch);
+  EXPECT_EQ(run.exitCode, 4) << run.errors;
+  ASSERT_EQ(linesOf(run.errors).size(), 1u) << run.errors;
+  EXPECT_NE(run.errors.find("left out: lines 3, 4: PS-36-04-A: L 2600 ABOVE MAXIMUM "), std::string::npos) << run.errors;
+  const std::vector<std::string> summary = linesOf(readFileBytes(listFile(out("over"), GensetsFile::ReportSummary)));
+  ASSERT_EQ(summary.size(), 2u);
+  EXPECT_NE(summary[1].find("\"WITHIN\""), std::string::npos) << summary[1];
+
+  const fs::path sample = gensetsFile(kBundledData.parent_path(), GensetsFile::SampleReport);
+  const ToolRun inches = runTool({"report", sample.string(), "--out", out("inches").string(), "--units", "Inches"}, scratch);
+  EXPECT_EQ(inches.exitCode, 4);
+  const std::string materials = readFileBytes(listFile(out("inches"), GensetsFile::ReportMaterialList));
+  EXPECT_EQ(materials.find("203x203x46 UC"), std::string::npos) << "no goal post is ordered in feet of millimetres";
+  for (const char* row : {"PS-36-04-A: L 1800 ABOVE MAXIMUM", "PS-43-05-C: H 1500 ABOVE MAXIMUM", "PS-57-02-A: L 900 ABOVE MAXIMUM"})
+    EXPECT_NE(inches.errors.find(row), std::string::npos) << row << "\n" << inches.errors;
+  const ToolRun metric = runTool({"report", sample.string(), "--out", out("metric").string()}, scratch);
+  EXPECT_EQ(metric.exitCode, 0) << metric.errors;
 }
 
 TEST_F(KorvathBatchReport, AFolderNamedRelativeToTheCurrentOneIsMadeThere) {

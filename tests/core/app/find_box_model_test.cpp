@@ -66,22 +66,46 @@ TEST_F(FindBox, EnterOrAClickChoosesARowAndClosesTheList) {
   EXPECT_EQ(box.choose(), "PS-04-13-A");
 }
 
-TEST_F(FindBox, NothingFoundKeepsTheListClosedAndOpensNothing) {
+TEST_F(FindBox, NothingFoundSaysSoAndOpensNothing) {
   box.setText("goal post");
+  EXPECT_FALSE(box.showsNothingFound());
   box.setText("goal post xyzzy");
-  EXPECT_FALSE(box.listOpen());
+  EXPECT_TRUE(box.listOpen());
+  EXPECT_TRUE(box.showsNothingFound());
+  EXPECT_EQ(FindBoxModel::kNothingFound, "No standard matches");
   EXPECT_TRUE(box.matches().empty());
   EXPECT_EQ(box.highlighted(), -1);
   EXPECT_EQ(box.choose(), std::nullopt);
+  EXPECT_FALSE(box.listOpen());
   box.moveHighlight(1);
   EXPECT_EQ(box.highlighted(), -1);
   box.setText("");
   EXPECT_FALSE(box.listOpen());
+  EXPECT_FALSE(box.showsNothingFound());
+}
+
+// Drawings of one title differ by their ratings: each row names those the
+// search's numbers matched, the least that will do for "l 1000".
+TEST_F(FindBox, RowsShowTheRatingsTheSearchMatched) {
+  box.setText("goal post 1500");
+  ASSERT_FALSE(box.matches().empty());
+  EXPECT_EQ(FindBoxModel::listRowText(box.matches()[0]), "PS-36-02-A  GOAL POST  L 1500 MAX, H 1500 MAX");
+  EXPECT_EQ(FindBoxModel::rowText(box.matches()[0]), "PS-36-02-A  GOAL POST") << "korvath-batch find prints as before";
+  box.setText("goal post l 1000");
+  ASSERT_GT(box.matches().size(), 3u);
+  EXPECT_EQ(box.matches()[0].ratings, "L 1000 MAX");
+  EXPECT_EQ(box.matches().back().ratings.substr(0, 2), "L ");
+  EXPECT_NE(box.matches().back().ratings, "L 1000 MAX") << "a standard rated above shows its own rating";
+  box.setText("goal post 2000kg");
+  ASSERT_FALSE(box.matches().empty());
+  EXPECT_NE(box.matches()[0].ratings.find(" Kg"), std::string::npos) << box.matches()[0].ratings;
+  box.setText("36-03");
+  EXPECT_EQ(FindBoxModel::listRowText(box.matches()[0]), "PS-36-03-A  GOAL POST") << "no number, no rating";
 }
 
 TEST_F(FindBox, AChangeOfUnitsRebuildsTheIndexBeforeTheNextSearch) {
   box.setText("goal post 59in");
-  EXPECT_FALSE(box.listOpen());
+  EXPECT_TRUE(box.matches().empty());
   session.support.unitSystem = UnitSystem::Inches;
   box.setText("goal post 59in");
   ASSERT_TRUE(box.listOpen());

@@ -170,7 +170,8 @@ TEST(RecentFiles, FailedSaveReportsAndKeepsTheList) {
 TEST(RecentFiles, MenuCaptionsAreNumberedFromOne) {
   RecentList list;
   list.assign({{"PS-20-01-A", "TRUNNION"}, {"PS-34-01-A", "CANTILEVER"}});
-  EXPECT_EQ(recentMenuCaptions(list), (std::vector<std::string>{"&1 TRUNNION", "&2 CANTILEVER"}));
+  EXPECT_EQ(recentMenuCaptions(list),
+            (std::vector<std::string>{"&1 TRUNNION   PS-20-01-A", "&2 CANTILEVER   PS-34-01-A"}));
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
-// The project material list agrees with the drawings: for every material the
-// drawings' own material tables give a number for, the list's quantity is the
-// sum over the summary rows of (that drawing's table quantity x the row's
-// count). Checked in both unit systems on the sample report and on a report
-// of a few hundred rows spread over the catalogue, with lengths left empty,
-// given for lengths a standard does not leave open, and repeated.
+// The project material list agrees with the drawings: every line of every
+// drawing's own material table is a line of the list under the same ID, size
+// and description, and for every material the tables give a number for, the
+// list's quantity is the sum over the summary rows of (that drawing's table
+// quantity x the row's count). Checked in both unit systems on the sample
+// report and on a report of a few hundred rows spread over the catalogue,
+// with lengths left empty, given for lengths a standard does not leave open,
+// and repeated.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,15 +27,21 @@
 #include "recording_user_interface.h"
 #include "reports/reports_window_model.h"
 #include "test_support.h"
+#include "units/text_conversions.h"
 
 namespace korvath {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Materials by ID and description: the list writes US sizes and the table
-// inch marks, so sizes are left out of the key (both sides are summed by it).
-using MaterialKey = std::pair<std::string, std::string>;
+// Materials by ID, size and description. Both sides are read with UK section
+// names; the table writes every size with its inch marks, so the list's are
+// written the same way before they are compared.
+using MaterialKey = std::tuple<std::string, std::string, std::string>;
+
+std::string sizeAsTableShows(std::string_view size, UnitSystem units) {
+  return InchMarksForText(trimBlanks(size), units, SteelStandard::UK, {});
+}
 
 struct Expected {
   ExactDecimal total;
@@ -73,7 +82,7 @@ class ReportListsAgree : public ::testing::Test {
       const PartsTable table = LoadPartsTable(session.support, session.references, ui);
       const std::int64_t count = static_cast<std::int64_t>(LeadingNumber(row.quantity));
       for (int r = 2; r <= table.rowCount(); ++r) {
-        Expected& expected = totals[{table.cell(r, 2), table.cell(r, 4)}];
+        Expected& expected = totals[{table.cell(r, 2), table.cell(r, 3), table.cell(r, 4)}];
         if (isVariableQuantity(table.cell(r, 6)))
           expected.lengthUnknown = true;
         else
@@ -98,14 +107,19 @@ class ReportListsAgree : public ::testing::Test {
 
     std::map<MaterialKey, Expected> drawn = drawnTotals(lists.summary, units);
     std::map<MaterialKey, ExactDecimal> listed;
-    for (const MaterialLine& line : lists.materials)
-      listed[{std::string(trimBlanks(line.materialId)), std::string(trimBlanks(line.description))}] +=
-          ExactDecimal::leadingNumberOf(line.quantity);
+    for (const MaterialLine& line : lists.materials) {
+      EXPECT_NE(trimBlanks(line.size), "SELECTED SIZE") << line.materialId << " " << line.description;
+      listed[{std::string(trimBlanks(line.materialId)), sizeAsTableShows(line.size, units),
+              std::string(trimBlanks(line.description))}] += ExactDecimal::leadingNumberOf(line.quantity);
+    }
     int compared = 0;
     for (const auto& [key, expected] : drawn) {
-      if (expected.lengthUnknown) continue;
+      const auto& [id, size, description] = key;
+      const auto found = listed.find(key);
+      EXPECT_NE(found, listed.end()) << id << " " << size << " " << description << " is not in the list";
+      if (expected.lengthUnknown || found == listed.end()) continue;
       ++compared;
-      EXPECT_EQ(listed[key].text(), expected.total.text()) << key.first << " " << key.second;
+      EXPECT_EQ(found->second.text(), expected.total.text()) << id << " " << size << " " << description;
     }
     return compared;
   }

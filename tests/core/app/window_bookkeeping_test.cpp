@@ -133,7 +133,7 @@ TEST_F(FrameTest, FirstWindowOpensTheDrawingOfActiveSet) {
   EXPECT_EQ(host.captions, std::vector<std::string>{title("PS-06-02-A")});
   EXPECT_EQ(host.windowMenu, (std::vector<WindowMenuEntry>{
                                  {"&1 " + title("PS-06-02-A"), "PS-06-02-A", title("PS-06-02-A")}}));
-  EXPECT_EQ(host.recentMenu, std::vector<std::string>{"&1 " + title("PS-06-02-A")});
+  EXPECT_EQ(host.recentMenu, std::vector<std::string>{"&1 " + title("PS-06-02-A") + "   PS-06-02-A"});
   EXPECT_TRUE(host.navigationVisible);
   // The recent list went to its file at once.
   RecentList saved;
@@ -291,7 +291,7 @@ TEST_F(FrameTest, RecentChoiceMovesTheEntryToTheTopAndTheListKeepsNine) {
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
                           [](const RecentEntry& e) { return e.drawingNumber == firstOfSeries(8); }),
             1);
-  EXPECT_EQ(host.recentMenu.at(0), "&1 " + title(firstOfSeries(8)));
+  EXPECT_EQ(host.recentMenu.at(0), "&1 " + title(firstOfSeries(8)) + "   " + firstOfSeries(8));
   EXPECT_EQ(host.active, 8);
   // Out-of-range entries do nothing.
   const auto before = host.dispatches.size();
@@ -309,7 +309,7 @@ TEST_F(FrameTest, RecentEntryOutsideTheCatalogueDropsOutWhenChosen) {
   frame.chooseRecentEntry(1);
   ASSERT_EQ(frame.recent().count(), 1);
   EXPECT_EQ(frame.recent().entries()[0].drawingNumber, "PS-20-01-A");
-  EXPECT_EQ(host.recentMenu, std::vector<std::string>{"&1 " + title("PS-20-01-A")});
+  EXPECT_EQ(host.recentMenu, std::vector<std::string>{"&1 " + title("PS-20-01-A") + "   PS-20-01-A"});
 }
 
 TEST_F(FrameTest, StartUpRecentMenuComesFromTheFile) {
@@ -318,7 +318,8 @@ TEST_F(FrameTest, StartUpRecentMenuComesFromTheFile) {
   SaveRecentFile(list, scratch.path(), ui);
   frame.loadRecent();
   EXPECT_EQ(host.recentMenu,
-            (std::vector<std::string>{"&1 " + title("PS-20-01-A"), "&2 " + title("PS-34-01-A")}));
+            (std::vector<std::string>{"&1 " + title("PS-20-01-A") + "   PS-20-01-A",
+                                      "&2 " + title("PS-34-01-A") + "   PS-34-01-A"}));
   EXPECT_TRUE(ui.messages.empty());
 }
 

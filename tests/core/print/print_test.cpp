@@ -35,7 +35,10 @@ TEST(QuickView, OpensReducedCentredOverTheMainFrame) {
   QuickViewModel view(kMainFrame, "Office");
   EXPECT_EQ(view.viewReduced(), "yes");
   EXPECT_EQ(view.defaultPrinterName(), "Office");
-  EXPECT_EQ(view.place(), (TwipsRect{1000 + (15000 - 5907) / 2.0, 2000 + (11000 - 8769.8) / 2, 5907, 8769.8}));
+  const double reducedHeight = 5907 * 2987.339 / 2082.661;  // the frame's proportions
+  EXPECT_NEAR(kReducedPage.height, reducedHeight, 1e-9);
+  EXPECT_EQ(view.place(),
+            (TwipsRect{1000 + (15000 - 5907) / 2.0, 2000 + (11000 - kReducedPage.height) / 2, 5907, kReducedPage.height}));
   EXPECT_EQ(view.page().fontName, "Small Fonts");
   EXPECT_EQ(view.page().fontSize, 4);
   EXPECT_EQ(view.page().cursor, MagnifierCursor::Reduced);
@@ -51,9 +54,9 @@ TEST(QuickView, AClickTogglesTheSizeFontAndCursor) {
     std::string_view font;
     double size;
     MagnifierCursor cursor;
-  } steps[] = {{"no", 11814, 17539.6, "verdana", 9, MagnifierCursor::Enlarged},
-               {"yes", 5907, 8769.8, "Small Fonts", 4, MagnifierCursor::Reduced},
-               {"no", 11814, 17539.6, "verdana", 9, MagnifierCursor::Enlarged}};
+  } steps[] = {{"no", 11814, kEnlargedPage.height, "verdana", 9, MagnifierCursor::Enlarged},
+               {"yes", 5907, kReducedPage.height, "Small Fonts", 4, MagnifierCursor::Reduced},
+               {"no", 11814, kEnlargedPage.height, "verdana", 9, MagnifierCursor::Enlarged}};
   for (const Step& step : steps) {
     view.click(kMainFrame);
     EXPECT_EQ(view.viewReduced(), step.viewReduced);
@@ -117,9 +120,9 @@ TEST(QuickView, ClickingTheLowerPartOfTheReducedPageShowsTheEnlargedLowerPartMid
 TEST(QuickView, PageYRunsFromTheTopEdgeToTheBottomEdge) {
   QuickViewModel view(kMainFrame, "");
   EXPECT_DOUBLE_EQ(view.pageY(0), 2139.756);
-  EXPECT_DOUBLE_EQ(view.pageY(8769.8), -847.583);
+  EXPECT_DOUBLE_EQ(view.pageY(kReducedPage.height), -847.583);
   view.click(kMainFrame);
-  EXPECT_DOUBLE_EQ(view.pageY(17539.6 / 2), (2139.756 - 847.583) / 2);
+  EXPECT_DOUBLE_EQ(view.pageY(kEnlargedPage.height / 2), (2139.756 - 847.583) / 2);
 }
 
 TEST(QuickView, APressReleasedOnThePageClicksOnceAndNothingElseDoes) {
@@ -291,11 +294,13 @@ TEST(PrintPlacement, ThePageIsNeverEnlargedAndImpossibleMarginsAreIgnored) {
 }
 
 TEST(PrintPlacement, TheDrawnAreaHoldsWhatThePageDrewInColour) {
-  // The print window's frame: 2082.661 units across 11814 twips, 3387.339 down 17539.6.
-  const double across = 11814 / (2122.417 - 39.756), down = 17539.6 / (2139.756 + 1247.583);
+  // The print window's frame: 2082.661 units across 11814 twips, 3387.339
+  // down as many twips a unit, so the drawing keeps its proportions.
+  const double across = 11814 / (2122.417 - 39.756), down = across;
+  EXPECT_NEAR(kPrintWindowHeight, 3387.339 * across, 1e-6);
   RecordingSurface page;
   page.setFrame(kPrintPageFrame);
-  EXPECT_EQ(drawnArea(page.calls(), page.frame()), (TwipsRect{0, 0, 11814, 17539.6})) << "nothing drawn";
+  EXPECT_EQ(drawnArea(page.calls(), page.frame()), (TwipsRect{0, 0, 11814, kPrintWindowHeight})) << "nothing drawn";
 
   page.fillRect(0, -1000, 20000, 20000, kWhite);
   page.setPoint(2000, -1200, kWhite);
@@ -419,13 +424,13 @@ TEST_F(PrintedPage, PrintSavesTheSettingsPrintsOnePageAndAdvancesTheCounter) {
   dialog.choosePaper("Letter", session.printer);
   PrintContext context{support, session.printer, session.references, ui, "01/02/27   09:15"};
 
-  // Every press prints a page and moves the counter on, also for the same sheet again.
-  const std::string expectedCounter[] = {"\"42\"\r\n", "\"43\"\r\n", "\"44\"\r\n"};
-  for (const std::string& counter : expectedCounter) {
+  // Every press prints a page of the number the options show; the counter
+  // moves past it once and no number of its own is spent on a second page.
+  for (int press = 0; press < 3; ++press) {
     EXPECT_EQ(PrintSheet(dialog, view, context, printer, saveDialog, folder.path()), PrintOutcome::Printed);
-    EXPECT_EQ(counterFile(), counter);
+    EXPECT_EQ(counterFile(), "\"42\"\r\n");
   }
-  EXPECT_EQ(support.outputDrawingNumber, "00044");
+  EXPECT_EQ(support.outputDrawingNumber, "41");
   EXPECT_EQ(ui.texts(), std::vector<std::string>{});
   EXPECT_TRUE(saveDialog.requests.empty());
 
@@ -446,7 +451,8 @@ TEST_F(PrintedPage, PrintSavesTheSettingsPrintsOnePageAndAdvancesTheCounter) {
   const std::vector<std::string> shown = texts(page);
   EXPECT_TRUE(shows(shown, "TITLE:  " + HeightsToInches(support.outputTitle)));
   EXPECT_TRUE(shows(shown, "41")) << "the first page carries the number typed";
-  EXPECT_TRUE(shows(texts(printer.pages[1]), "00042")) << "the next one the counter's";
+  EXPECT_TRUE(shows(texts(printer.pages[2]), "41")) << "and so does the third";
+  EXPECT_FALSE(shows(texts(printer.pages[1]), "00042")) << "never the counter's";
   for (const auto& text : page.recorded<RecordedText>()) {
     EXPECT_EQ(text.font, "Verdana");
     EXPECT_EQ(text.size, 9);
@@ -498,6 +504,16 @@ TEST_F(PrintedPage, WithoutPrintersThePageGoesToTheChosenPdfFile) {
   ASSERT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(printer.jobs[0].pdfFile, folder.path() / "page.pdf");
   EXPECT_EQ(counterFile(), "\"42\"\r\n");
+
+  // The options' support number, as a printer prints it: proposed and printed
+  // again on every press, and no number of the counter spent.
+  support.outputDrawingNumber = support.drawingNumber;
+  for (int press = 0; press < 2; ++press) {
+    EXPECT_EQ(PrintSheet(dialog, view, context, printer, saveDialog, "/home/user"), PrintOutcome::Printed);
+    EXPECT_EQ(saveDialog.requests.back().fileName, support.drawingNumber + ".pdf");
+    EXPECT_EQ(printer.jobs.back().documentName, support.drawingNumber);
+    EXPECT_EQ(counterFile(), "\"42\"\r\n");
+  }
 }
 
 TEST_F(PrintedPage, ARefusedPageIsReportedAndDoesNotCount) {

@@ -1,6 +1,7 @@
 // The reports window as plain data: layouts, paging, label texts, tabs.
 #include <gtest/gtest.h>
 
+#include "ground/value_reader.h"
 #include "report_tree.h"
 #include "reports/reports_window_model.h"
 
@@ -176,6 +177,40 @@ TEST(ReportsWindowModel, FirstOpeningWithABrokenReportShowsAnEmptyReport) {
   EXPECT_EQ(model.view().pageRowCount(), 0);
   ASSERT_EQ(tree.ui.messages.size(), 1u);
   EXPECT_NE(tree.ui.messages[0].text.find("help@example.com"), std::string::npos);
+}
+
+// The standards' maxima as the application would find them: L 1500 for every drawing.
+class FifteenHundredMaximum : public DrawnLengthsPort {
+ public:
+  SupportLengths drawnLengths(const std::string&, const SupportLengths& written) override { return written; }
+  std::string lengthsAboveMaximum(const std::string&, const SupportLengths& written) override {
+    ++asked;
+    return LeadingNumber(written.l) > 1500 ? "L " + written.l + " ABOVE MAXIMUM 1500" : std::string();
+  }
+  int asked = 0;
+};
+
+TEST(ReportsWindowModel, ARowAboveItsMaximumIsAProblemLineAndLeftOutOfTheLists) {
+  ReportTree tree;
+  tree.folder.write("DATA/GENSETS/Sample Report.csv",
+                    reportFileOf({reportRow(kA), reportRow(kB, "LONG", "2600"), reportRow(kA),
+                                  reportRow(kB, "LONG", "2600")}));
+  ReportState state;
+  FifteenHundredMaximum maxima;
+  ReportContext context = tree.context();
+  context.drawnLengths = &maxima;
+  ReportsWindowModel model(state, context);
+  model.open();
+  EXPECT_EQ(maxima.asked, 2) << "each drawing and its lengths asked about once";
+  ASSERT_EQ(model.problems().entries().size(), 1u);
+  EXPECT_EQ(problemText(model.problems().entries()[0]),
+            "lines 3, 5: PS-02-01-A: L 2600 ABOVE MAXIMUM 1500; left out of the lists");
+  model.selectTab(kSummaryTab);
+  ASSERT_EQ(model.summaryRows().size(), 1u);
+  EXPECT_EQ(model.summaryRows()[0].supportNumber, kA);
+  EXPECT_EQ(model.summaryRows()[0].quantity, "2");
+  model.selectTab(kProjectTab);
+  EXPECT_EQ(model.view().pageRowCount(), 4) << "the project list shows the report as loaded";
 }
 
 }  // namespace

@@ -110,9 +110,9 @@ TEST_F(TakeOffTest, UsSectionsWeighWhatTheirUsNamesSay) {
   EXPECT_NEAR(*built.takeOff.supports[0].each, roundedMass(1.5 * kgPerMetre + 0.6), 1e-9);
 }
 
-TEST_F(TakeOffTest, TheStandardsOwnSizesAreWeighedApartThoughTheListMergesThem) {
-  // Two standards of different nominal bores name a U-bolt of "SELECTED SIZE";
-  // the material list has one line for both, weighing the mean of the two.
+TEST_F(TakeOffTest, TheStandardsOwnSizesAreListedAndWeighedApart) {
+  // Two standards of different nominal bores name a U-bolt of "SELECTED SIZE":
+  // the list orders each under the size its drawing's table shows.
   const auto database = [&](const std::string& series, const std::string& nb) {
     std::string labels = " 13";
     for (int c = 2; c <= 13; ++c) labels += ", " + std::to_string(c);
@@ -129,14 +129,23 @@ TEST_F(TakeOffTest, TheStandardsOwnSizesAreWeighedApartThoughTheListMergesThem) 
   writeMasses("\"Metric\",\"UB01\",2\",\"U-BOLT\",0.3\r\n\"Metric\",\"UB01\",4\",\"\",0.5\r\n");
 
   const ReportLists built = lists({reportRow(kA), reportRow(kB), reportRow(kB)});
-  ASSERT_EQ(built.materials.size(), 1u);
-  EXPECT_EQ(built.materials[0].size, "SELECTED SIZE");
-  EXPECT_EQ(built.materials[0].quantity, "6");
+  ASSERT_EQ(built.materials.size(), 2u);
+  EXPECT_EQ(built.materials[0].size, "2\"");
+  EXPECT_EQ(built.materials[0].quantity, "2");
+  EXPECT_EQ(built.materials[1].size, "4\"");
+  EXPECT_EQ(built.materials[1].quantity, "4");
   const TakeOff& takeOff = built.takeOff;
   EXPECT_EQ(takeOff.supports, (std::vector<SupportMass>{{0.6, 0.6}, {1.0, 2.0}}));
-  EXPECT_NEAR(*takeOff.materials[0].unitMass, (2 * 0.3 + 4 * 0.5) / 6, 1e-12);
-  EXPECT_NEAR(*takeOff.materials[0].mass, 2.6, 1e-9);
+  EXPECT_EQ(takeOff.materials, (std::vector<MaterialMass>{{0.3, 0.6}, {0.5, 2.0}}));
+  EXPECT_EQ(takeOff.unknownMaterials, 0);
   EXPECT_NEAR(rowSums(takeOff).total, takeOff.total, 1e-9);
+
+  // A standard whose database holds no size keeps the words, and no mass.
+  database("PS-02", "");
+  const ReportLists unsized = lists({reportRow(kA), reportRow(kB)});
+  ASSERT_EQ(unsized.materials.size(), 2u);
+  EXPECT_EQ(unsized.materials[1].size, "SELECTED SIZE");
+  EXPECT_EQ(unsized.takeOff.materials[1], MaterialMass{});
 }
 
 // Members are as long as their drawings make them: the drawn lengths give the

@@ -1,5 +1,7 @@
 // Browsing a series: support-type menus and toolbars, the standards list, the
 // filter box, the variant cells of the sheet and Search.
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -125,6 +127,13 @@ TEST_F(AppTest, FilterClickNarrowsTheListAndOpensTheFirstMatch) {
   ASSERT_TRUE(filter->isVisibleTo(window));
   ASSERT_GT(filter->count(), 1);
   EXPECT_EQ(filter->itemText(0), "ALL");
+  // The box is wide enough for its longest value ("L 2000 MAX"): never cut short.
+  QStyleOptionComboBox option;
+  option.initFrom(filter);
+  const QRect field = filter->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, filter);
+  for (int i = 0; i < filter->count(); ++i)
+    EXPECT_LE(filter->fontMetrics().horizontalAdvance(filter->itemText(i)), field.width())
+        << filter->itemText(i).toStdString() << " in a box " << filter->width() << " wide";
   const int all = window->standardsList()->count();
   pressKey(filter, Qt::Key_Down);  // the first value after "ALL"
   const QString value = filter->currentText();
@@ -264,6 +273,24 @@ TEST_F(AppTest, QuickViewOpensTheCurrentStandardsPage) {
   EXPECT_EQ(session().support.outputDrawingNumber, number) << "the box starts with the support number";
   EXPECT_EQ(session().support.supportQuantity, "1");
   EXPECT_FALSE(session().support.outputTitle.empty());
+
+  // QUICK VIEW while the view is open does nothing, though the click on the
+  // toolbar took the focus from the view's own window.
+  if (frame().outputOptionsDialog()) frame().outputOptionsDialog()->close();
+  frame().activateWindow();
+  settle();
+  ASSERT_EQ(frame().outputOptionsDialog(), nullptr);
+  frame().navigationToolbar()->button("QUICK VIEW")->trigger();
+  settle();
+  EXPECT_EQ(frame().outputOptionsDialog(), nullptr) << "the options opened again";
+  EXPECT_EQ(frame().quickView(), first.data());
+  first->close();
+  settle();
+  frame().navigationToolbar()->button("QUICK VIEW")->trigger();
+  settle();
+  EXPECT_NE(frame().outputOptionsDialog(), nullptr) << "closed, the view opens again";
+  if (frame().outputOptionsDialog()) frame().outputOptionsDialog()->close();
+  settle();
 
   frame().showQuickView();
   settle();

@@ -48,7 +48,7 @@ TEST_F(FindTest, CtrlFTypeAndEnterShowTheSheetOfTheDrawingFound) {
   type("goal post 1500");
   ASSERT_TRUE(results()->isVisible());
   ASSERT_GE(rows().size(), 12);
-  EXPECT_EQ(rows().front(), "PS-36-02-A  GOAL POST");
+  EXPECT_EQ(rows().front(), "PS-36-02-A  GOAL POST  L 1500 MAX, H 1500 MAX");
   // The list lies under the field, over the frame.
   EXPECT_GE(results()->mapTo(&frame(), QPoint(0, 0)).y(), box()->mapTo(&frame(), QPoint(0, box()->height())).y());
 
@@ -100,7 +100,12 @@ TEST_F(FindTest, EscapeClosesTheListAndNothingFoundOpensNothing) {
 
   box()->clear();
   type("goal post xyzzy");
-  EXPECT_FALSE(results()->isVisible());
+  // A grey line says so, and cannot be chosen.
+  ASSERT_TRUE(results()->isVisible());
+  EXPECT_EQ(rows(), QStringList{"No standard matches"});
+  EXPECT_FALSE(results()->item(0)->flags() & Qt::ItemIsEnabled);
+  EXPECT_EQ(results()->item(0)->foreground().color(), results()->palette().color(QPalette::Disabled, QPalette::Text));
+  click(results()->viewport(), results()->visualItemRect(results()->item(0)).center());
   press(Qt::Key_Return);
   EXPECT_EQ(frame().mdiArea()->subWindowList().size(), 1);
   EXPECT_EQ(current()->statusPanel(2), "PS-06-01-A");

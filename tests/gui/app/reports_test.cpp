@@ -19,6 +19,7 @@
 
 #include "app_fixture.h"
 #include "navigation_toolbar.h"
+#include "program_starter.h"
 #include "report_problems_dialog.h"
 #include "reports_window.h"
 
@@ -321,6 +322,50 @@ TEST_F(ReportsWindowTest, RowsTheListsLeaveOutAreCountedAndListed) {
   EXPECT_EQ(listed[0], (QStringList{"3, 5", "PS-99-01-A", "not a drawing of the catalogue; left out of the lists"}));
   EXPECT_EQ(listed[1][0], "4");
   EXPECT_TRUE(listed[1][2].startsWith("L= \"-500\" is not a length")) << listed[1][2].toStdString();
+}
+
+// The desktop's starter knows a program that starts and fails from one that
+// runs: a failure within its starting time is no start.
+TEST(QtProgramStarterTest, AProgramThatStartsAndFailsHasNotStarted) {
+  QtProgramStarter starter(400);
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    bool started;
+  } cases[] = {
+      {"/bin/true", {}, true},                     // handed the file on and ended well
+      {"/bin/sh", {"-c", "sleep 1"}, true},        // still running when the time is up
+      {"/bin/false", {}, false},                   // ended in failure
+      {"/bin/sh", {"-c", "exit 3"}, false},
+      {"/nonexistent/localc", {}, false},          // never started
+  };
+  for (const auto& c : cases) EXPECT_EQ(starter.startProgram(c.program, c.arguments), c.started) << c.program;
+}
+
+// A spreadsheet program that starts and fails on the file: the user is told,
+// with the file's path, in a message box.
+class FailingOffice : public QtProgramStarter {
+ public:
+  FailingOffice() : QtProgramStarter(400) {}
+  std::string findProgram(const std::string& name) override {
+    return name == "localc" || name == "libreoffice" ? "/bin/false" : std::string();
+  }
+};
+
+TEST_F(ReportsWindowTest, LoadToExcelSaysWhenTheSpreadsheetProgramFails) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  FailingOffice office;
+  frame().setProgramStarter(&office);
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  clickTab(window, 1);
+  ASSERT_TRUE(window->loadToExcelButton()->isEnabled());
+  window->loadToExcelButton()->trigger();
+  settle();
+  const std::string file = (baseFolder() / "DATA/GENSETS/ReportSummaryFile.csv").string();
+  ASSERT_EQ(ui.texts(), std::vector<std::string>{"No spreadsheet program could be started. The list is in the file " + file});
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Exclamation);
 }
 
 }  // namespace

@@ -206,13 +206,14 @@ TEST_F(AppTest, RecentEntriesOfTheFileShowOnTheFramesMenu) {
                 "2\r\n\"PS-34-02-A\"\r\n\"CANTILEVER\"\r\n\"PS-06-03-A\"\r\n\"X\"\r\n");
   scratch.write("program/DATA/GENSETS/active.set", "\"PS-06-03-A\"\r\n");
   ASSERT_TRUE(start());
-  // Opening the drawing of active.set moved it to the top.
-  QAction* second = menuAction(frame().frameOptionsMenu(), {"2 CANTILEVER"});
+  // Opening the drawing of active.set moved it to the top. Each entry shows
+  // its drawing number after the title, the file's titles as they are.
+  QAction* second = menuAction(frame().frameOptionsMenu(), {"2 CANTILEVER   PS-34-02-A"});
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->isVisible());
   const QString title = QString::fromStdString(Catalogue::instance().find("PS-06-03-A")->title);
-  EXPECT_TRUE(menuAction(frame().windowOptionsMenu(), {"1 " + title}));
-  EXPECT_TRUE(menuAction(frame().windowOptionsMenu(), {"2 CANTILEVER"}));
+  EXPECT_TRUE(menuAction(frame().windowOptionsMenu(), {"1 " + title + "   PS-06-03-A"}));
+  EXPECT_TRUE(menuAction(frame().windowOptionsMenu(), {"2 CANTILEVER   PS-34-02-A"}));
   std::vector<std::string> recent;
   for (const RecentEntry& entry : frame().bookkeeping().recent().entries()) recent.push_back(entry.drawingNumber);
   EXPECT_EQ(recent, (std::vector<std::string>{"PS-06-03-A", "PS-34-02-A"}));

@@ -75,7 +75,7 @@ TEST_F(AppTest, RecentListMovesAnExistingEntryToTheTopAndKeepsNine) {
   EXPECT_EQ(recent.entries().back().drawingNumber, "PS-06-04-A");
   // Recent entry 5 (PS-06-08-A) through the menu: it moves to the top, once.
   const QString title = QString::fromStdString(Catalogue::instance().find("PS-06-08-A")->title);
-  QAction* entry = menuAction(frame().windowOptionsMenu(), {"5 " + title});
+  QAction* entry = menuAction(frame().windowOptionsMenu(), {"5 " + title + "   PS-06-08-A"});
   ASSERT_NE(entry, nullptr) << title.toStdString() << " / " << recent.entries()[4].title;
   entry->trigger();
   settle();
@@ -84,7 +84,8 @@ TEST_F(AppTest, RecentListMovesAnExistingEntryToTheTopAndKeepsNine) {
   EXPECT_EQ(recent.entries().front().drawingNumber, "PS-06-08-A");
   EXPECT_EQ(recent.entries().at(1).drawingNumber, "PS-06-12-A");
   EXPECT_EQ(gensets("RecentFiles.set").substr(0, 17), "9\r\n\"PS-06-08-A\"\r\n");
-  EXPECT_TRUE(menuAction(frame().windowOptionsMenu(), {"1 " + title})->isVisible());
+  ASSERT_TRUE(menuAction(frame().windowOptionsMenu(), {"1 " + title + "   PS-06-08-A"}));
+  EXPECT_TRUE(menuAction(frame().windowOptionsMenu(), {"1 " + title + "   PS-06-08-A"})->isVisible());
   EXPECT_FALSE(menuAction(frame().windowOptionsMenu(), {"Recent10"})->isVisible());
 }
 

@@ -64,7 +64,7 @@ TEST_F(QuickViewWindowTest, OpensWithTheReducedPageAtItsPhysicalSize) {
   EXPECT_EQ(view.objectName(), "frmView");
   EXPECT_EQ(view.windowTitle(), "Quick View");
   EXPECT_EQ(view.model().viewReduced(), "yes");
-  EXPECT_EQ(view.page()->size(), pixelsOf(5907, 8769.8));
+  EXPECT_EQ(view.page()->size(), pixelsOf(5907, kReducedPage.height));
   EXPECT_EQ(view.pageImage().size(), view.page()->size());
   EXPECT_EQ(view.page()->cursor().shape(), Qt::BitmapCursor);
   EXPECT_EQ(view.page()->cursor().pixmap().toImage(), magnifierImage(MagnifierCursor::Reduced).toImage());
@@ -85,8 +85,8 @@ TEST_F(QuickViewWindowTest, AClickOnThePageTogglesEnlargedAndReduced) {
     std::string viewReduced;
     QSize size;
     MagnifierCursor cursor;
-  } steps[] = {{"no", pixelsOf(11814, 17539.6), MagnifierCursor::Enlarged},
-               {"yes", pixelsOf(5907, 8769.8), MagnifierCursor::Reduced}};
+  } steps[] = {{"no", pixelsOf(11814, kEnlargedPage.height), MagnifierCursor::Enlarged},
+               {"yes", pixelsOf(5907, kReducedPage.height), MagnifierCursor::Reduced}};
   for (const Step& step : steps) {
     // Between 530 and 1750 across the page's middle: the window stays where it is across.
     clickOn(view.page(), QPoint(view.page()->width() / 2, view.page()->height() / 4));
@@ -98,7 +98,7 @@ TEST_F(QuickViewWindowTest, AClickOnThePageTogglesEnlargedAndReduced) {
   EXPECT_EQ(darkPixels(view.pageImage()), reducedInk) << "the reduced page drawn again the same";
 }
 
-// The enlarged page (1169 pixels high) is taller than the screen: it shows in
+// The enlarged page (1130 pixels high) is taller than the screen: it shows in
 // a scroll area, the window and its menus on the screen, the part the user
 // pointed at in view.
 TEST_F(QuickViewWindowTest, TheEnlargedPageScrollsOnAScreenTooSmallForIt) {
@@ -120,7 +120,7 @@ TEST_F(QuickViewWindowTest, TheEnlargedPageScrollsOnAScreenTooSmallForIt) {
     clickOn(view.page(), QPoint(view.page()->width() / 2, static_cast<int>(view.page()->height() * c.down)));
     settle();
     ASSERT_EQ(view.model().viewReduced(), "no");
-    EXPECT_EQ(view.page()->size(), pixelsOf(11814, 17539.6)) << "the page keeps its size";
+    EXPECT_EQ(view.page()->size(), pixelsOf(11814, kEnlargedPage.height)) << "the page keeps its size";
     EXPECT_TRUE(screen.contains(view.frameGeometry())) << view.frameGeometry().top() << " " << view.height();
     QMenuBar* menus = view.findChild<QMenuBar*>();
     ASSERT_TRUE(menus);

@@ -100,5 +100,42 @@ TEST(SamplePartsLists, MasterIndexIdsAreUniqueWithAMaterialGradeWithinTheCut) {
   }
 }
 
+// A frame is ordered as it is built: legs or hangers welded to the steel
+// (variant A) take no bolts, base plates bolted or anchored take theirs. The
+// goal post PS-36-03 in both trees, and every frame of the catalogue built
+// from a frame's list. The catalogue check holds the lists to the notes.
+TEST(SamplePartsLists, WeldedFramesListNoBoltsAndBoltedOnesListThem) {
+  const auto bolts = [](const std::vector<std::string>& values) {
+    int count = 0;
+    for (std::size_t line = 8; line + 7 < values.size(); line += 8)
+      if (values[line + 1] == "BT01" || values[line + 1] == "AB01") count += static_cast<int>(LeadingNumber(values[line + 5]));
+    return count;
+  };
+  for (const char* tree : {"Metric", "Inches"}) {
+    SCOPED_TRACE(tree);
+    const CatalogueRow* welded = Catalogue::instance().find("PS-36-03-A");
+    const CatalogueRow* bolted = Catalogue::instance().find("PS-36-03-B");
+    ASSERT_TRUE(welded && bolted);
+    EXPECT_EQ(bolts(sample::readValues(partsListPath(unitTree(tree), *welded))), 0);
+    EXPECT_EQ(bolts(sample::readValues(partsListPath(unitTree(tree), *bolted))), 8);
+    int framesA = 0, framesBolted = 0;
+    for (const CatalogueRow& row : Catalogue::instance().rows()) {
+      // Frames whose list is a frame's own (a few take a cantilever's list and its fixing).
+      const std::string series = row.partsListName.substr(0, 5);
+      if (row.seriesCode() < "PS-36" || row.seriesCode() > "PS-39" || series < "PS-36" || series > "PS-39") continue;
+      const int count = bolts(sample::readValues(partsListPath(unitTree(tree), row)));
+      if (row.letter == 'A') {
+        ++framesA;
+        EXPECT_EQ(count, 0) << row.drawingNumber;
+      } else {
+        ++framesBolted;
+        EXPECT_GT(count, 0) << row.drawingNumber;
+      }
+    }
+    EXPECT_GT(framesA, 5);
+    EXPECT_GT(framesBolted, 5);
+  }
+}
+
 }  // namespace
 }  // namespace korvath

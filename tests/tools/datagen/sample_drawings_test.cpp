@@ -313,6 +313,15 @@ TEST(SampleDrawings, PickListsDrawInTheVariantCellsAndAreNeverTakenForEmpty) {
         for (double y : {l.y1, l.y2}) EXPECT_TRUE(y >= bottom && y <= top) << y;
       }
       for (const DxfArcRecord& a : reading.tables.arcs) EXPECT_GT(a.centreX - a.radius, 1911);
+      // Every cell framed on all four sides: the right edge too, which the
+      // sheet shows wherever it reaches past the column.
+      for (char letter : folder.letters) {
+        const double cellTopY = cellTop[letter - 'A'], cellBottomY = cellBottom[letter - 'A'];
+        for (double edge : {1911.0, 2235.0})
+          EXPECT_TRUE(std::any_of(reading.tables.lines.begin(), reading.tables.lines.end(), [&](const DxfLineRecord& l) {
+            return l.x1 == edge && l.x2 == edge && std::min(l.y1, l.y2) == cellBottomY && std::max(l.y1, l.y2) == cellTopY;
+          })) << letter << " has no edge at x " << edge;
+      }
       std::set<std::string> labels;
       for (const DxfTextRecord& t : reading.tables.texts) labels.insert(t.text);
       for (char letter : folder.letters) EXPECT_TRUE(labels.count(std::string("TYPE ") + letter)) << letter;
