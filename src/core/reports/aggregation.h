@@ -99,6 +99,7 @@ std::vector<SummaryRow> BuildSummary(const std::vector<ReportRow>& rows, Support
 // entry), the last entry winning.
 class DrawingTitles {
  public:
+  DrawingTitles() = default;
   explicit DrawingTitles(const SupportLists& lists);
   // As BuildDrawingList reads them: the counter reread into
   // outputDrawingNumber, then the support list.

@@ -19,28 +19,39 @@ constexpr std::size_t kSeriesLength = 5;
 }  // namespace
 
 std::optional<std::vector<ReportRow>> readReportRows(const std::string& path) {
+  return std::move(readReportRows(path, nullptr).rows);
+}
+
+ReportRowsRead readReportRows(const std::string& path,
+                              const std::function<bool(std::size_t linesRead, std::size_t lines)>& going) {
+  // Often enough for a progress bar and a prompt stop, rarely enough to cost nothing.
+  constexpr std::size_t kRowsBetweenReports = 4096;
   std::optional<std::string> content = readWholeFile(path, FileKind::Report);
-  if (!content) return std::nullopt;
+  if (!content) return {};
   ValueReader reader(*content);
   for (std::string_view name : kHeader) {
     std::optional<std::string_view> value = reader.next();
-    if (!value || trimBlanks(*value) != name) return std::nullopt;
+    if (!value || trimBlanks(*value) != name) return {};
   }
   std::vector<ReportRow> rows;
   // A row a line, as reports are written: the rows are held once, without regrowing.
-  rows.reserve(static_cast<std::size_t>(std::count(content->begin(), content->end(), '\n')));
+  const auto lines = static_cast<std::size_t>(std::count(content->begin(), content->end(), '\n'));
+  rows.reserve(lines);
   do {
     const int line = reader.line();
+    if (going && rows.size() % kRowsBetweenReports == 0 && !going(static_cast<std::size_t>(line), lines))
+      return {std::nullopt, true};
     std::array<std::string, 6> values;
     for (std::string& value : values) {
       std::optional<std::string_view> next = reader.next();
-      if (!next) return std::nullopt;  // the values run out inside a row (or right after the header)
+      if (!next) return {};  // the values run out inside a row (or right after the header)
       value = std::string(*next);
     }
     rows.push_back({std::move(values[0]), std::move(values[1]), std::move(values[2]), std::move(values[3]),
                     std::move(values[4]), std::move(values[5]), {}, line});
   } while (!reader.atEnd());
-  return rows;
+  if (going && !going(lines, lines)) return {std::nullopt, true};
+  return {std::move(rows), false};
 }
 
 std::string reportFileNameOf(const std::string& path) {
@@ -96,11 +107,16 @@ bool LoadReport(ReportState& state, const std::filesystem::path& baseFolder, con
   return true;
 }
 
-ChooseReportResult ChooseReport(ReportState& state, const std::filesystem::path& baseFolder,
-                                const std::string& supportEmail, OpenDialogPort& dialog, UserInterface& ui) {
+std::string ChooseReportFile(ReportState& state, const std::filesystem::path& baseFolder, OpenDialogPort& dialog,
+                             UserInterface& ui) {
   state.previousReportPath = state.reportPath;
   LoadReportPath(state, baseFolder, ui);
-  std::string chosen = dialog.chooseFile({"Open", state.reportPath, "Alls Files (*.csv)", "*.csv"});
+  return dialog.chooseFile({"Open", state.reportPath, "Alls Files (*.csv)", "*.csv"});
+}
+
+ChooseReportResult ChooseReport(ReportState& state, const std::filesystem::path& baseFolder,
+                                const std::string& supportEmail, OpenDialogPort& dialog, UserInterface& ui) {
+  std::string chosen = ChooseReportFile(state, baseFolder, dialog, ui);
   if (chosen.empty()) return ChooseReportResult::Cancelled;
   state.reportPath = std::move(chosen);
   return LoadReport(state, baseFolder, supportEmail, ui) ? ChooseReportResult::Loaded : ChooseReportResult::Failed;

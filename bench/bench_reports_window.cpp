@@ -1,0 +1,245 @@
+// Times the reports window of the desktop program (offscreen) on reports of
+// 10,000, 100,000 and 1,000,000 rows: the sample report's rows over and
+// over, each copy's notes numbered so that the summary holds every row.
+// For each: REPORTS to the loaded report (the load runs in the background),
+// the longest gap between the events the program processes meanwhile
+// (target under 100 ms), each tab change with the grid repainted (target
+// under 200 ms), the window's memory while shown (target at most 10 times
+// the file's size) and after it closes, and REPORTS again on the unchanged
+// file (no reading).
+//
+// Works on a hard-linked view of the build's sample tree in a scratch folder.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTabBar>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <malloc.h>
+
+#include "bench_support.h"
+#include "korvath_application.h"
+#include "main_frame.h"
+#include "navigation_toolbar.h"
+#include "paint/fonts.h"
+#include "recording_user_interface.h"
+#include "reports/report_file.h"
+#include "reports_window.h"
+
+namespace fs = std::filesystem;
+using namespace korvath;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
+
+void settle() {
+  for (int round = 0; round < 3; ++round) {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+}
+
+// A figure of /proc/self/status in megabytes (VmRSS, VmHWM).
+double statusMegabytes(const char* name) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string key = std::string(name) + ":";
+  while (std::getline(status, line))
+    if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;
+  return 0;
+}
+
+// From here on VmHWM counts from the present size.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A value quoted as a report file quotes it.
+std::string quoted(const std::string& value) {
+  std::string out = "\"";
+  for (char c : value) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+// The sample report's rows to `count` rows, each copy's notes carrying its number.
+fs::path writeReport(const fs::path& folder, const fs::path& sample, std::size_t count) {
+  const std::optional<std::vector<ReportRow>> rows = readReportRows(sample.string());
+  if (!rows || rows->empty()) return {};
+  const fs::path file = folder / ("report-" + std::to_string(count) + ".csv");
+  std::ofstream out(file, std::ios::binary);
+  out << "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\n";
+  for (std::size_t i = 0; i < count; ++i) {
+    const ReportRow& row = (*rows)[i % rows->size()];
+    out << row.supportNumber << ',' << row.lengthL << ',' << row.lengthH << ',' << row.lengthL1 << ','
+        << row.lengthL2 << ',' << quoted(row.customNote + " #" + std::to_string(i / rows->size())) << "\r\n";
+  }
+  return file;
+}
+
+// The longest time between two turns of the event loop while it runs.
+class GapWatch {
+ public:
+  GapWatch() {
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const Clock::time_point now = Clock::now();
+      longest_ = std::max(longest_, milliseconds(now - last_));
+      last_ = now;
+    });
+  }
+  void start() {
+    longest_ = 0;
+    last_ = Clock::now();
+    timer_.start();
+  }
+  double stop() {
+    timer_.stop();
+    return std::max(longest_, milliseconds(Clock::now() - last_));
+  }
+
+ private:
+  QTimer timer_;
+  Clock::time_point last_;
+  double longest_ = 0;
+};
+
+void writeReportPath(const fs::path& base, const fs::path& report) {
+  std::ofstream(base / "DATA" / "GENSETS" / "ReportPath.txt", std::ios::binary) << "\"" << report.string() << "\"\r\n";
+}
+
+ReportsWindow* pressReports(MainFrame& frame) {
+  frame.navigationToolbar()->button("REPORTS")->trigger();
+  return frame.reportsWindow();
+}
+
+void waitWhileLoading(ReportsWindow* window, double& peakRss) {
+  while (window && window->loading()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    peakRss = std::max(peakRss, statusMegabytes("VmRSS"));
+    QThread::msleep(1);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::useOffscreenPlatformWithoutDisplay();
+  const fs::path scratch = bench::makeScratchFolder("korvath-bench-reports-window");
+  if (scratch.empty()) return 1;
+  bench::useRuntimeFolderIn(scratch);
+  const fs::path base = bench::linkSampleTree(scratch / "program").parent_path();
+  const fs::path reports = scratch / "reports";
+  fs::create_directories(reports);
+
+  QApplication application(argc, argv);
+  installFontSubstitutions();
+  RecordingUserInterface ui;
+  ProgramPlaces places;
+  places.programFolder = base;
+  places.environment = {(scratch / "user-data").string(), (scratch / "home").string()};
+  places.developmentFolder = true;
+  auto store = std::make_unique<QSettings>(QString::fromStdString((scratch / "Korvath.ini").string()),
+                                           QSettings::IniFormat);
+  int status = 0;
+  {
+    KorvathApplication korvath(places, ui, std::move(store));
+    if (!korvath.loadFrame()) {
+      std::fprintf(stderr, "The program asked to end at start-up.\n");
+      return 1;
+    }
+    MainFrame& frame = *korvath.frame();
+    settle();
+    std::printf("platform %s; memory figures are the process's resident size (RSS) in MB\n\n",
+                QGuiApplication::platformName().toUtf8().constData());
+    std::printf("%8s %8s %9s %9s %9s %9s %9s %9s %9s %10s %10s %10s %9s\n", "rows", "file MB", "load s",
+                "gap ms", "summary", "material", "drawings", "project", "reopen", "shown MB", "peak MB", "closed MB",
+                "forgot MB");
+    for (const std::size_t count : {std::size_t{10000}, std::size_t{100000}, std::size_t{1000000}}) {
+      const fs::path file = writeReport(reports, base / "DATA" / "GENSETS" / "Sample Report.csv", count);
+      if (file.empty()) return 1;
+      const double fileMegabytes = static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0);
+      writeReportPath(base, file);
+      ::malloc_trim(0);
+      const double before = statusMegabytes("VmRSS");
+      resetPeak();
+
+      // REPORTS: the window opens at once and loads in the background.
+      GapWatch gaps;
+      gaps.start();
+      const Clock::time_point pressed = Clock::now();
+      ReportsWindow* window = pressReports(frame);
+      double sampledPeak = statusMegabytes("VmRSS");
+      waitWhileLoading(window, sampledPeak);
+      const double loadSeconds = milliseconds(Clock::now() - pressed) / 1000.0;
+      const double longestGap = gaps.stop();
+      settle();
+      if (!window || !window->model().report() || window->model().report()->rowCount() != count) {
+        std::fprintf(stderr, "The %zu-row report did not load.\n", count);
+        status = 1;
+        break;
+      }
+
+      // Each tab, the grid repainted; then back to the project.
+      double tabTimes[4] = {};
+      for (const int tab : {1, 2, 3, 0}) {
+        const Clock::time_point start = Clock::now();
+        window->tabStrip()->setCurrentIndex(tab);
+        window->gridArea()->repaint();
+        tabTimes[tab] = milliseconds(Clock::now() - start);
+      }
+      settle();
+      const double shown = statusMegabytes("VmRSS");
+      const double peak = std::max({statusMegabytes("VmHWM"), sampledPeak, shown});
+
+      window->close();
+      settle();
+      ::malloc_trim(0);
+      const double closed = statusMegabytes("VmRSS");
+
+      // REPORTS again on the unchanged file: shown at once, not read.
+      const Clock::time_point again = Clock::now();
+      window = pressReports(frame);
+      const bool readAgain = window && window->loading();
+      double ignoredPeak = 0;
+      waitWhileLoading(window, ignoredPeak);
+      const double reopen = milliseconds(Clock::now() - again);
+      if (window) window->close();
+      settle();
+      // Without the report the program keeps for the next opening.
+      korvath.session().reports.loaded.reset();
+      ::malloc_trim(0);
+      const double forgot = statusMegabytes("VmRSS");
+
+      std::printf("%8zu %8.1f %9.2f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %10.0f %10.0f %10.0f %9.0f\n", count,
+                  fileMegabytes, loadSeconds, longestGap, tabTimes[1], tabTimes[2], tabTimes[3], tabTimes[0], reopen,
+                  shown - before, peak - before, closed - before, forgot - before);
+      std::printf("%8s %8s %9s %9s %9s %9s %9s %9s %9s %9.1fx %9.1fx %9.1fx %8.1fx%s\n", "", "", "", "", "", "", "", "",
+                  "", (shown - before) / fileMegabytes, (peak - before) / fileMegabytes,
+                  (closed - before) / fileMegabytes, (forgot - before) / fileMegabytes,
+                  readAgain ? "  (the unchanged file was read again)" : "");
+      std::fflush(stdout);
+      if (longestGap >= 100 || std::max({tabTimes[0], tabTimes[1], tabTimes[2], tabTimes[3]}) >= 200 ||
+          (peak - before) > 10 * fileMegabytes || readAgain)
+        status = 2;
+    }
+    std::printf("\nload: REPORTS to the report shown; gap: the longest time between turns of the event loop during\n"
+                "the load (target < 100 ms); tab columns: ms to change tab and repaint the grid (target < 200 ms);\n"
+                "reopen: ms for REPORTS on the unchanged file; memory above the size before REPORTS, and as a\n"
+                "multiple of the file: shown (all tabs visited), peak during load and tabs (target <= 10x), after\n"
+                "the window closed (the program keeps the report for the next opening), and with that let go.\n");
+    if (!ui.messages.empty())
+      std::printf("messages shown: %zu, first: %s\n", ui.messages.size(), ui.messages[0].text.c_str());
+  }
+  settle();
+  std::error_code ignored;
+  fs::remove_all(scratch, ignored);
+  return status;
+}
