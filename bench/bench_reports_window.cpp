@@ -9,7 +9,9 @@
 // file (no reading).
 //
 // Works on a hard-linked view of the build's sample tree in a scratch folder.
+// Row counts given as arguments replace the three.
 #include <QApplication>
+#include <QProgressBar>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTabBar>
@@ -18,8 +20,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,23 +95,32 @@ class GapWatch {
     timer_.setInterval(1);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       const Clock::time_point now = Clock::now();
-      longest_ = std::max(longest_, milliseconds(now - last_));
+      const double gap = milliseconds(now - last_);
+      if (gap > longest_ && where_) whereLongest_ = where_();
+      if (gap > 40 && where_ && std::getenv("KORVATH_BENCH_GAPS"))
+        std::printf("  gap %.0f ms ending %.3f s after the start, %s\n", gap, milliseconds(now - started_) / 1000.0,
+                    where_().c_str());
+      longest_ = std::max(longest_, gap);
       last_ = now;
     });
   }
   void start() {
     longest_ = 0;
-    last_ = Clock::now();
+    last_ = started_ = Clock::now();
     timer_.start();
   }
   double stop() {
     timer_.stop();
     return std::max(longest_, milliseconds(Clock::now() - last_));
   }
+  // Says where the program is, for the longest gap's place.
+  std::function<std::string()> where_;
+  std::string whereLongest_;
 
  private:
   QTimer timer_;
   Clock::time_point last_;
+  Clock::time_point started_;
   double longest_ = 0;
 };
 
@@ -120,10 +133,15 @@ ReportsWindow* pressReports(MainFrame& frame) {
   return frame.reportsWindow();
 }
 
-void waitWhileLoading(ReportsWindow* window, double& peakRss) {
+// Waits for the load, sampling the memory, and notes when the progress bar
+// first showed each new value (the reading's end, then each list built).
+void waitWhileLoading(ReportsWindow* window, double& peakRss, std::vector<std::pair<int, Clock::time_point>>* steps = nullptr) {
   while (window && window->loading()) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
     peakRss = std::max(peakRss, statusMegabytes("VmRSS"));
+    if (steps && window->loading() && window->progressBar()->value() >= 800 &&
+        (steps->empty() || steps->back().first != window->progressBar()->value()))
+      steps->emplace_back(window->progressBar()->value(), Clock::now());
     QThread::msleep(1);
   }
 }
@@ -135,6 +153,7 @@ int main(int argc, char** argv) {
   const fs::path scratch = bench::makeScratchFolder("korvath-bench-reports-window");
   if (scratch.empty()) return 1;
   bench::useRuntimeFolderIn(scratch);
+  fs::create_directories(scratch / "program");
   const fs::path base = bench::linkSampleTree(scratch / "program").parent_path();
   const fs::path reports = scratch / "reports";
   fs::create_directories(reports);
@@ -162,7 +181,10 @@ int main(int argc, char** argv) {
     std::printf("%8s %8s %9s %9s %9s %9s %9s %9s %9s %10s %10s %10s %9s\n", "rows", "file MB", "load s",
                 "gap ms", "summary", "material", "drawings", "project", "reopen", "shown MB", "peak MB", "closed MB",
                 "forgot MB");
-    for (const std::size_t count : {std::size_t{10000}, std::size_t{100000}, std::size_t{1000000}}) {
+    std::vector<std::size_t> counts;
+    for (int i = 1; i < argc; ++i) counts.push_back(std::stoul(argv[i]));
+    if (counts.empty()) counts = {10000, 100000, 1000000};
+    for (const std::size_t count : counts) {
       const fs::path file = writeReport(reports, base / "DATA" / "GENSETS" / "Sample Report.csv", count);
       if (file.empty()) return 1;
       const double fileMegabytes = static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0);
@@ -173,11 +195,19 @@ int main(int argc, char** argv) {
 
       // REPORTS: the window opens at once and loads in the background.
       GapWatch gaps;
+      gaps.where_ = [&frame] {
+        ReportsWindow* shown = frame.reportsWindow();
+        if (!shown) return std::string("before the window");
+        if (!shown->loading()) return std::string("after the load");
+        return "at " + std::to_string(shown->progressBar()->value()) + " of " +
+               std::to_string(shown->progressBar()->maximum());
+      };
       gaps.start();
       const Clock::time_point pressed = Clock::now();
       ReportsWindow* window = pressReports(frame);
       double sampledPeak = statusMegabytes("VmRSS");
-      waitWhileLoading(window, sampledPeak);
+      std::vector<std::pair<int, Clock::time_point>> steps;
+      waitWhileLoading(window, sampledPeak, &steps);
       const double loadSeconds = milliseconds(Clock::now() - pressed) / 1000.0;
       const double longestGap = gaps.stop();
       settle();
@@ -225,6 +255,9 @@ int main(int argc, char** argv) {
                   "", (shown - before) / fileMegabytes, (peak - before) / fileMegabytes,
                   (closed - before) / fileMegabytes, (forgot - before) / fileMegabytes,
                   readAgain ? "  (the unchanged file was read again)" : "");
+      std::printf("%8s longest gap came %s; progress reached", "", gaps.whereLongest_.c_str());
+      for (const auto& [value, when] : steps) std::printf(" %d at %.2f s", value, milliseconds(when - pressed) / 1000.0);
+      std::printf("\n");
       std::fflush(stdout);
       if (longestGap >= 100 || std::max({tabTimes[0], tabTimes[1], tabTimes[2], tabTimes[3]}) >= 200 ||
           (peak - before) > 10 * fileMegabytes || readAgain)

@@ -19,10 +19,14 @@
 #include <QThread>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <vector>
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "frame_placement.h"
 #include "report_problems_dialog.h"
@@ -52,6 +56,8 @@ constexpr int kFocusSinkLeft = 16000;
 // The progress bar's range: reading takes the first part, building the lists the rest.
 constexpr int kProgressSteps = 1000;
 constexpr int kReadingSteps = 800;
+// How much lower than the window's thread a load runs.
+constexpr int kLoadNiceness = 5;
 
 struct TabEntry {
   const char* caption;
@@ -173,6 +179,12 @@ struct ReportsWindow::LoadJob : ReportLoadProgress {
   }
 
   void run() {
+    // The load gives way to the window's own thread, so that on a busy
+    // machine the program still answers first (a thread's nice value is its own on Linux).
+    const auto thread = static_cast<id_t>(::gettid());
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0) ::setpriority(PRIO_PROCESS, thread, std::min(nice + kLoadNiceness, 19));
     HeldMessages unanswered;
     std::unique_ptr<DrawnLengthsPort> lengths = drawnLengthsMaker ? drawnLengthsMaker(support, references) : nullptr;
     const ReportContext context{baseFolder, support, references, unanswered, supportEmail, {}, lengths.get()};
