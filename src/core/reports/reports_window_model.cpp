@@ -153,7 +153,11 @@ ReportLoadResult LoadReportForWindow(const std::string& path, const ReportContex
   report->units = context.support.unitSystem;
   report->steel = context.support.steelStandard;
   constexpr int kSteps = 4;
-  const auto built = [&](int steps) { return progress.progress(ReportLoadStage::Building, steps, kSteps); };
+  bool stopped = false;
+  const auto built = [&](int steps) {
+    stopped = stopped || !progress.progress(ReportLoadStage::Building, steps, kSteps);
+    return !stopped;
+  };
 
   SupportLists lists;
   LoadSupportShortList(lists, base, report->openMessages);
@@ -172,10 +176,12 @@ ReportLoadResult LoadReportForWindow(const std::string& path, const ReportContex
 
   const std::vector<std::string> order = LoadSortOrderFile(base, report->summaryMessages);
   try {
-    report->summary = PlaceSummary(report->rows, order);
+    // The longest step of a large report: it is asked on the way whether to go on.
+    report->summary = PlaceSummary(report->rows, order, [&] { return built(1); });
   } catch (const std::exception&) {
     reportError(report->summaryMessages, "DetermineUniqueItems");
   }
+  if (stopped) return {ReportLoadOutcome::Stopped, nullptr};
   LoadSupportList(lists, base, report->drawingMessages);
   report->titles = DrawingTitles(lists);
   if (!built(2)) return {ReportLoadOutcome::Stopped, nullptr};

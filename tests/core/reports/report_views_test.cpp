@@ -261,7 +261,7 @@ TEST(ReportsWindowModel, ALoadReportsItsProgressAndStopsWhenTold) {
       EXPECT_EQ(report.total, 10001u);  // the header's line and a line a row
       read = report.done;
     } else {
-      EXPECT_GT(static_cast<int>(report.done), built);
+      EXPECT_GE(static_cast<int>(report.done), built);
       built = static_cast<int>(report.done);
       EXPECT_EQ(report.total, 4u);
     }

@@ -413,6 +413,34 @@ TEST_F(ReportsWindowTest, ALoadCancelledHalfWayKeepsThePreviousReport) {
   EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
 }
 
+// Closing the window stops its load: the program keeps the report it had,
+// which the window shows again at once.
+TEST_F(ReportsWindowTest, ClosingTheWindowStopsItsLoad) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  const std::string remembered = gensets("ReportPath.txt");
+  ChosenFile dialog;
+  dialog.answer = repeatedSampleReport("Large.csv", 400000).string();
+  window->setOpenDialog(&dialog);
+  window->loadReportButton()->trigger();
+  ASSERT_TRUE(window->loading());
+  window->closeButton()->click();
+  settle();
+  EXPECT_EQ(frame().reportsWindow(), nullptr);
+  ASSERT_NE(session().reports.loaded, nullptr);
+  EXPECT_EQ(session().reports.loaded->rowCount(), 45u);
+  EXPECT_EQ(gensets("ReportPath.txt"), remembered);
+
+  window = openReportsWithoutWaiting();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->loading());
+  EXPECT_EQ(window->windowTitle(), "Sample Report.csv - Korvath");
+  EXPECT_EQ(window->model().view().pageRowCount(), 45);
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
 // REPORTS shows the report loaded before while its file is as it was, and
 // reads it again once it has changed.
 TEST_F(ReportsWindowTest, ReopeningReadsTheReportAgainOnlyWhenItsFileChanged) {
