@@ -33,19 +33,19 @@ ReportsWindowModel::ReportsWindowModel(ReportState& state, ReportContext context
   view_.clear();
 }
 
-bool ReportsWindowModel::fits(const LoadedReport& report) const {
-  const std::optional<ReportFileStamp> stamp = stampOfReportFile(state_.reportPath);
-  return stamp && *stamp == report.stamp && report.units == context_.support.unitSystem &&
-         report.steel == context_.support.steelStandard;
+bool ReportsWindowModel::sameSettings(const LoadedReport& report) const {
+  return report.units == context_.support.unitSystem && report.steel == context_.support.steelStandard;
 }
 
 bool ReportsWindowModel::open() {
   state_.previousReportPath = state_.reportPath;
   LoadReportPath(state_, context_.baseFolder, context_.ui);
   banner_ = steelAndUnitsBanner(context_.support.steelStandard, context_.support.unitSystem);
-  if (!state_.loaded || !fits(*state_.loaded)) return false;
+  if (!state_.loaded || !sameSettings(*state_.loaded)) return false;
+  // Shown while a changed file is read again, and kept when that load is stopped or fails.
   show(state_.loaded);
-  return true;
+  const std::optional<ReportFileStamp> stamp = stampOfReportFile(state_.reportPath);
+  return stamp && *stamp == state_.loaded->stamp;
 }
 
 bool ReportsWindowModel::adopt(const std::string& path, ReportLoadResult result) {
@@ -170,7 +170,6 @@ ReportLoadResult LoadReportForWindow(const std::string& path, const ReportContex
     if (!usable[i]) report->leftOut.emplace_back(i, std::move(rows[i]));
   std::size_t index = 0;
   std::erase_if(rows, [&](const ReportRow&) { return !usable[index++]; });
-  rows.shrink_to_fit();
   report->rows = std::move(rows);
   if (!built(1)) return {ReportLoadOutcome::Stopped, nullptr};
 

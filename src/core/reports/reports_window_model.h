@@ -46,10 +46,11 @@ class ReportsWindowModel {
   ReportsWindowModel(ReportState& state, ReportContext context);
 
   // The window's opening: rereads the remembered report path and the
-  // banner. True when the report loaded last is of that file as it still
-  // stands (same size and modification time) in the same units and
-  // sections: it is shown at once on its Project tab. Otherwise the window
-  // loads reportPath() (LoadReportForWindow) and hands the result to adopt.
+  // banner, and shows the report loaded last on its Project tab when it was
+  // built in the same units and sections. True when that report is of the
+  // remembered file as it still stands (same path, size and modification
+  // time); otherwise the window loads reportPath() (LoadReportForWindow) and
+  // hands the result to adopt, the report shown staying until then.
   bool open();
   const std::string& reportPath() const { return state_.reportPath; }
   // A finished load of `path`. A loaded report becomes the program's report
@@ -87,7 +88,7 @@ class ReportsWindowModel {
   const ReportContext& context() const { return context_; }
 
  private:
-  bool fits(const LoadedReport& report) const;
+  bool sameSettings(const LoadedReport& report) const;
   void show(std::shared_ptr<const LoadedReport> report);
 
   ReportState& state_;

@@ -478,6 +478,7 @@ TEST_F(ReportsWindowTest, ReopeningReadsTheReportAgainOnlyWhenItsFileChanged) {
   window = openReportsWithoutWaiting();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->loading()) << "the changed file is not read again";
+  EXPECT_EQ(window->model().view().pageRowCount(), 90) << "the report as it was, while its file is read again";
   waitForLoad(window);
   ASSERT_NE(window->model().report(), nullptr);
   EXPECT_EQ(window->model().report()->rowCount(), 91u);
