@@ -3,7 +3,8 @@
 // over, each copy's notes numbered so that the summary holds every row.
 // For each: REPORTS to the loaded report (the load runs in the background),
 // the longest gap between the events the program processes meanwhile
-// (target under 100 ms), each tab change with the grid repainted (target
+// (target under 100 ms) and the slowest answer of the Find box typed into
+// meanwhile, each tab change with the grid repainted (target
 // under 200 ms), the window's memory while shown (target at most 10 times
 // the file's size) and after it closes, and REPORTS again on the unchanged
 // file (no reading).
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QTabBar>
 #include <QThread>
@@ -30,6 +32,7 @@
 #include <malloc.h>
 
 #include "bench_support.h"
+#include "find_box.h"
 #include "korvath_application.h"
 #include "main_frame.h"
 #include "navigation_toolbar.h"
@@ -124,6 +127,57 @@ class GapWatch {
   double longest_ = 0;
 };
 
+// Types into the Find box every 100 ms (a letter, then Backspace) and
+// measures each key from its posting to the box's having handled it: the
+// release, posted after the press, arrives once the press is handled.
+class FindBoxProbe : public QObject {
+ public:
+  explicit FindBoxProbe(QWidget* box) : box_(box) {
+    box_->installEventFilter(this);
+    timer_.setInterval(100);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { type(); });
+  }
+  void start() {
+    longest_ = 0;
+    keys_ = 0;
+    waiting_ = false;
+    timer_.start();
+  }
+  void stop() { timer_.stop(); }
+  double longest() const { return longest_; }
+  int keys() const { return keys_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == box_ && event->type() == QEvent::KeyRelease && waiting_) {
+      longest_ = std::max(longest_, milliseconds(Clock::now() - posted_));
+      ++keys_;
+      waiting_ = false;
+    }
+    return false;
+  }
+
+ private:
+  void type() {
+    if (waiting_) return;
+    const int key = letter_ ? Qt::Key_S : Qt::Key_Backspace;
+    const QString text = letter_ ? QString("s") : QString(QChar(8));
+    letter_ = !letter_;
+    waiting_ = true;
+    posted_ = Clock::now();
+    QApplication::postEvent(box_, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QApplication::postEvent(box_, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+  }
+
+  QWidget* box_;
+  QTimer timer_;
+  Clock::time_point posted_;
+  bool waiting_ = false;
+  bool letter_ = true;
+  double longest_ = 0;
+  int keys_ = 0;
+};
+
 void writeReportPath(const fs::path& base, const fs::path& report) {
   std::ofstream(base / "DATA" / "GENSETS" / "ReportPath.txt", std::ios::binary) << "\"" << report.string() << "\"\r\n";
 }
@@ -203,6 +257,8 @@ int main(int argc, char** argv) {
                std::to_string(shown->progressBar()->maximum());
       };
       gaps.start();
+      FindBoxProbe typing(frame.findBox());
+      typing.start();
       const Clock::time_point pressed = Clock::now();
       ReportsWindow* window = pressReports(frame);
       double sampledPeak = statusMegabytes("VmRSS");
@@ -210,6 +266,7 @@ int main(int argc, char** argv) {
       waitWhileLoading(window, sampledPeak, &steps);
       const double loadSeconds = milliseconds(Clock::now() - pressed) / 1000.0;
       const double longestGap = gaps.stop();
+      typing.stop();
       settle();
       if (!window || !window->model().report() || window->model().report()->rowCount() != count) {
         std::fprintf(stderr, "The %zu-row report did not load.\n", count);
@@ -255,6 +312,8 @@ int main(int argc, char** argv) {
                   "", (shown - before) / fileMegabytes, (peak - before) / fileMegabytes,
                   (closed - before) / fileMegabytes, (forgot - before) / fileMegabytes,
                   readAgain ? "  (the unchanged file was read again)" : "");
+      std::printf("%8s Find box typed into during the load: %d keys, the slowest answered in %.1f ms\n", "",
+                  typing.keys(), typing.longest());
       std::printf("%8s longest gap came %s; progress reached", "", gaps.whereLongest_.c_str());
       for (const auto& [value, when] : steps) std::printf(" %d at %.2f s", value, milliseconds(when - pressed) / 1000.0);
       std::printf("\n");
