@@ -178,8 +178,11 @@ class FindBoxProbe : public QObject {
   int keys_ = 0;
 };
 
+// A new file, not the linked one: the build's own sample tree stays as it is.
 void writeReportPath(const fs::path& base, const fs::path& report) {
-  std::ofstream(base / "DATA" / "GENSETS" / "ReportPath.txt", std::ios::binary) << "\"" << report.string() << "\"\r\n";
+  const fs::path file = base / "DATA" / "GENSETS" / "ReportPath.txt";
+  fs::remove(file);
+  std::ofstream(file, std::ios::binary) << "\"" << report.string() << "\"\r\n";
 }
 
 ReportsWindow* pressReports(MainFrame& frame) {
