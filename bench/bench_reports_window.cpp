@@ -30,6 +30,7 @@
 #include <vector>
 
 #include <malloc.h>
+#include <time.h>
 
 #include "bench_support.h"
 #include "find_box.h"
@@ -91,6 +92,13 @@ fs::path writeReport(const fs::path& folder, const fs::path& sample, std::size_t
   return file;
 }
 
+// The processor time this thread has used.
+double threadCpuMilliseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The longest time between two turns of the event loop while it runs.
 class GapWatch {
  public:
@@ -99,6 +107,10 @@ class GapWatch {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       const Clock::time_point now = Clock::now();
       const double gap = milliseconds(now - last_);
+      const double worked = threadCpuMilliseconds() - lastCpu_;
+      lastCpu_ += worked;
+      longestBusy_ = std::max(longestBusy_, worked);
+      if (gap > longest_) longestWorked_ = worked;
       if (gap > longest_ && where_) whereLongest_ = where_();
       if (gap > 40 && where_ && std::getenv("KORVATH_BENCH_GAPS"))
         std::printf("  gap %.0f ms ending %.3f s after the start, %s\n", gap, milliseconds(now - started_) / 1000.0,
@@ -109,6 +121,9 @@ class GapWatch {
   }
   void start() {
     longest_ = 0;
+    longestWorked_ = 0;
+    longestBusy_ = 0;
+    lastCpu_ = threadCpuMilliseconds();
     last_ = started_ = Clock::now();
     timer_.start();
   }
@@ -116,6 +131,10 @@ class GapWatch {
     timer_.stop();
     return std::max(longest_, milliseconds(Clock::now() - last_));
   }
+  // The time the window's thread ran during the longest gap: the rest it waited for the processor.
+  double longestWorked() const { return longestWorked_; }
+  // The most processor time the window's thread spent between two turns of its loop.
+  double longestBusy() const { return longestBusy_; }
   // Says where the program is, for the longest gap's place.
   std::function<std::string()> where_;
   std::string whereLongest_;
@@ -124,6 +143,9 @@ class GapWatch {
   QTimer timer_;
   Clock::time_point last_;
   Clock::time_point started_;
+  double lastCpu_ = 0;
+  double longestWorked_ = 0;
+  double longestBusy_ = 0;
   double longest_ = 0;
 };
 
@@ -317,7 +339,9 @@ int main(int argc, char** argv) {
                   readAgain ? "  (the unchanged file was read again)" : "");
       std::printf("%8s Find box typed into during the load: %d keys, the slowest answered in %.1f ms\n", "",
                   typing.keys(), typing.longest());
-      std::printf("%8s longest gap came %s; progress reached", "", gaps.whereLongest_.c_str());
+      std::printf("%8s longest gap came %s, the window's thread running %.1f ms of it (at most %.1f ms between two\n"
+                  "%8s turns of its loop: the rest of a gap it waited for a processor); progress reached", "",
+                  gaps.whereLongest_.c_str(), gaps.longestWorked(), gaps.longestBusy(), "");
       for (const auto& [value, when] : steps) std::printf(" %d at %.2f s", value, milliseconds(when - pressed) / 1000.0);
       std::printf("\n");
       std::fflush(stdout);
