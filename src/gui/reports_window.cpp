@@ -398,8 +398,18 @@ void ReportsWindow::finishLoad() {
   unsetCursor();
   menuLoadReport_->setEnabled(true);
   toolbarLoadReport_->setEnabled(true);
+  // The report before is let go on a thread of its own: freeing a million rows takes a while.
+  std::shared_ptr<const LoadedReport> before = model_.state().loaded;
   if (model_.adopt(job->path, std::move(job->result))) showReport();
   job.reset();
+  if (before && before != model_.state().loaded) {
+    QThread* freeing = QThread::create([before = std::move(before)]() mutable {
+      before.reset();
+      ::malloc_trim(0);
+    });
+    connect(freeing, &QThread::finished, freeing, &QObject::deleteLater);
+    freeing->start(QThread::LowPriority);
+  }
   // A report of a million rows leaves much freed memory behind: give it back.
   ::malloc_trim(0);
   emit loadFinished();

@@ -27,7 +27,7 @@ struct ReportState {
   std::string reportPath;          // full path of the current report file
   std::string reportFileName;      // the part after the last separator, empty when there is none
   std::string previousReportPath;  // reportPath when the last load began
-  std::vector<ReportRow> reportRows;
+  std::vector<ReportRow> reportRows;  // as LoadReport reads them (the command line); the window keeps its own in `loaded`
   // The report the reports window loaded last, with its lists: kept while
   // its file stays as it was, so the window shows it again without reading.
   std::shared_ptr<const LoadedReport> loaded;

@@ -18,15 +18,6 @@ std::vector<bool> usableRows(const std::vector<ReportRow>& rows, const PathFinde
 
 }  // namespace
 
-std::vector<ReportRow> rowsForTheLists(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
-                                       const ReportContext& context, ReportProblems& problems) {
-  const std::vector<bool> usable = usableRows(rows, pathFinder, context, problems);
-  std::vector<ReportRow> kept;
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (usable[i]) kept.push_back(rows[i]);
-  return kept;
-}
-
 ReportsWindowModel::ReportsWindowModel(ReportState& state, ReportContext context)
     : state_(state), context_(std::move(context)) {
   view_.setNumberFormat(context_.numberFormat);

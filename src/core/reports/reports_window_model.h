@@ -123,11 +123,6 @@ struct ReportLists {
   ReportProblems problems;
 };
 
-// The rows the lists can use; the others are listed in `problems` with
-// their reasons (see checkReportRows).
-std::vector<ReportRow> rowsForTheLists(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
-                                       const ReportContext& context, ReportProblems& problems);
-
 // Attaches the short descriptions to the state's rows and builds the three
 // lists from the rows they can use (the others are taken out of the state's
 // rows and listed in the result's problems, as are the materials the master

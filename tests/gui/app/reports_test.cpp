@@ -58,9 +58,10 @@ class ReportsWindowTest : public AppTest {
     waitForLoad(window);
     return window;
   }
+  // The window as REPORTS leaves it, before any event runs: a small load
+  // may end at the first turn of the event loop.
   ReportsWindow* openReportsWithoutWaiting() {
     frame().navigationToolbar()->button("REPORTS")->trigger();
-    settle();
     return frame().reportsWindow();
   }
   // Lets the window's events run until its load ends.
