@@ -461,11 +461,9 @@ void MainFrame::openReports() {
   if (!desktopStarter_) desktopStarter_ = std::make_unique<QtProgramStarter>();
   auto* window = new ReportsWindow(session_.reports, std::move(context), starter_ ? *starter_ : *desktopStarter_, this);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  connect(window, &ReportsWindow::reopenRequested, this, [this] {
-    ReportsWindow* old = reports_;
-    reports_ = nullptr;
-    if (old) old->close();
-    openReports();
+  // A report loads on a thread of its own, from copies of the support and sections: its drawn lengths too.
+  window->setDrawnLengthsMaker([](const CurrentSupport& support, const ReferenceLists& references) {
+    return std::make_unique<StandardLengths>(support, references);
   });
   reports_ = window;
   window->load(geometry());

@@ -10,13 +10,23 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QThread>
 #include <QToolBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <vector>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "frame_placement.h"
 #include "report_problems_dialog.h"
@@ -43,6 +53,11 @@ constexpr int kWindowWidth = 15300;
 constexpr int kWindowHeight = 10750;
 constexpr int kTopBelowFrame = 600;
 constexpr int kFocusSinkLeft = 16000;
+// The progress bar's range: reading takes the first part, building the lists the rest.
+constexpr int kProgressSteps = 1000;
+constexpr int kReadingSteps = 800;
+// How much lower than the window's thread a load runs.
+constexpr int kLoadNiceness = 5;
 
 struct TabEntry {
   const char* caption;
@@ -139,6 +154,44 @@ std::string QtOpenDialog::chooseFile(const OpenFileRequest& request) {
       .toStdString();
 }
 
+// One load of a report file on a thread of its own: it works on copies made
+// when it starts and tells the window how far it is through atomics the
+// window reads on a timer.
+struct ReportsWindow::LoadJob : ReportLoadProgress {
+  std::string path;
+  std::filesystem::path baseFolder;
+  CurrentSupport support;
+  ReferenceLists references;
+  std::string supportEmail;
+  DrawnLengthsMaker drawnLengthsMaker;
+
+  std::atomic<bool> stop{false};
+  std::atomic<int> stage{static_cast<int>(ReportLoadStage::Reading)};
+  std::atomic<std::uint64_t> done{0};
+  std::atomic<std::uint64_t> total{0};
+  ReportLoadResult result;  // the window reads it once the thread has finished
+
+  bool progress(ReportLoadStage now, std::uint64_t doneNow, std::uint64_t totalNow) override {
+    stage.store(static_cast<int>(now), std::memory_order_relaxed);
+    total.store(totalNow, std::memory_order_relaxed);
+    done.store(doneNow, std::memory_order_relaxed);
+    return !stop.load(std::memory_order_relaxed);
+  }
+
+  void run() {
+    // The load gives way to the window's own thread, so that on a busy
+    // machine the program still answers first (a thread's nice value is its own on Linux).
+    const auto thread = static_cast<id_t>(::gettid());
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0) ::setpriority(PRIO_PROCESS, thread, std::min(nice + kLoadNiceness, 19));
+    HeldMessages unanswered;
+    std::unique_ptr<DrawnLengthsPort> lengths = drawnLengthsMaker ? drawnLengthsMaker(support, references) : nullptr;
+    const ReportContext context{baseFolder, support, references, unanswered, supportEmail, {}, lengths.get()};
+    result = LoadReportForWindow(path, context, *this);
+  }
+};
+
 ReportsWindow::ReportsWindow(ReportState& state, ReportContext context, ProgramStarter& starter, QWidget* parent)
     : QMainWindow(parent, Qt::Window), model_(state, std::move(context)), starter_(starter), fileDialog_(this) {
   setObjectName("frmReports");
@@ -146,7 +199,17 @@ ReportsWindow::ReportsWindow(ReportState& state, ReportContext context, ProgramS
   buildWindow();
 }
 
-ReportsWindow::~ReportsWindow() = default;
+ReportsWindow::~ReportsWindow() {
+  if (thread_) {
+    job_->stop = true;
+    thread_->wait();
+    delete thread_;
+  }
+  job_.reset();
+  // What the window showed is given back; the program keeps the report itself for the next opening.
+  model_.release();
+  ::malloc_trim(0);
+}
 
 void ReportsWindow::buildWindow() {
   QMenu* file = menuBar()->addMenu("&File");
@@ -226,6 +289,29 @@ void ReportsWindow::buildWindow() {
   problemsButton_->setFocusPolicy(Qt::NoFocus);
   statusBar()->addPermanentWidget(problemsButton_);
   connect(problemsButton_, &QPushButton::clicked, this, &ReportsWindow::showProblems);
+
+  // While a report loads: how far it is, and a way to stop it.
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("LoadProgress");
+  progress_->setRange(0, kProgressSteps);
+  progress_->setMinimumWidth(px(3000));
+  progress_->setTextVisible(true);
+  progress_->hide();
+  statusBar()->addPermanentWidget(progress_);
+  cancel_ = new QPushButton("Cancel", this);
+  cancel_->setObjectName("CancelLoad");
+  cancel_->setFocusPolicy(Qt::NoFocus);
+  cancel_->hide();
+  statusBar()->addPermanentWidget(cancel_);
+  connect(cancel_, &QPushButton::clicked, this, &ReportsWindow::cancelLoad);
+  progressTimer_.setInterval(50);
+  connect(&progressTimer_, &QTimer::timeout, this, &ReportsWindow::showProgress);
+
+  // The wheel over the grid or any of its labels scrolls it as over the
+  // scroll bar. The labels are watched too: a wheel event that does not come
+  // from the display is not passed on to the grid when a label leaves it.
+  grid_->installEventFilter(this);
+  for (QObject* child : grid_->children()) child->installEventFilter(this);
 }
 
 void ReportsWindow::showProblems() {
@@ -235,16 +321,98 @@ void ReportsWindow::showProblems() {
 }
 
 void ReportsWindow::load(const QRect& frameGeometry) {
-  model_.open();
-  setWindowTitle(QString::fromStdString(model_.caption()));
-  statusPanel_->setText(QString::fromStdString(model_.statusBanner()));
-  problemsButton_->setText(QString::fromStdString(problemsSummary(model_.problems())));
-  problemsButton_->setEnabled(!model_.problems().empty());
   resize(px(kWindowWidth), px(kWindowHeight));
   move(frameGeometry.left(), frameGeometry.top() + px(kTopBelowFrame));
+  const bool shown = model_.open();
+  showReport();
+  show();
+  if (!shown) startLoad(model_.reportPath());
+}
+
+void ReportsWindow::showReport() {
+  setWindowTitle(QString::fromStdString(model_.caption()));
+  statusPanel_->setText(QString::fromStdString(model_.statusBanner()));
+  problemsButton_->setText(model_.hasReport() ? QString::fromStdString(problemsSummary(model_.problems())) : QString());
+  problemsButton_->setEnabled(!model_.problems().empty());
+  // The model shows a new report on its Project tab.
+  const QSignalBlocker quiet(tabs_);
   tabs_->setCurrentIndex(0);
   showView();
-  show();
+}
+
+void ReportsWindow::startLoad(const std::string& path) {
+  if (thread_) return;
+  auto job = std::make_shared<LoadJob>();
+  const ReportContext& context = model_.context();
+  job->path = path;
+  job->baseFolder = context.baseFolder;
+  job->support = context.support;
+  job->references = context.references;
+  job->supportEmail = context.supportEmail;
+  job->drawnLengthsMaker = drawnLengthsMaker_;
+  job_ = job;
+  thread_ = QThread::create([job] { job->run(); });
+  connect(thread_, &QThread::finished, this, &ReportsWindow::finishLoad);
+  menuLoadReport_->setEnabled(false);
+  toolbarLoadReport_->setEnabled(false);
+  progress_->setValue(0);
+  progress_->setFormat("Reading the report");
+  progress_->show();
+  cancel_->setEnabled(true);
+  cancel_->show();
+  setCursor(Qt::BusyCursor);
+  progressTimer_.start();
+  thread_->start();
+}
+
+void ReportsWindow::showProgress() {
+  if (!job_) return;
+  const std::uint64_t total = job_->total.load(std::memory_order_relaxed);
+  const std::uint64_t done = std::min(job_->done.load(std::memory_order_relaxed), total);
+  const double part = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0.0;
+  if (static_cast<ReportLoadStage>(job_->stage.load(std::memory_order_relaxed)) == ReportLoadStage::Reading) {
+    progress_->setFormat(QString("Reading rows: line %1 of %2").arg(done).arg(total));
+    progress_->setValue(static_cast<int>(part * kReadingSteps));
+  } else {
+    progress_->setFormat("Building the lists");
+    progress_->setValue(kReadingSteps + static_cast<int>(part * (kProgressSteps - kReadingSteps)));
+  }
+}
+
+void ReportsWindow::cancelLoad() {
+  if (!job_) return;
+  job_->stop = true;
+  cancel_->setEnabled(false);
+  progress_->setFormat("Stopping");
+}
+
+void ReportsWindow::finishLoad() {
+  if (!thread_) return;
+  thread_->wait();
+  delete thread_;
+  thread_ = nullptr;
+  std::shared_ptr<LoadJob> job = std::move(job_);
+  progressTimer_.stop();
+  progress_->hide();
+  cancel_->hide();
+  unsetCursor();
+  menuLoadReport_->setEnabled(true);
+  toolbarLoadReport_->setEnabled(true);
+  // The report before is let go on a thread of its own: freeing a million rows takes a while.
+  std::shared_ptr<const LoadedReport> before = model_.state().loaded;
+  if (model_.adopt(job->path, std::move(job->result))) showReport();
+  job.reset();
+  if (before && before != model_.state().loaded) {
+    QThread* freeing = QThread::create([before = std::move(before)]() mutable {
+      before.reset();
+      ::malloc_trim(0);
+    });
+    connect(freeing, &QThread::finished, freeing, &QObject::deleteLater);
+    freeing->start(QThread::LowPriority);
+  }
+  // A report of a million rows leaves much freed memory behind: give it back.
+  ::malloc_trim(0);
+  emit loadFinished();
 }
 
 void ReportsWindow::chooseTab(int index) {
@@ -289,8 +457,10 @@ void ReportsWindow::showPage() {
 }
 
 void ReportsWindow::loadReport() {
+  if (thread_) return;
   OpenDialogPort& dialog = dialog_ ? *dialog_ : fileDialog_;
-  if (model_.loadReport(dialog) == ChooseReportResult::Loaded) emit reopenRequested();
+  const std::string chosen = model_.chooseReport(dialog);
+  if (!chosen.empty()) startLoad(chosen);
 }
 
 void ReportsWindow::loadToExcel() {
@@ -307,6 +477,21 @@ QWidget* ReportsWindow::gridArea() const { return grid_; }
 
 void ReportsWindow::takeFocus() {
   if (focusSink_) focusSink_->setFocus();
+}
+
+bool ReportsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel && (watched == grid_ || watched->parent() == grid_)) {
+    // The scroll bar turns a notch into its usual rows (three, the desktop's setting).
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (scroll_->isEnabled()) {
+      const QPointF at(scroll_->width() / 2.0, scroll_->height() / 2.0);
+      QWheelEvent turn(at, scroll_->mapToGlobal(at), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                       wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source());
+      QApplication::sendEvent(scroll_, &turn);
+    }
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void ReportsWindow::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,9 @@
 // it shows comes from the core's ReportsWindowModel.
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "reports/reports_window_model.h"
@@ -12,9 +14,11 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QTabBar;
+class QThread;
 
 namespace korvath {
 
@@ -37,9 +41,22 @@ class ReportsWindow : public QMainWindow {
   ReportsWindow(ReportState& state, ReportContext context, ProgramStarter& starter, QWidget* parent = nullptr);
   ~ReportsWindow() override;
 
-  // The window's load: reads the report, places the window below the frame's
-  // top edge and shows the Project tab.
+  // The lengths each support of a report is drawn with, made for a load
+  // away from the window from that load's own copies of the support and sections.
+  using DrawnLengthsMaker =
+      std::function<std::unique_ptr<DrawnLengthsPort>(const CurrentSupport&, const ReferenceLists&)>;
+  void setDrawnLengthsMaker(DrawnLengthsMaker maker) { drawnLengthsMaker_ = std::move(maker); }
+
+  // The window's opening: places the window below the frame's top edge and
+  // shows it; the report loaded last is shown at once when its file is
+  // unchanged, else the report file is loaded in the background.
   void load(const QRect& frameGeometry);
+  // Whether a report is being loaded; loadFinished() tells when it ends.
+  bool loading() const { return thread_ != nullptr; }
+  // Stops the load under way: the report shown stays.
+  void cancelLoad();
+  QProgressBar* progressBar() const { return progress_; }
+  QPushButton* cancelButton() const { return cancel_; }
 
   // Replaces the Load Report dialog (tests); null restores the file dialog.
   void setOpenDialog(OpenDialogPort* dialog) { dialog_ = dialog; }
@@ -69,12 +86,13 @@ class ReportsWindow : public QMainWindow {
   void showProblems();
 
  signals:
-  // Load Report loaded a new report: close this window and open a new one.
-  void reopenRequested();
+  // A load ended (loaded, not a report, or stopped).
+  void loadFinished();
 
  protected:
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -83,7 +101,12 @@ class ReportsWindow : public QMainWindow {
   void showView();
   void showPage();
   void takeFocus();
+  void showReport();
+  void startLoad(const std::string& path);
+  void finishLoad();
+  void showProgress();
 
+  struct LoadJob;
   ReportsWindowModel model_;
   ProgramStarter& starter_;
   QtOpenDialog fileDialog_;
@@ -101,7 +124,14 @@ class ReportsWindow : public QMainWindow {
   QLabel* massBanner_ = nullptr;
   QPushButton* problemsButton_ = nullptr;
   QLineEdit* focusSink_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QPushButton* cancel_ = nullptr;
   bool showingPage_ = false;
+
+  DrawnLengthsMaker drawnLengthsMaker_;
+  std::shared_ptr<LoadJob> job_;
+  QThread* thread_ = nullptr;
+  QTimer progressTimer_;
 };
 
 }  // namespace korvath

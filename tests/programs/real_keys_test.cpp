@@ -15,8 +15,12 @@
 #include <chrono>
 #include <functional>
 
+#include <QLabel>
+#include <QScrollBar>
+
 #include "app_fixture.h"
 #include "navigation_toolbar.h"
+#include "reports_window.h"
 
 namespace korvath::testing {
 namespace {
@@ -107,6 +111,32 @@ TEST_F(RealKeysTest, EnterInAPickerSearchesAsTheSearchButtonDoes) {
   EXPECT_TRUE(waitFor([&] { return !ui.messages.empty(); }));
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"PS-6-01-A does not exist in the current Korvath Database"});
   EXPECT_EQ(current()->statusPanel(2), "PS-06-01-A");
+}
+
+// The wheel turned over the reports window's list, on a label or between
+// them, scrolls it three rows a notch, as over its scroll bar.
+TEST_F(RealKeysTest, TheWheelOverTheReportsListScrollsIt) {
+  copySample({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 20, 21, 26, 28, 29, 32, 33, 34, 35, 36, 38, 40, 43, 46, 49, 51,
+              53, 54, 57, 59, 60});
+  ASSERT_TRUE(start());
+  frame().navigationToolbar()->button("REPORTS")->trigger();
+  ReportsWindow* window = frame().reportsWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(waitFor([&] { return !window->loading() && window->isVisible(); }));
+  ASSERT_TRUE(window->scrollBar()->isEnabled())
+      << window->model().view().pageRowCount() << " rows; " << (ui.messages.empty() ? "" : ui.texts().front());
+  const auto turnOver = [&](QWidget* widget, QPoint at, const char* button) {
+    const QPoint global = widget->mapToGlobal(at);
+    return xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()), "click", button});
+  };
+  QLabel* label = window->cell(10, 3);
+  ASSERT_TRUE(turnOver(label, label->rect().center(), "5"));
+  EXPECT_TRUE(waitFor([&] { return window->scrollBar()->value() == 4; })) << window->scrollBar()->value();
+  EXPECT_EQ(window->cell(1, 1)->text(), " 4 ");
+  ASSERT_TRUE(turnOver(window->gridArea(), QPoint(3, window->gridArea()->height() - 4), "5"));
+  EXPECT_TRUE(waitFor([&] { return window->scrollBar()->value() == 7; })) << window->scrollBar()->value();
+  ASSERT_TRUE(turnOver(label, label->rect().center(), "4"));
+  EXPECT_TRUE(waitFor([&] { return window->scrollBar()->value() == 4; })) << window->scrollBar()->value();
 }
 
 }  // namespace

@@ -121,11 +121,13 @@ class DistinctRows {
 // The distinct rows in first-appearance order with the number of rows equal
 // to each. Empty slots of the old fixed table compared equal to an all-empty
 // row, so such a row is never kept.
-std::vector<SummaryPlace> distinctPlaces(const std::vector<ReportRow>& rows) {
+std::vector<SummaryPlace> distinctPlaces(const std::vector<ReportRow>& rows, const std::function<bool()>& going = {}) {
+  constexpr std::size_t kRowsBetweenAsking = 16384;
   std::vector<SummaryPlace> places;
   std::vector<std::size_t> placeOf(rows.size());  // of a first row: its place
   DistinctRows distinct(rows);
   for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (going && i % kRowsBetweenAsking == 0 && !going()) return {};
     if (holdsNothing(rows[i])) continue;
     const auto [first, added] = distinct.insert(i);
     if (added) {
@@ -188,8 +190,9 @@ std::vector<SummaryRow> SortInSortOrder(const std::vector<SummaryRow>& unique, c
   return sorted;
 }
 
-std::vector<SummaryPlace> PlaceSummary(const std::vector<ReportRow>& rows, const std::vector<std::string>& sortOrder) {
-  const std::vector<SummaryPlace> distinct = distinctPlaces(rows);
+std::vector<SummaryPlace> PlaceSummary(const std::vector<ReportRow>& rows, const std::vector<std::string>& sortOrder,
+                                       const std::function<bool()>& going) {
+  const std::vector<SummaryPlace> distinct = distinctPlaces(rows, going);
   std::vector<SummaryPlace> placed;
   const auto numberOf = [&](std::size_t i) { return std::string_view(rows[distinct[i].row].supportNumber); };
   for (std::size_t i : placeInSortOrder(distinct.size(), numberOf, sortOrder)) placed.push_back(distinct[i]);

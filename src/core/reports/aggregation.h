@@ -6,6 +6,7 @@
 // with the same keep-or-drop decisions in the same order as a scan of every
 // kept entry, and without a limit on the number of rows or entries.
 #include <filesystem>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -70,7 +71,10 @@ struct SummaryPlace {
   std::int64_t count = 0;
   bool operator==(const SummaryPlace&) const = default;
 };
-std::vector<SummaryPlace> PlaceSummary(const std::vector<ReportRow>& rows, const std::vector<std::string>& sortOrder);
+// `going`, when given, is asked every few thousand rows; false stops the
+// work (what it gives is then of no use).
+std::vector<SummaryPlace> PlaceSummary(const std::vector<ReportRow>& rows, const std::vector<std::string>& sortOrder,
+                                       const std::function<bool()>& going = {});
 
 // The summary of report rows as places into them: the sort-order file and
 // the short support list are read as BuildSummary reads them, and each
@@ -99,6 +103,7 @@ std::vector<SummaryRow> BuildSummary(const std::vector<ReportRow>& rows, Support
 // entry), the last entry winning.
 class DrawingTitles {
  public:
+  DrawingTitles() = default;
   explicit DrawingTitles(const SupportLists& lists);
   // As BuildDrawingList reads them: the counter reread into
   // outputDrawingNumber, then the support list.

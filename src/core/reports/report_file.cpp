@@ -34,19 +34,29 @@ std::vector<std::string_view> valuesOfLine(ValueReader& reader) {
 }  // namespace
 
 std::optional<std::vector<ReportRow>> readReportRows(const std::string& path) {
+  return std::move(readReportRows(path, nullptr).rows);
+}
+
+ReportRowsRead readReportRows(const std::string& path,
+                              const std::function<bool(std::size_t linesRead, std::size_t lines)>& going) {
+  // Often enough for a progress bar and a prompt stop, rarely enough to cost nothing.
+  constexpr std::size_t kRowsBetweenReports = 4096;
   std::optional<std::string> content = readWholeFile(path, FileKind::Report);
-  if (!content) return std::nullopt;
+  if (!content) return {};
   ValueReader reader(*content);
   const std::vector<std::string_view> header = valuesOfLine(reader);
-  if (header.size() != kHeader.size()) return std::nullopt;
+  if (header.size() != kHeader.size()) return {};
   for (std::size_t i = 0; i < kHeader.size(); ++i)
-    if (trimBlanks(header[i]) != kHeader[i]) return std::nullopt;
+    if (trimBlanks(header[i]) != kHeader[i]) return {};
   std::vector<ReportRow> rows;
   // A row a line, as reports are written: the rows are held once, without regrowing.
-  rows.reserve(static_cast<std::size_t>(std::count(content->begin(), content->end(), '\n')));
+  const auto lines = static_cast<std::size_t>(std::count(content->begin(), content->end(), '\n'));
+  rows.reserve(lines);
   // Each line is one row; a line of more or fewer values is kept as such, for the lists to name.
   while (!reader.atEnd()) {
     const int line = reader.line();
+    if (going && rows.size() % kRowsBetweenReports == 0 && !going(static_cast<std::size_t>(line), lines))
+      return {std::nullopt, true};
     const std::vector<std::string_view> values = valuesOfLine(reader);
     if (values.size() == 1 && trimBlanks(values.front()).empty()) continue;  // an empty line
     std::array<std::string, kReportLineValues> texts;
@@ -54,8 +64,9 @@ std::optional<std::vector<ReportRow>> readReportRows(const std::string& path) {
     rows.push_back({std::move(texts[0]), std::move(texts[1]), std::move(texts[2]), std::move(texts[3]),
                     std::move(texts[4]), std::move(texts[5]), {}, line, values.size()});
   }
-  if (rows.empty()) return std::nullopt;
-  return rows;
+  if (rows.empty()) return {};
+  if (going && !going(lines, lines)) return {std::nullopt, true};
+  return {std::move(rows), false};
 }
 
 std::string reportFileNameOf(const std::string& path) {
@@ -111,11 +122,16 @@ bool LoadReport(ReportState& state, const std::filesystem::path& baseFolder, con
   return true;
 }
 
-ChooseReportResult ChooseReport(ReportState& state, const std::filesystem::path& baseFolder,
-                                const std::string& supportEmail, OpenDialogPort& dialog, UserInterface& ui) {
+std::string ChooseReportFile(ReportState& state, const std::filesystem::path& baseFolder, OpenDialogPort& dialog,
+                             UserInterface& ui) {
   state.previousReportPath = state.reportPath;
   LoadReportPath(state, baseFolder, ui);
-  std::string chosen = dialog.chooseFile({"Open", state.reportPath, "Alls Files (*.csv)", "*.csv"});
+  return dialog.chooseFile({"Open", state.reportPath, "Alls Files (*.csv)", "*.csv"});
+}
+
+ChooseReportResult ChooseReport(ReportState& state, const std::filesystem::path& baseFolder,
+                                const std::string& supportEmail, OpenDialogPort& dialog, UserInterface& ui) {
+  std::string chosen = ChooseReportFile(state, baseFolder, dialog, ui);
   if (chosen.empty()) return ChooseReportResult::Cancelled;
   state.reportPath = std::move(chosen);
   return LoadReport(state, baseFolder, supportEmail, ui) ? ChooseReportResult::Loaded : ChooseReportResult::Failed;

@@ -2,7 +2,10 @@
 // The project report: the remembered report path (DATA/GENSETS/ReportPath.txt),
 // the report file with its six-value rows, the Load Report command and the
 // series descriptions of the rows.
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 
 namespace korvath {
 
+struct LoadedReport;
+
 // The maker's support address named in the load failure message when the
 // settings give none.
 inline constexpr const char* kDefaultSupportEmail = "support@quillmere.com";
@@ -22,7 +27,10 @@ struct ReportState {
   std::string reportPath;          // full path of the current report file
   std::string reportFileName;      // the part after the last separator, empty when there is none
   std::string previousReportPath;  // reportPath when the last load began
-  std::vector<ReportRow> reportRows;
+  std::vector<ReportRow> reportRows;  // as LoadReport reads them (the command line); the window keeps its own in `loaded`
+  // The report the reports window loaded last, with its lists: kept while
+  // its file stays as it was, so the window shows it again without reading.
+  std::shared_ptr<const LoadedReport> loaded;
 
   int reportRowCount() const { return static_cast<int>(reportRows.size()); }
 };
@@ -44,6 +52,14 @@ std::string reportLoadFailureMessage(const std::string& reportPath, const std::s
 // The rows of a report file, or nothing when it is missing or not a valid
 // report (header, complete groups of six, at least one row).
 std::optional<std::vector<ReportRow>> readReportRows(const std::string& path);
+// The same, telling `going` every few thousand rows how many of the file's
+// lines are read; when it answers false the read stops (`stopped`, no rows).
+struct ReportRowsRead {
+  std::optional<std::vector<ReportRow>> rows;
+  bool stopped = false;
+};
+ReportRowsRead readReportRows(const std::string& path,
+                              const std::function<bool(std::size_t linesRead, std::size_t lines)>& going);
 
 // Reads the file at reportPath: the header (six values, each trimmed, exactly
 // "SUPPORT NUMBER", "L=", "H=", "L1=", "L2=", "CUSTOM NOTE"), then at least one
@@ -73,6 +89,10 @@ enum class ChooseReportResult { Cancelled, Loaded, Failed };
 // file and loads it.
 ChooseReportResult ChooseReport(ReportState& state, const std::filesystem::path& baseFolder,
                                 const std::string& supportEmail, OpenDialogPort& dialog, UserInterface& ui);
+// Its first half, for a load that runs on: remembers the current path,
+// rereads ReportPath.txt and asks for a file; empty when none was chosen.
+std::string ChooseReportFile(ReportState& state, const std::filesystem::path& baseFolder, OpenDialogPort& dialog,
+                             UserInterface& ui);
 
 // Loads the short support list and gives every row the description of the
 // last entry whose first five characters equal the row's series; no match
@@ -84,6 +104,7 @@ void AttachShortDescriptions(ReportState& state, SupportLists& lists, const std:
 // the last entry winning.
 class SeriesDescriptions {
  public:
+  SeriesDescriptions() = default;
   explicit SeriesDescriptions(const SupportLists& lists);
   // The description for a drawing number's series; empty when none.
   std::string find(std::string_view supportNumber) const;

@@ -111,18 +111,20 @@ std::vector<double> verticalRules(const ViewLayout& layout) {
   return rules;
 }
 
-const std::string& PageTable::cell(int column, int row) const {
-  static const std::string empty;
-  if (row < 1 || row > rowCount() || column < 1 || column > kTableColumns) return empty;
-  return rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+std::string PageTable::cell(int column, int row) const {
+  if (row < 1 || row > rowCount() || column < 1 || column > kTableColumns) return {};
+  return this->row(row)[static_cast<std::size_t>(column - 1)];
+}
+
+TableRow projectTableRow(std::size_t item, const ReportRow& r) {
+  return tableRow(item, r.supportNumber, r.shortDescription, r.lengthL, r.lengthH, r.lengthL1, r.lengthL2,
+                  r.customNote);
 }
 
 PageTable projectPageTable(const std::vector<ReportRow>& rows) {
   PageTable table;
   std::size_t number = 0;
-  for (const ReportRow& r : rows)
-    table.addRow(tableRow(++number, r.supportNumber, r.shortDescription, r.lengthL, r.lengthH,
-                          r.lengthL1, r.lengthL2, r.customNote));
+  for (const ReportRow& r : rows) table.addRow(projectTableRow(++number, r));
   return table;
 }
 
@@ -185,6 +187,15 @@ void ReportView::showMaterials(const std::vector<MaterialLine>& lines, const Tak
 void ReportView::showDrawingList(const std::vector<DrawingListRow>& rows) {
   show(kDrawingListKind, drawingListLayout(), drawingListPageTable(rows));
 }
+void ReportView::showProjectTable(PageTable table) { show(kProjectKind, projectLayout(), std::move(table)); }
+void ReportView::showSummaryTable(PageTable table) { show(kSummaryKind, summaryLayout(), std::move(table)); }
+void ReportView::showMaterialsTable(PageTable table, const TakeOff& takeOff) {
+  show(kMaterialListKind, materialsLayout(), std::move(table));
+  totalLine_ = totalMassText(takeOff, numberFormat_);
+  massBanner_ = unknownMassBanner(takeOff);
+}
+void ReportView::showDrawingListTable(PageTable table) { show(kDrawingListKind, drawingListLayout(), std::move(table)); }
+void ReportView::clear() { show(kProjectKind, projectLayout(), PageTable()); }
 
 void ReportView::ShowReportPage(int first) {
   const int count = pageRowCount();
@@ -195,14 +206,21 @@ void ReportView::ShowReportPage(int first) {
   const int columns = static_cast<int>(layout_->columns.size());
   for (int r = std::max(first, 1), i = 1; r <= count && i <= kGridRows; ++r, ++i) {
     auto& labelRow = labels_[static_cast<std::size_t>(i - 1)];
-    for (int c = 1; c <= kTableColumns; ++c)
-      labelRow[static_cast<std::size_t>(c - 1)] =
-          c <= columns ? " " + cutText(pageTable_.cell(c, r), layout_->cut) + " " : std::string();
+    const TableRow cells = pageTable_.row(r);
+    const auto cell = [&](int column) -> const std::string& { return cells[static_cast<std::size_t>(column - 1)]; };
+    for (int c = 1; c <= kTableColumns; ++c) {
+      std::string& label = labelRow[static_cast<std::size_t>(c - 1)];
+      label.clear();
+      if (c > columns) continue;
+      label += ' ';
+      label += cutText(cell(c), layout_->cut);
+      label += ' ';
+    }
     if (reportKind_ != kMaterialListKind) continue;
-    if (pageTable_.cell(kUnitsColumn, r) != "NUMBER")
-      labelRow[kQuantityColumn - 1] = FormatReportNumber(pageTable_.cell(kQuantityColumn, r), numberFormat_);
+    if (cell(kUnitsColumn) != "NUMBER")
+      labelRow[kQuantityColumn - 1] = FormatReportNumber(cell(kQuantityColumn), numberFormat_);
     for (const auto& [column, decimals] : kMassColumns) {
-      const std::string& mass = pageTable_.cell(column, r);
+      const std::string& mass = cell(column);
       if (!mass.empty()) labelRow[column - 1] = FormatNumber(LeadingNumber(mass), decimals, numberFormat_) + " ";
     }
   }

@@ -3,6 +3,7 @@
 // list (pageTable), the column layout of the view, the 27 shown rows, the
 // scroll bar and the Load to Excel button. The Qt window mirrors this.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,20 +62,34 @@ std::vector<double> verticalRules(const ViewLayout& layout);
 // Top of label row i (0 = heading).
 inline int labelRowTop(int row) { return kFirstRowTop + kRowPitch * row; }
 
-// The texts of a view, whole: rows from 1, columns 1..9, column 1 the row number.
-class PageTable {
- public:
-  int rowCount() const { return static_cast<int>(rows_.size()); }
-  const std::string& cell(int column, int row) const;
-  void addRow(std::array<std::string, kTableColumns> row) { rows_.push_back(std::move(row)); }
-  const std::array<std::string, kTableColumns>& row(int row) const { return rows_[static_cast<std::size_t>(row - 1)]; }
-
- private:
-  std::vector<std::array<std::string, kTableColumns>> rows_;
-};
-
 // The texts of one row of a view, as its page table holds them.
 using TableRow = std::array<std::string, kTableColumns>;
+
+// The texts of a view, whole: rows from 1, columns 1..9, column 1 the row
+// number. A long list's rows are made from the lists when asked for, so a
+// report of a million rows is not held again as texts for each view.
+class PageTable {
+ public:
+  PageTable() = default;
+  // Rows 1..count, row r made by rowAt(r - 1).
+  PageTable(std::size_t count, std::function<TableRow(std::size_t)> rowAt)
+      : madeCount_(count), rowAt_(std::move(rowAt)) {}
+
+  int rowCount() const { return static_cast<int>(rowAt_ ? madeCount_ : rows_.size()); }
+  std::string cell(int column, int row) const;
+  void addRow(TableRow row) { rows_.push_back(std::move(row)); }
+  TableRow row(int row) const {
+    const auto index = static_cast<std::size_t>(row - 1);
+    return rowAt_ ? rowAt_(index) : rows_[index];
+  }
+
+ private:
+  std::vector<TableRow> rows_;
+  std::size_t madeCount_ = 0;
+  std::function<TableRow(std::size_t)> rowAt_;
+};
+
+TableRow projectTableRow(std::size_t item, const ReportRow& row);
 TableRow summaryTableRow(std::size_t item, const SummaryRow& row);
 TableRow drawingListTableRow(std::size_t item, const DrawingListRow& row);
 
@@ -105,6 +120,13 @@ class ReportView {
   // The material list with its masses; the total and what it leaves out stand at its foot.
   void showMaterials(const std::vector<MaterialLine>& lines, const TakeOff& takeOff);
   void showDrawingList(const std::vector<DrawingListRow>& rows);
+  // The same from tables made elsewhere (rows made when asked for).
+  void showProjectTable(PageTable table);
+  void showSummaryTable(PageTable table);
+  void showMaterialsTable(PageTable table, const TakeOff& takeOff);
+  void showDrawingListTable(PageTable table);
+  // Shows nothing: the window before its first report.
+  void clear();
 
   // Shows the 27 rows of the table from row `first` on; the scroll bar's
   // range follows the table, and is disabled for a table of one page. Rows

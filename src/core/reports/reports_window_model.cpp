@@ -1,20 +1,13 @@
 #include "reports/reports_window_model.h"
 
+#include <exception>
 #include <unordered_map>
 
+#include "export/drawing_number_counter.h"
 #include "ground/data_tree.h"
 
 namespace korvath {
 namespace {
-
-// Messages of a list built only to find what it leaves out: the tab that
-// shows the list says them when it builds it.
-class UnshownMessages : public UserInterface {
- public:
-  MessageAnswer showMessage(const Message& message) override {
-    return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-  }
-};
 
 // Which rows the lists can use; the others go to `problems`.
 std::vector<bool> usableRows(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
@@ -34,88 +27,204 @@ std::string keyOf(const std::string& supportNumber, const SupportLengths& length
   return key;
 }
 
-}  // namespace
-
-void leaveOutRowsAboveMaximum(std::vector<ReportRow>& rows, DrawnLengthsPort* drawnLengths,
-                              ReportProblems& problems) {
+// Marks the usable rows written with a length above their standard's maximum
+// as not usable and lists them, as the project tool leaves such a drawing undrawn.
+void markRowsAboveMaximum(const std::vector<ReportRow>& rows, std::vector<bool>& usable,
+                          DrawnLengthsPort* drawnLengths, ReportProblems& problems) {
   if (!drawnLengths) return;
   // Rows of one drawing and lengths are asked about once: a report may repeat a row a million times.
   std::unordered_map<std::string, std::string> known;
-  std::vector<bool> above(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!usable[i]) continue;
     const ReportRow& row = rows[i];
     const SupportLengths lengths = lengthsOf(row);
     auto [at, added] = known.try_emplace(keyOf(row.supportNumber, lengths));
     if (added) at->second = drawnLengths->lengthsAboveMaximum(row.supportNumber, lengths);
-    above[i] = !at->second.empty();
-    if (above[i]) problems.add(row.line, row.supportNumber, at->second + "; left out of the lists");
+    if (at->second.empty()) continue;
+    usable[i] = false;
+    problems.add(row.line, row.supportNumber, at->second + "; left out of the lists");
   }
-  std::size_t index = 0;
-  std::erase_if(rows, [&](const ReportRow&) { return above[index++]; });
 }
 
-std::vector<ReportRow> rowsForTheLists(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
-                                       const ReportContext& context, ReportProblems& problems) {
-  const std::vector<bool> usable = usableRows(rows, pathFinder, context, problems);
-  std::vector<ReportRow> kept;
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (usable[i]) kept.push_back(rows[i]);
-  return kept;
+}  // namespace
+
+void leaveOutRowsAboveMaximum(std::vector<ReportRow>& rows, DrawnLengthsPort* drawnLengths,
+                              ReportProblems& problems) {
+  std::vector<bool> usable(rows.size(), true);
+  markRowsAboveMaximum(rows, usable, drawnLengths, problems);
+  std::size_t index = 0;
+  std::erase_if(rows, [&](const ReportRow&) { return !usable[index++]; });
 }
 
 ReportsWindowModel::ReportsWindowModel(ReportState& state, ReportContext context)
     : state_(state), context_(std::move(context)) {
   view_.setNumberFormat(context_.numberFormat);
+  view_.clear();
 }
 
-void ReportsWindowModel::open() {
+bool ReportsWindowModel::sameSettings(const LoadedReport& report) const {
+  return report.units == context_.support.unitSystem && report.steel == context_.support.steelStandard;
+}
+
+bool ReportsWindowModel::open() {
   state_.previousReportPath = state_.reportPath;
   LoadReportPath(state_, context_.baseFolder, context_.ui);
-  LoadReport(state_, context_.baseFolder, context_.supportEmail, context_.ui);
   banner_ = steelAndUnitsBanner(context_.support.steelStandard, context_.support.unitSystem);
-  AttachShortDescriptions(state_, lists_, context_.baseFolder, context_.ui);
-  view_.showProject(state_.reportRows);
-  pathFinder_ = LoadPathFinder(context_.baseFolder, context_.ui);
-  problems_ = {};
-  listedRows_ = rowsForTheLists(state_.reportRows, pathFinder_, context_, problems_);
-  leaveOutRowsAboveMaximum(listedRows_, context_.drawnLengths, problems_);
-  // The materials the master index lacks are known only once the parts lists are read.
-  UnshownMessages unshown;
-  ReferenceLists references = context_.references;
-  BuildMaterialList(listedRows_, pathFinder_, materialSettings(), references, context_.baseFolder, unshown,
-                    {context_.drawnLengths, &problems_});
+  if (!state_.loaded || !sameSettings(*state_.loaded)) return false;
+  // Shown while a changed file is read again, and kept when that load is stopped or fails.
+  show(state_.loaded);
+  const std::optional<ReportFileStamp> stamp = stampOfReportFile(state_.reportPath);
+  return stamp && *stamp == state_.loaded->stamp;
 }
 
-MaterialListSettings ReportsWindowModel::materialSettings() const {
-  return {context_.support.unitSystem, context_.support.steelStandard};
+bool ReportsWindowModel::adopt(const std::string& path, ReportLoadResult result) {
+  if (result.outcome == ReportLoadOutcome::Loaded && result.report) {
+    state_.reportPath = path;
+    state_.reportFileName = reportFileNameOf(path);
+    SaveReportPath(state_, context_.baseFolder, context_.ui);
+    // The report before is let go before the new one is shown.
+    state_.loaded.reset();
+    loaded_.reset();
+    view_.clear();
+    state_.loaded = result.report;
+    result.report->openMessages.showOn(context_.ui);
+    show(std::move(result.report));
+    return true;
+  }
+  if (result.outcome == ReportLoadOutcome::NotAReport)
+    context_.ui.showMessage({reportLoadFailureMessage(path, context_.supportEmail), "Error", MessageIcon::Exclamation,
+                             MessageButtons::Ok});
+  state_.reportPath = state_.previousReportPath;
+  state_.reportFileName = reportFileNameOf(state_.reportPath);
+  return false;
+}
+
+void ReportsWindowModel::show(std::shared_ptr<const LoadedReport> report) {
+  loaded_ = std::move(report);
+  selectTab(kProjectTab);
+}
+
+void ReportsWindowModel::release() {
+  view_.clear();
+  loaded_.reset();
+}
+
+std::string ReportsWindowModel::caption() const {
+  return (loaded_ ? reportFileNameOf(loaded_->stamp.path) : state_.reportFileName) + " - Korvath";
+}
+
+const std::vector<MaterialLine>& ReportsWindowModel::materialList() const {
+  static const std::vector<MaterialLine> none;
+  return loaded_ ? loaded_->materials : none;
+}
+
+const TakeOff& ReportsWindowModel::takeOff() const {
+  static const TakeOff none;
+  return loaded_ ? loaded_->takeOff : none;
+}
+
+const ReportProblems& ReportsWindowModel::problems() const {
+  static const ReportProblems none;
+  return loaded_ ? loaded_->problems : none;
 }
 
 void ReportsWindowModel::selectTab(std::string_view key) {
-  const std::filesystem::path& base = context_.baseFolder;
+  if (!loaded_) return;
+  // Each view's rows are made from the loaded report as they come on screen;
+  // the view keeps the report it shows.
+  std::shared_ptr<const LoadedReport> report = loaded_;
+  UserInterface& ui = context_.ui;
   if (key == kProjectTab) {
-    view_.showProject(state_.reportRows);
+    view_.showProjectTable(PageTable(report->rowCount(), [report](std::size_t i) {
+      ReportRow row = report->row(i);
+      row.shortDescription = report->descriptionOf(row);
+      return projectTableRow(i + 1, row);
+    }));
   } else if (key == kSummaryTab) {
-    summary_ = BuildSummary(listedRows_, lists_, base, context_.ui);
-    view_.showSummary(summary_);
+    report->summaryMessages.showOn(ui);
+    view_.showSummaryTable(PageTable(report->summary.size(),
+                                [report](std::size_t i) { return summaryTableRow(i + 1, report->summaryRow(i)); }));
   } else if (key == kMaterialsTab) {
-    summary_ = BuildSummary(listedRows_, lists_, base, context_.ui);
-    materials_ = BuildMaterialList(listedRows_, pathFinder_, materialSettings(), context_.references, base,
-                                   context_.ui, {context_.drawnLengths, nullptr});
-    takeOff_ = BuildReportTakeOff(listedRows_, summary_, materials_, pathFinder_, context_);
-    view_.showMaterials(materials_, takeOff_);
+    report->summaryMessages.showOn(ui);
+    report->materialMessages.showOn(ui);
+    view_.showMaterialsTable(materialsPageTable(report->materials, report->takeOff.materials), report->takeOff);
   } else if (key == kDrawingsTab) {
-    summary_ = BuildSummary(listedRows_, lists_, base, context_.ui);
-    drawings_ = BuildDrawingList(summary_, lists_, context_.support.outputDrawingNumber, base, context_.ui);
-    view_.showDrawingList(drawings_);
+    report->summaryMessages.showOn(ui);
+    // The counter is read again, as the drawing list always has.
+    LoadDrawingNo(context_.baseFolder, context_.support.outputDrawingNumber, ui);
+    report->drawingMessages.showOn(ui);
+    view_.showDrawingListTable(PageTable(report->summary.size(), [report](std::size_t i) {
+      return drawingListTableRow(i + 1, report->drawingListRow(i));
+    }));
   }
 }
 
-ChooseReportResult ReportsWindowModel::loadReport(OpenDialogPort& dialog) {
-  return ChooseReport(state_, context_.baseFolder, context_.supportEmail, dialog, context_.ui);
+std::string ReportsWindowModel::chooseReport(OpenDialogPort& dialog) {
+  return ChooseReportFile(state_, context_.baseFolder, dialog, context_.ui);
 }
 
 void ReportsWindowModel::loadToExcel(ProgramStarter& starter) {
   LoadToExcel(view_, context_.baseFolder, starter, context_.ui);
+}
+
+ReportLoadResult LoadReportForWindow(const std::string& path, const ReportContext& context,
+                                     ReportLoadProgress& progress) {
+  const std::filesystem::path& base = context.baseFolder;
+  const std::optional<ReportFileStamp> stamp = stampOfReportFile(path);
+  ReportRowsRead read = readReportRows(path, [&](std::size_t done, std::size_t lines) {
+    return progress.progress(ReportLoadStage::Reading, done, lines);
+  });
+  if (read.stopped) return {ReportLoadOutcome::Stopped, nullptr};
+  if (!read.rows || !stamp) return {ReportLoadOutcome::NotAReport, nullptr};
+
+  auto report = std::make_shared<LoadedReport>();
+  report->stamp = *stamp;
+  report->units = context.support.unitSystem;
+  report->steel = context.support.steelStandard;
+  constexpr int kSteps = 4;
+  bool stopped = false;
+  const auto built = [&](int steps) {
+    stopped = stopped || !progress.progress(ReportLoadStage::Building, steps, kSteps);
+    return !stopped;
+  };
+
+  SupportLists lists;
+  LoadSupportShortList(lists, base, report->openMessages);
+  report->descriptions = SeriesDescriptions(lists);
+  const PathFinder pathFinder = LoadPathFinder(base, report->openMessages);
+  // The rows the lists cannot use are moved aside: every row stays held once.
+  std::vector<ReportRow>& rows = *read.rows;
+  std::vector<bool> usable = usableRows(rows, pathFinder, context, report->problems);
+  markRowsAboveMaximum(rows, usable, context.drawnLengths, report->problems);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (!usable[i]) report->leftOut.emplace_back(i, std::move(rows[i]));
+  std::size_t index = 0;
+  std::erase_if(rows, [&](const ReportRow&) { return !usable[index++]; });
+  report->rows = std::move(rows);
+  if (!built(1)) return {ReportLoadOutcome::Stopped, nullptr};
+
+  const std::vector<std::string> order = LoadSortOrderFile(base, report->summaryMessages);
+  try {
+    // The longest step of a large report: it is asked on the way whether to go on.
+    report->summary = PlaceSummary(report->rows, order, [&] { return built(1); });
+  } catch (const std::exception&) {
+    reportError(report->summaryMessages, "DetermineUniqueItems");
+  }
+  if (stopped) return {ReportLoadOutcome::Stopped, nullptr};
+  LoadSupportList(lists, base, report->drawingMessages);
+  report->titles = DrawingTitles(lists);
+  if (!built(2)) return {ReportLoadOutcome::Stopped, nullptr};
+
+  const MaterialListSettings settings{report->units, report->steel};
+  report->materials = BuildMaterialList(report->rows, pathFinder, settings, context.references, base,
+                                        report->materialMessages, {context.drawnLengths, &report->problems});
+  if (!built(3)) return {ReportLoadOutcome::Stopped, nullptr};
+
+  MassCalculator masses({pathFinder, base, {report->units, report->steel}, context.references, context.drawnLengths},
+                        report->materialMessages);
+  report->takeOff = BuildTakeOff(report->rows, {}, report->materials, masses);
+  if (!built(kSteps)) return {ReportLoadOutcome::Stopped, nullptr};
+  return {ReportLoadOutcome::Loaded, std::move(report)};
 }
 
 std::optional<std::vector<ReportRow>> ReadReportFile(const std::filesystem::path& reportFile,

@@ -15,6 +15,7 @@
 #include "ground/user_interface.h"
 #include "parts/report_parts.h"
 #include "reports/aggregation.h"
+#include "reports/loaded_report.h"
 #include "reports/report_file.h"
 #include "reports/report_views.h"
 #include "reports/spreadsheet_export.h"
@@ -44,46 +45,67 @@ class ReportsWindowModel {
  public:
   ReportsWindowModel(ReportState& state, ReportContext context);
 
-  // The window's load: the remembered report, caption, banner, descriptions,
-  // the Project view and the path finder; then the rows and materials the
-  // lists leave out, and why.
-  void open();
-  // A tab click by key: rebuilds that tab's list and shows its first page.
+  // The window's opening: rereads the remembered report path and the
+  // banner, and shows the report loaded last on its Project tab when it was
+  // built in the same units and sections. True when that report is of the
+  // remembered file as it still stands (same path, size and modification
+  // time); otherwise the window loads reportPath() (LoadReportForWindow) and
+  // hands the result to adopt, the report shown staying until then.
+  bool open();
+  const std::string& reportPath() const { return state_.reportPath; }
+  // A finished load of `path`. A loaded report becomes the program's report
+  // (its path remembered) and is shown on its Project tab with the messages
+  // its loading gave; a file that is not a report shows the long message and
+  // the path returns to the one before; a stopped load changes nothing
+  // either way. True when the report shown changed.
+  bool adopt(const std::string& path, ReportLoadResult result);
+  // Whether a report is shown.
+  bool hasReport() const { return loaded_ != nullptr; }
+  // A tab click by key: shows that tab's list, as loaded, from its first
+  // page, with what making it said.
   void selectTab(std::string_view key);
   // The scroll bar moved.
   void scrollTo(int first) { view_.ShowReportPage(first); }
-  // Load Report; on Loaded the window is to be closed and opened afresh.
-  ChooseReportResult loadReport(OpenDialogPort& dialog);
+  // Load Report's dialog: the file chosen to be loaded, empty when none.
+  std::string chooseReport(OpenDialogPort& dialog);
   // Load to Excel on the list on show.
   void loadToExcel(ProgramStarter& starter);
+  // Lets go of the report and its views (the window closes); the program
+  // keeps the report for the window's next opening.
+  void release();
 
-  std::string caption() const { return state_.reportFileName + " - Korvath"; }
+  std::string caption() const;
   const std::string& statusBanner() const { return banner_; }
   const ReportView& view() const { return view_; }
   const ReportState& state() const { return state_; }
-  const std::vector<SummaryRow>& summaryRows() const { return summary_; }
-  const std::vector<DrawingListRow>& drawingListRows() const { return drawings_; }
-  const std::vector<MaterialLine>& materialList() const { return materials_; }
-  const TakeOff& takeOff() const { return takeOff_; }
+  // The report shown; null before the first.
+  const LoadedReport* report() const { return loaded_.get(); }
+  const std::vector<MaterialLine>& materialList() const;
+  const TakeOff& takeOff() const;
   // What the lists leave out: the window shows the count and, asked, the list.
-  const ReportProblems& problems() const { return problems_; }
+  const ReportProblems& problems() const;
+  // The context the model reads: a load away from the window copies what it needs from it.
+  const ReportContext& context() const { return context_; }
 
  private:
-  MaterialListSettings materialSettings() const;
+  bool sameSettings(const LoadedReport& report) const;
+  void show(std::shared_ptr<const LoadedReport> report);
 
   ReportState& state_;
   ReportContext context_;
-  SupportLists lists_;
-  PathFinder pathFinder_;
   std::string banner_;
   ReportView view_;
-  std::vector<SummaryRow> summary_;
-  std::vector<DrawingListRow> drawings_;
-  std::vector<MaterialLine> materials_;
-  TakeOff takeOff_;
-  ReportProblems problems_;
-  std::vector<ReportRow> listedRows_;  // the report's rows the lists use
+  std::shared_ptr<const LoadedReport> loaded_;
 };
+
+// Loads a report file for the reports window from files only: its rows and
+// every list the tabs show, in the context's units and sections, telling
+// `progress` how far it is and stopping when it answers false. The context
+// must be the caller's own (a copy of the current support and sections, its
+// own drawn lengths and user interface): nothing else is read or changed, so
+// it may run on any thread. Messages are held in the result for the window.
+ReportLoadResult LoadReportForWindow(const std::string& path, const ReportContext& context,
+                                     ReportLoadProgress& progress);
 
 // Reads a report file without touching the remembered path: its rows, or
 // nothing (the long failure message shown) when it is not a valid report.
@@ -100,11 +122,6 @@ struct ReportLists {
   TakeOff takeOff;  // of the materials and of each summary row's supports
   ReportProblems problems;
 };
-
-// The rows the lists can use; the others are listed in `problems` with
-// their reasons (see checkReportRows).
-std::vector<ReportRow> rowsForTheLists(const std::vector<ReportRow>& rows, const PathFinder& pathFinder,
-                                       const ReportContext& context, ReportProblems& problems);
 
 // Takes every row written with a length above its standard's maximum (as the
 // drawn lengths port finds it) out of `rows` and lists it in `problems`, as

@@ -3,6 +3,9 @@
 // recorded.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QThread>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +15,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QWheelEvent>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -48,10 +53,45 @@ class ChosenFile : public OpenDialogPort {
 
 class ReportsWindowTest : public AppTest {
  protected:
+  // REPORTS, and the report's load (when one is needed) to its end.
   ReportsWindow* openReports() {
+    ReportsWindow* window = openReportsWithoutWaiting();
+    waitForLoad(window);
+    return window;
+  }
+  // The window as REPORTS leaves it, before any event runs: a small load
+  // may end at the first turn of the event loop.
+  ReportsWindow* openReportsWithoutWaiting() {
     frame().navigationToolbar()->button("REPORTS")->trigger();
-    settle();
     return frame().reportsWindow();
+  }
+  // Lets the window's events run until its load ends.
+  static void waitForLoad(ReportsWindow* window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (window && window->loading() && waited.elapsed() < 120000)
+      {
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+      QThread::msleep(2);
+    }
+    settle();
+  }
+  void loadReport(ReportsWindow* window, QAction* command) {
+    command->trigger();
+    waitForLoad(window);
+  }
+  // The sample report's rows again and again, to `rows` rows.
+  std::filesystem::path repeatedSampleReport(const std::string& name, std::size_t rows) {
+    const std::string sample = gensets("Sample Report.csv");
+    const std::size_t body = sample.find('\n') + 1;
+    const std::string header = sample.substr(0, body);
+    std::string lines = sample.substr(body);
+    if (!lines.empty() && lines.back() != '\n') lines += "\r\n";
+    const auto perCopy = static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+    std::string content = header;
+    content.reserve(header.size() + lines.size() * (rows / perCopy + 1));
+    for (std::size_t written = 0; written < rows; written += perCopy) content += lines;
+    return scratch.write("reports/" + name, content);
   }
   void clickTab(ReportsWindow* window, int index) {
     click(window->tabStrip(), window->tabStrip()->tabRect(index).center());
@@ -254,8 +294,7 @@ TEST_F(ReportsWindowTest, LoadReportReopensOnTheNewReportAndAFailedOneChangesNot
   dialog.answer = scratch.write("reports/Small.csv",
                                 "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\nPS-01-03-A,0,0,0,0,\"A\"\r\n").string();
   window->setOpenDialog(&dialog);
-  window->loadReportButton()->trigger();
-  settle();
+  loadReport(window, window->loadReportButton());
   ReportsWindow* reopened = frame().reportsWindow();
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(reopened->windowTitle(), "Small.csv - Korvath");
@@ -265,8 +304,7 @@ TEST_F(ReportsWindowTest, LoadReportReopensOnTheNewReportAndAFailedOneChangesNot
 
   dialog.answer = scratch.write("reports/Broken.csv", "SUPPORT NUMBER,L=\r\n").string();
   reopened->setOpenDialog(&dialog);
-  reopened->loadReportMenuItem()->trigger();
-  settle();
+  loadReport(reopened, reopened->loadReportMenuItem());
   EXPECT_EQ(frame().reportsWindow(), reopened);
   EXPECT_EQ(reopened->windowTitle(), "Small.csv - Korvath");
   EXPECT_EQ(gensets("ReportPath.txt"), "\"" + (scratch.path() / "reports/Small.csv").string() + "\"\r\n");
@@ -293,8 +331,7 @@ TEST_F(ReportsWindowTest, RowsTheListsLeaveOutAreCountedAndListed) {
                                 "PS-99-01-A,0,0,0,0,UNKNOWN AGAIN\r\n")
                       .string();
   window->setOpenDialog(&dialog);
-  window->loadReportButton()->trigger();
-  settle();
+  loadReport(window, window->loadReportButton());
   window = frame().reportsWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->problemsButton()->text(), "3 report lines with something left out (2 problems)");
@@ -366,6 +403,171 @@ TEST_F(ReportsWindowTest, LoadToExcelSaysWhenTheSpreadsheetProgramFails) {
   const std::string file = (baseFolder() / "DATA/GENSETS/ReportSummaryFile.csv").string();
   ASSERT_EQ(ui.texts(), std::vector<std::string>{"No spreadsheet program could be started. The list is in the file " + file});
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Exclamation);
+}
+
+// A load runs on while the program answers; stopped half way, it leaves the
+// report shown, and the remembered path, as they were.
+TEST_F(ReportsWindowTest, ALoadCancelledHalfWayKeepsThePreviousReport) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  const LoadedReport* shown = window->model().report();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->rowCount(), 45u);
+  const std::string remembered = gensets("ReportPath.txt");
+  ChosenFile dialog;
+  dialog.answer = repeatedSampleReport("Large.csv", 400000).string();
+  window->setOpenDialog(&dialog);
+
+  window->loadReportButton()->trigger();
+  EXPECT_TRUE(window->loading());
+  EXPECT_TRUE(window->progressBar()->isVisible());
+  EXPECT_TRUE(window->cancelButton()->isVisible());
+  EXPECT_EQ(window->cursor().shape(), Qt::BusyCursor);
+  EXPECT_FALSE(window->loadReportButton()->isEnabled());
+  // The previous report answers while the new one loads.
+  clickTab(window, 1);
+  EXPECT_EQ(window->model().view().reportKind(), "Pipe Support Summary");
+  clickTab(window, 0);
+  QElapsedTimer waited;
+  waited.start();
+  while (window->loading() && window->progressBar()->value() == 0 && waited.elapsed() < 60000)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(window->loading()) << "the load ended before it could be stopped";
+  EXPECT_GT(window->progressBar()->value(), 0);
+  EXPECT_LT(window->progressBar()->value(), window->progressBar()->maximum());
+  click(window->cancelButton(), window->cancelButton()->rect().center());
+  waitForLoad(window);
+
+  EXPECT_FALSE(window->loading());
+  EXPECT_FALSE(window->progressBar()->isVisible());
+  EXPECT_NE(window->cursor().shape(), Qt::BusyCursor);
+  EXPECT_TRUE(window->loadReportButton()->isEnabled());
+  EXPECT_EQ(window->model().report(), shown);
+  EXPECT_EQ(window->windowTitle(), "Sample Report.csv - Korvath");
+  EXPECT_EQ(window->model().view().pageRowCount(), 45);
+  EXPECT_EQ(cellText(window, 1, 2), " PS-04-10-A ");
+  EXPECT_EQ(gensets("ReportPath.txt"), remembered);
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+
+  // Let run, the same file loads.
+  loadReport(window, window->loadReportButton());
+  ASSERT_NE(window->model().report(), nullptr);
+  EXPECT_GE(window->model().report()->rowCount(), 400000u);
+  EXPECT_EQ(window->windowTitle(), "Large.csv - Korvath");
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
+// Closing the window stops its load: the program keeps the report it had,
+// which the window shows again at once.
+TEST_F(ReportsWindowTest, ClosingTheWindowStopsItsLoad) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  const std::string remembered = gensets("ReportPath.txt");
+  ChosenFile dialog;
+  dialog.answer = repeatedSampleReport("Large.csv", 400000).string();
+  window->setOpenDialog(&dialog);
+  window->loadReportButton()->trigger();
+  ASSERT_TRUE(window->loading());
+  window->closeButton()->click();
+  settle();
+  EXPECT_EQ(frame().reportsWindow(), nullptr);
+  ASSERT_NE(session().reports.loaded, nullptr);
+  EXPECT_EQ(session().reports.loaded->rowCount(), 45u);
+  EXPECT_EQ(gensets("ReportPath.txt"), remembered);
+
+  window = openReportsWithoutWaiting();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->loading());
+  EXPECT_EQ(window->windowTitle(), "Sample Report.csv - Korvath");
+  EXPECT_EQ(window->model().view().pageRowCount(), 45);
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
+// REPORTS shows the report loaded before while its file is as it was, and
+// reads it again once it has changed.
+TEST_F(ReportsWindowTest, ReopeningReadsTheReportAgainOnlyWhenItsFileChanged) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  ChosenFile dialog;
+  const std::filesystem::path file = repeatedSampleReport("Project.csv", 90);
+  dialog.answer = file.string();
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  window->setOpenDialog(&dialog);
+  loadReport(window, window->loadReportButton());
+  const LoadedReport* first = window->model().report();
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->rowCount(), 90u);
+
+  window->closeButton()->click();
+  settle();
+  ASSERT_EQ(frame().reportsWindow(), nullptr);
+  window = openReportsWithoutWaiting();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->loading()) << "the unchanged file is read again";
+  EXPECT_EQ(window->model().report(), first);
+  EXPECT_EQ(window->windowTitle(), "Project.csv - Korvath");
+  EXPECT_EQ(window->model().view().pageRowCount(), 90);
+  EXPECT_EQ(cellText(window, 1, 2), " PS-04-10-A ");
+
+  // A changed file (one row more, its time moved on) is read again in the background.
+  window->closeButton()->click();
+  settle();
+  std::string content = scratch.read("reports/Project.csv");
+  content += "PS-01-03-A,0,0,0,0,\"ADDED\"\r\n";
+  scratch.write("reports/Project.csv", content);
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+  window = openReportsWithoutWaiting();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->loading()) << "the changed file is not read again";
+  EXPECT_EQ(window->model().view().pageRowCount(), 90) << "the report as it was, while its file is read again";
+  waitForLoad(window);
+  ASSERT_NE(window->model().report(), nullptr);
+  EXPECT_EQ(window->model().report()->rowCount(), 91u);
+  EXPECT_EQ(window->model().view().pageRowCount(), 91);
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
+}
+
+// The wheel anywhere over the grid scrolls it three rows a notch, as over the scroll bar.
+TEST_F(ReportsWindowTest, TheWheelOverTheGridMovesTheTopRow) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+  const auto turn = [](QWidget* over, QPointF at, int delta) {
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &wheel);
+    settle();
+  };
+  QWidget* label = window->cell(5, 3);
+  const struct {
+    const char* where;
+    QWidget* over;
+    QPointF at;
+    int delta;
+    int top;
+  } turns[] = {
+      {"a label, down", label, QPointF(label->rect().center()), -120, 4},
+      {"the grid between labels, down", window->gridArea(), QPointF(2, window->gridArea()->height() - 3), -120, 7},
+      {"the scroll bar, down", window->scrollBar(), QPointF(window->scrollBar()->rect().center()), -120, 10},
+      {"a label, up", label, QPointF(label->rect().center()), 120, 7},
+      {"a label, two notches up", label, QPointF(label->rect().center()), 240, 1},
+      {"a label, up at the top", label, QPointF(label->rect().center()), 120, 1},
+  };
+  for (const auto& step : turns) {
+    SCOPED_TRACE(step.where);
+    turn(step.over, step.at, step.delta);
+    EXPECT_EQ(window->scrollBar()->value(), step.top);
+    EXPECT_EQ(cellText(window, 1, 1), " " + QString::number(step.top) + " ");
+  }
+  // Page Down still pages a whole page.
+  typeKey(window, Qt::Key_PageDown);
+  EXPECT_EQ(window->scrollBar()->value(), 19);
 }
 
 }  // namespace
