@@ -17,6 +17,7 @@
 
 #include "batch_tool.h"
 #include "ground/pdf_check.h"
+#include "project/register_journal.h"
 
 namespace korvath {
 namespace {
@@ -108,12 +109,14 @@ TEST_F(KorvathBatchNumbers, AnInterruptedRunsNumbersAreNeverGivenAgain) {
   EXPECT_NE(ended.errors.find("interrupted by SIGINT"), std::string::npos) << ended.errors;
 
   EXPECT_EQ(counterOf(data), "\"101\"");
-  EXPECT_EQ(hiddenIn(folder), std::vector<std::string>{});
+  // Nothing hidden but the journal of what the run put in place, which the next run folds into the register.
+  EXPECT_EQ(hiddenIn(folder), std::vector<std::string>{std::string(kJournalFileName)});
   EXPECT_EQ(hiddenIn(data / "GENSETS"), std::vector<std::string>{});
   // Each drawing there is whole: its DXF beside a whole print page.
   std::size_t drawings = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const fs::path file = entry.path();
+    if (file.filename() == kJournalFileName) continue;
     const fs::path partner = fs::path(file).replace_extension(file.extension() == ".dxf" ? ".pdf" : ".dxf");
     EXPECT_TRUE(fs::exists(partner)) << file;
     if (file.extension() == ".pdf") {
