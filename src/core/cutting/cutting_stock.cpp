@@ -1,8 +1,6 @@
 #include "cutting/cutting_stock.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -23,6 +21,9 @@ constexpr long kPricingNodeLimit = 400000;
 // Column generation rounds for one program; beyond them the bound is the
 // sound one of the last round.
 constexpr int kPricingRounds = 3000;
+// Programs the backing-up dive may solve beyond two for each bar.
+constexpr long kTargetDivePrograms = 1000;
+constexpr long kShopLengths = 30;
 
 // The job's distinct piece lengths, longest first, with how many of each.
 struct ItemTypes {
@@ -125,10 +126,68 @@ class PatternPricing {
   long nodes_ = 0;
 };
 
+// The same knapsack by dynamic programming over the lengths in their common
+// measure, when that table is small: exact whatever the duals.
+std::optional<Pattern> priceByTable(const ItemTypes& types, const std::vector<double>& duals,
+                                    const std::vector<int>& bounds, Ticks unit) {
+  const std::size_t room = static_cast<std::size_t>(types.capacity / unit);
+  // Each type split into parts of 1, 2, 4, ... pieces, each part taken or not.
+  struct Part {
+    std::size_t type;
+    int count;
+    std::size_t size;
+    double value;
+  };
+  std::vector<Part> parts;
+  for (std::size_t i = 0; i < types.length.size(); ++i) {
+    if (!(duals[i] > 1e-12)) continue;
+    const std::size_t size = static_cast<std::size_t>(types.weight[i] / unit);
+    int left = std::min<int>(bounds[i], static_cast<int>(room / size));
+    for (int count = 1; left > 0; count *= 2) {
+      const int take = std::min(count, left);
+      parts.push_back({i, take, size * static_cast<std::size_t>(take), duals[i] * take});
+      left -= take;
+    }
+  }
+  std::vector<double> best(room + 1, 0.0);
+  std::vector<std::vector<bool>> taken(parts.size(), std::vector<bool>(room + 1, false));
+  for (std::size_t k = 0; k < parts.size(); ++k)
+    for (std::size_t c = room; c >= parts[k].size && c + 1 > 0; --c) {
+      const double with = best[c - parts[k].size] + parts[k].value;
+      if (with > best[c] + 1e-12) {
+        best[c] = with;
+        taken[k][c] = true;
+      }
+      if (c == parts[k].size) break;
+    }
+  if (!(best[room] > 1.0 + kPricingMargin)) return std::nullopt;
+  Pattern pattern(types.length.size(), 0);
+  std::size_t c = room;
+  for (std::size_t k = parts.size(); k-- > 0;)
+    if (taken[k][c]) {
+      pattern[parts[k].type] += parts[k].count;
+      c -= parts[k].size;
+    }
+  return pattern;
+}
+
+// The common measure of the item weights and the capacity, and whether a
+// table over it is small enough to build for every pricing.
+Ticks commonMeasure(const ItemTypes& types) {
+  Ticks unit = types.capacity;
+  for (Ticks weight : types.weight) unit = std::gcd(unit, weight);
+  return std::max<Ticks>(unit, 1);
+}
+bool tableFits(const ItemTypes& types, Ticks unit) {
+  const double cells = static_cast<double>(types.capacity / unit + 1) * static_cast<double>(types.length.size()) * 8;
+  return cells <= 2e7;
+}
+
 // The pattern pool and its covering program, solved again for each demand.
 class ColumnGeneration {
  public:
-  explicit ColumnGeneration(const ItemTypes& types) : types_(types), program_(types.length.size()) {}
+  explicit ColumnGeneration(const ItemTypes& types)
+      : types_(types), program_(types.length.size()), unit_(commonMeasure(types)), table_(tableFits(types, unit_)) {}
 
   void add(const Pattern& pattern) {
     if (std::all_of(pattern.begin(), pattern.end(), [](int count) { return count == 0; })) return;
@@ -153,8 +212,15 @@ class ColumnGeneration {
       for (std::size_t i = 0; i < duals.size(); ++i) dualValue += duals[i] * demand[i];
       // No pattern is worth more than the relaxed knapsack: a bound whatever happens next.
       bound = std::max(bound, dualValue / pricing.upperBound());
-      std::optional<Pattern> pattern = pricing.search();
-      if (!pattern) return pricing.finished() ? std::max(bound, program_.objective()) : bound;
+      std::optional<Pattern> pattern;
+      bool exact = true;
+      if (table_) {
+        pattern = priceByTable(types_, duals, demand, unit_);
+      } else {
+        pattern = pricing.search();
+        exact = pricing.finished();
+      }
+      if (!pattern) return exact ? std::max(bound, program_.objective()) : bound;
       const std::size_t before = patterns_.size();
       add(*pattern);
       if (patterns_.size() == before) return std::max(bound, program_.objective());
@@ -166,6 +232,8 @@ class ColumnGeneration {
  private:
   const ItemTypes& types_;
   CoveringProgram program_;
+  Ticks unit_;
+  bool table_;
   std::vector<Pattern> patterns_;
   std::set<Pattern> known_;
 };
@@ -215,9 +283,7 @@ std::vector<Pattern> divePatterns(const ItemTypes& types, ColumnGeneration& gene
   std::vector<int> residual = types.demand;
   const auto remaining = [&] { return std::accumulate(residual.begin(), residual.end(), 0L); };
   while (remaining() > 0) {
-    const auto residualBound = generation.solve(residual);
-    if (std::getenv("KDBG")) std::fprintf(stderr, "dive: %zu bars, residual %ld, bound %s %f\n", bars.size(), remaining(), residualBound ? "ok" : "FAIL", residualBound ? *residualBound : 0.0);
-    if (!residualBound) break;
+    if (!generation.solve(residual)) break;
     const std::vector<double> values = generation.values();
     std::vector<std::size_t> order(values.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -253,6 +319,62 @@ std::vector<Pattern> divePatterns(const ItemTypes& types, ColumnGeneration& gene
   for (Pattern& bar : firstFitPatterns(types, residual)) bars.push_back(std::move(bar));
   return bars;
 }
+
+// A dive that aims at a number of bars and backs up: after each pattern is
+// fixed the program is priced again, and a fixing that leaves the rest
+// needing more bars than the target allows is undone and the next most used
+// pattern tried instead. The search is bounded by a count of programs
+// solved, so every machine stops at the same place.
+class TargetDive {
+ public:
+  TargetDive(ColumnGeneration& generation, std::int64_t target, long programs)
+      : generation_(generation), target_(target), budget_(programs) {}
+
+  std::optional<std::vector<Pattern>> run(const std::vector<int>& demand) {
+    std::vector<int> residual = demand;
+    std::vector<Pattern> bars;
+    if (descend(residual, bars)) return bars;
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr std::size_t kChoices = 4;
+
+  bool descend(std::vector<int>& residual, std::vector<Pattern>& bars) {
+    if (std::all_of(residual.begin(), residual.end(), [](int count) { return count == 0; })) return true;
+    if (budget_-- <= 0) return false;
+    const std::optional<double> bound = generation_.solve(residual);
+    if (!bound || static_cast<std::int64_t>(bars.size()) + barsOfBound(*bound) > target_) return false;
+    const std::vector<double> values = generation_.values();
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+    std::size_t tried = 0;
+    for (std::size_t p : order) {
+      if (tried == kChoices || values[p] <= 1e-9 || budget_ <= 0) break;
+      const Pattern pattern = generation_.patterns()[p];
+      const long copies = std::max(1L, static_cast<long>(std::floor(values[p] + 1e-6)));
+      const std::size_t before = bars.size();
+      const std::vector<int> kept = residual;
+      for (long n = 0; n < copies; ++n) {
+        const Pattern bar = capped(pattern, residual);
+        if (isEmpty(bar)) break;
+        take(bar, residual);
+        bars.push_back(bar);
+      }
+      if (bars.size() == before) continue;
+      ++tried;
+      if (descend(residual, bars)) return true;
+      residual = kept;
+      bars.resize(before);
+    }
+    return false;
+  }
+
+  ColumnGeneration& generation_;
+  std::int64_t target_;
+  long budget_;
+};
 
 Ticks loadOf(const ItemTypes& types, const Pattern& pattern) {
   Ticks load = 0;
@@ -344,6 +466,13 @@ CuttingSolution SolveCuttingStock(const CuttingJob& job) {
     if (dived.bars.size() < solution.bars.size() ||
         (dived.bars.size() == solution.bars.size() && stockBought(dived) < stockBought(solution)))
       solution = std::move(dived);
+  }
+  if (static_cast<std::int64_t>(solution.bars.size()) > barsOfBound(bound)) {
+    // Each program prices over every piece length: jobs of many lengths get fewer.
+    const long programs = (kTargetDivePrograms + static_cast<long>(2 * solution.bars.size())) * kShopLengths /
+                          std::max<long>(kShopLengths, static_cast<long>(types.length.size()));
+    TargetDive dive(generation, barsOfBound(bound), programs);
+    if (std::optional<std::vector<Pattern>> bars = dive.run(types.demand)) solution = realise(job, types, std::move(*bars));
   }
   solution.lowerBound = bound;
   solution.boundBars = barsOfBound(bound);
