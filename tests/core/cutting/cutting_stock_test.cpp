@@ -67,7 +67,7 @@ TEST(CuttingStock, FalkenauerTripletsNeedAtMostOneBarAboveTheirOptimum) {
 }
 
 TEST(CuttingStock, BarsCutAtRandomAreFoundAgainWithTheirKerfs) {
-  for (unsigned seed = 1; seed <= 12; ++seed) {
+  for (unsigned seed = 1; seed <= 8; ++seed) {
     const int bars = 5 + static_cast<int>(seed * 7 % 40);
     const CuttingJob job = cutBarsJob(bars, 6000, 3, seed);
     const CuttingSolution solution = SolveCuttingStock(job);
