@@ -58,7 +58,7 @@ std::size_t cuttingPagesOf(const SectionCutPlan& section) {
 std::string sectionSummaryText(const SectionCutPlan& section, UnitSystem units) {
   const SectionSummary summary = summariseSection(section);
   const std::string unit(lengthUnitText(units));
-  return std::to_string(summary.pieces) + " pieces, " + lengthText(summary.pieceLength) + " " + unit + "; bars " +
+  return std::to_string(summary.pieces) + (summary.pieces == 1 ? " piece, " : " pieces, ") + lengthText(summary.pieceLength) + " " + unit + "; bars " +
          barsByStockText(summary) + "; lower bound " + plainNumber(std::round(summary.lowerBound * 100) / 100) +
          " (" + std::to_string(summary.boundBars) + "): " + boundResultText(summary.barsAboveBound) + "; waste " +
          plainNumber(std::round(summary.wastePercent * 10) / 10) + " %; remnants kept " +
