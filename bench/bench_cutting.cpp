@@ -5,6 +5,9 @@
 //   and never exceed it by more than 1;
 // - Falkenauer's triplets within 1 bar of their optimum up to 501 pieces;
 // - 200 pieces of 30 lengths planned in under 1 s, 1000 pieces under 10 s.
+// - the sample catalogue report's plan (its pieces read from the parts
+//   lists, every section planned) in well under the 2 s it may add to a
+//   project run.
 // Exit code 1 when a target is missed.
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +20,12 @@
 #include <vector>
 
 #include "cutting/cutting_stock.h"
+#include "ground/data_tree.h"
 #include "plan_checker.h"
+#include "recording_user_interface.h"
+#include "reports/cut_pieces.h"
+#include "reports/report_file.h"
+#include "test_support.h"
 
 namespace {
 
@@ -98,6 +106,31 @@ int main() {
     std::printf("%d pieces of %d lengths: %zu bars (bound %lld), %.3f s (target < %.0f s)\n", pieces, lengths,
                 timed.solution.bars.size(), static_cast<long long>(timed.solution.boundBars), timed.seconds, limit);
     met = met && timed.seconds < limit;
+  }
+  // The sample report, each row a support (the written lengths stand for the drawn ones).
+  const std::filesystem::path base = korvath::testing::sampleDataFolder().parent_path();
+  const auto rows = korvath::readReportRows(korvath::gensetsFile(base, korvath::GensetsFile::SampleReport).string());
+  if (rows) {
+    std::vector<korvath::DrawnSupport> supports;
+    for (const korvath::ReportRow& row : *rows)
+      supports.push_back({std::to_string(row.line), row.supportNumber, korvath::lengthsOf(row), 1, "00000"});
+    korvath::RecordingUserInterface ui;
+    const double start = processorSeconds();
+    const korvath::PathFinder pathFinder = korvath::LoadPathFinder(base, ui);
+    const korvath::CutPlan plan =
+        korvath::PlanProjectCuts(supports, pathFinder, base, korvath::UnitSystem::Metric, nullptr, ui);
+    const double seconds = processorSeconds() - start;
+    std::size_t pieces = 0, bars = 0;
+    for (const korvath::SectionCutPlan& section : plan.sections) {
+      pieces += section.pieces.size();
+      bars += section.bars.size();
+    }
+    std::printf("sample report: %zu rows, %zu pieces in %zu sections on %zu bars, planned in %.3f s (target < 2 s)\n",
+                rows->size(), pieces, plan.sections.size(), bars, seconds);
+    met = met && seconds < 2.0;
+  } else {
+    std::printf("sample report not readable\n");
+    met = false;
   }
   std::printf(met ? "all targets met\n" : "A TARGET IS MISSED\n");
   return met ? 0 : 1;
