@@ -35,7 +35,8 @@ std::vector<PieceToCut> CutPiecesOf(const std::vector<DrawnSupport>& supports, c
                          ? MemberLengthTotal(support.supportNumber, drawn.l, drawn.h, drawn.l1, drawn.l2) +
                                LeadingNumber(line.lengthAllowance)
                          : LeadingNumber(line.quantity) * perQuantity;
-      piece.mark = std::string(trimBlanks(line.item)) + " / " + support.supportNumber + " / " + support.drawingNumber;
+      piece.mark = std::string(trimBlanks(line.item)) + " / " + support.supportNumber;
+      if (!support.drawingNumber.empty()) piece.mark += " / " + support.drawingNumber;
       piece.source = "item " + support.item + " " + support.supportNumber;
       for (std::int64_t n = 0; n < support.quantity; ++n) pieces.push_back(piece);
     }

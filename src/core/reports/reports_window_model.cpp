@@ -1,6 +1,7 @@
 #include "reports/reports_window_model.h"
 
 #include "ground/data_tree.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 namespace {
@@ -76,6 +77,18 @@ void ReportsWindowModel::selectTab(std::string_view key) {
     summary_ = BuildSummary(listedRows_, lists_, base, context_.ui);
     drawings_ = BuildDrawingList(summary_, lists_, context_.support.outputDrawingNumber, base, context_.ui);
     view_.showDrawingList(drawings_);
+  } else if (key == kCuttingTab) {
+    // The pieces of every support of the summary, marked without drawing numbers (a project run gives them).
+    summary_ = BuildSummary(listedRows_, lists_, base, context_.ui);
+    std::vector<DrawnSupport> supports;
+    for (std::size_t i = 0; i < summary_.size(); ++i) {
+      const SummaryRow& row = summary_[i];
+      supports.push_back({std::to_string(i + 1), row.supportNumber, {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2},
+                          static_cast<std::int64_t>(LeadingNumber(row.quantity)), std::string()});
+    }
+    cutPlan_ = PlanProjectCuts(supports, pathFinder_, base, context_.support.unitSystem, context_.drawnLengths,
+                               context_.ui);
+    view_.showCutting(cutPlan_, context_.support.unitSystem);
   }
 }
 

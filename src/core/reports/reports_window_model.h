@@ -15,6 +15,7 @@
 #include "ground/user_interface.h"
 #include "parts/report_parts.h"
 #include "reports/aggregation.h"
+#include "reports/cut_pieces.h"
 #include "reports/report_file.h"
 #include "reports/report_views.h"
 #include "reports/spreadsheet_export.h"
@@ -39,6 +40,7 @@ inline constexpr std::string_view kProjectTab = "Project";
 inline constexpr std::string_view kSummaryTab = "Summary";
 inline constexpr std::string_view kMaterialsTab = "Materials";
 inline constexpr std::string_view kDrawingsTab = "Drawings";
+inline constexpr std::string_view kCuttingTab = "Cutting";
 
 class ReportsWindowModel {
  public:
@@ -65,6 +67,7 @@ class ReportsWindowModel {
   const std::vector<DrawingListRow>& drawingListRows() const { return drawings_; }
   const std::vector<MaterialLine>& materialList() const { return materials_; }
   const TakeOff& takeOff() const { return takeOff_; }
+  const CutPlan& cutPlan() const { return cutPlan_; }
   // What the lists leave out: the window shows the count and, asked, the list.
   const ReportProblems& problems() const { return problems_; }
 
@@ -81,6 +84,7 @@ class ReportsWindowModel {
   std::vector<DrawingListRow> drawings_;
   std::vector<MaterialLine> materials_;
   TakeOff takeOff_;
+  CutPlan cutPlan_;
   ReportProblems problems_;
   std::vector<ReportRow> listedRows_;  // the report's rows the lists use
 };
