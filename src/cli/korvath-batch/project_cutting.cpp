@@ -52,7 +52,17 @@ WorkbookSheet cuttingSheet(const CutPlan& plan) {
         row(p + 1, section.pieces[bar.pieces[p]].length, section.pieces[bar.pieces[p]].mark);
       row(bar.pieces.size() + 1, bar.offcut, bar.remnant ? "REMNANT" : "SCRAP");
     }
-  for (const std::vector<std::string>& summary : summaryTable(plan)) sheet.foot.push_back(summary);
+  // The summary in the sheet's seven columns: the bound with its result, the waste with the remnants.
+  const std::vector<std::vector<std::string>> summary = summaryTable(plan);
+  for (std::size_t r = 0; r < summary.size(); ++r) {
+    const std::vector<std::string>& row = summary[r];
+    if (r == 0) {
+      sheet.foot.push_back({row[0], row[1], row[2], row[3], row[4], row[6] + " / " + row[7], row[8] + " / " + row[9]});
+      continue;
+    }
+    sheet.foot.push_back({row[0], row[1], row[2], row[3], row[4], row[6] + ": " + row[7],
+                          row[8] + " % waste; " + row[9] + " kept"});
+  }
   return sheet;
 }
 
