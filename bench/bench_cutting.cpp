@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_table.h"
 #include "cutting/cutting_stock.h"
 #include "ground/data_tree.h"
 #include "plan_checker.h"
@@ -131,6 +132,28 @@ int main() {
   } else {
     std::printf("sample report not readable\n");
     met = false;
+  }
+  // Every drawing of the catalogue once, with the lengths bench_batch's whole-catalogue report gives it.
+  {
+    std::vector<korvath::DrawnSupport> supports;
+    for (const korvath::CatalogueRow& row : korvath::Catalogue::instance().rows())
+      supports.push_back({std::to_string(supports.size() + 1), row.drawingNumber, {"0", "0", "0", "0"}, 1, "00000"});
+    korvath::RecordingUserInterface ui;
+    const double start = processorSeconds();
+    const korvath::PathFinder pathFinder = korvath::LoadPathFinder(base, ui);
+    const korvath::CutPlan plan =
+        korvath::PlanProjectCuts(supports, pathFinder, base, korvath::UnitSystem::Metric, nullptr, ui);
+    const double seconds = processorSeconds() - start;
+    std::size_t pieces = 0, bars = 0, proven = 0;
+    for (const korvath::SectionCutPlan& section : plan.sections) {
+      pieces += section.pieces.size();
+      bars += section.bars.size();
+      proven += section.barsAboveBound() <= 0 ? 1 : 0;
+    }
+    std::printf("whole catalogue: %zu supports, %zu pieces in %zu sections on %zu bars (%zu sections proven), "
+                "planned in %.3f s (target < 2 s)\n",
+                supports.size(), pieces, plan.sections.size(), bars, proven, seconds);
+    met = met && seconds < 2.0;
   }
   std::printf(met ? "all targets met\n" : "A TARGET IS MISSED\n");
   return met ? 0 : 1;
