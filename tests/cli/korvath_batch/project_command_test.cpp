@@ -344,12 +344,12 @@ TEST_F(KorvathBatchProject, SupportNumberingNamesTheDrawingsByTheirSupportsAndLe
                                            "PS-36-04-A REV A", "PUMP P-101, GRADE", "1800|1500"},
                                  scratch);
   EXPECT_EQ(dxf.exitCode, 0) << dxf.output << dxf.errors;
-  EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(3 + cuttingPages(folder)));
   const ToolRun cover = runProgram("pdftotext", {"-layout", "-l", "1", (folder / "project.pdf").string(), "-"}, scratch);
   EXPECT_TRUE(std::regex_search(
       cover.output, std::regex(R"(1\s+PS-01-03-A\s+A\s+NEW\s.*PS-01-03-A\s.*\s2\s+[0-9.]+\s+[0-9.]+\s*\n)")))
       << cover.output;
-  EXPECT_EQ(filesIn(folder).size(), 11u);
+  EXPECT_EQ(filesIn(folder).size(), 12u);  // with CutPlan.csv
 }
 
 TEST_F(KorvathBatchProject, SectionsFollowTheSteelStandardAsInAnExport) {
@@ -396,8 +396,8 @@ TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
   EXPECT_EQ(names, (std::set<std::string>{"001-00001.dxf", "001-00001.pdf", "002-00002.dxf", "002-00002.pdf",
                                           "register.csv", "ReportSummaryFile.csv", "ReportMaterialList.csv",
                                           "ReportDrawingList.csv", "ReportMassList.csv", "project.xlsx",
-                                          "project.pdf"}));
-  EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
+                                          "project.pdf", "CutPlan.csv"}));
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(3 + cuttingPages(folder)));
 }
 
 TEST_F(KorvathBatchProject, RowsItCannotDrawAreListedWithTheirLinesAndTheListsHoldOnlyTheDrawings) {
@@ -420,7 +420,7 @@ TEST_F(KorvathBatchProject, RowsItCannotDrawAreListedWithTheirLinesAndTheListsHo
   EXPECT_EQ(names, (std::set<std::string>{"002-PS-36-03-A.dxf", "002-PS-36-03-A.pdf", "register.csv",
                                           "ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
                                           "ReportMassList.csv",
-                                          "project.xlsx", "project.pdf"}));
+                                          "project.xlsx", "project.pdf", "CutPlan.csv"}));
   // The note in the drawing's character set, as the export command writes it.
   EXPECT_NE(readFileBytes(out("limits") / "002-PS-36-03-A.dxf").find("\nCUSTOM NOTE: Gr\xF6\xDF" "e ?\r\n"),
             std::string::npos);
@@ -487,17 +487,17 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
     const ToolRun run = project({report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "2"});
     EXPECT_EQ(run.exitCode, 4) << run.errors;
     EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find(c.produced + " drawings produced, 9 files written"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.produced + " drawings produced, 10 files written"), std::string::npos) << run.errors;
     std::set<std::string> names;
     for (const auto& [file, bytes] : filesIn(folder)) names.insert(file);
     EXPECT_EQ(names, (std::set<std::string>{c.stem + ".dxf", c.stem + ".pdf", "register.csv", "ReportSummaryFile.csv",
                                             "ReportMaterialList.csv", "ReportDrawingList.csv", "ReportMassList.csv",
-                                            "project.xlsx", "project.pdf"}));
+                                            "project.xlsx", "project.pdf", "CutPlan.csv"}));
     // Only the drawing produced is in the register; the run leaves no stamp, so the next one looks at everything.
     const std::string issued = readFileBytes(folder / "register.csv");
     EXPECT_EQ(std::count(issued.begin(), issued.end(), '\n'), 2) << issued;
     EXPECT_FALSE(fs::exists(folder / ".register-inputs"));
-    EXPECT_EQ(pdfPages(folder / "project.pdf"), "2");
+    EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(2 + cuttingPages(folder)));
     // The lists name the drawing produced, not the one skipped.
     for (const char* list : {"ReportDrawingList.csv", "ReportSummaryFile.csv"}) {
       const std::string text = readFileBytes(folder / list);
@@ -573,7 +573,7 @@ TEST_F(KorvathBatchProject, AWorkerThatStopsCostsOnlyTheDrawingsItHeldAndTheyAre
   EXPECT_NE(ended.errors.find(std::to_string(produced) + " of " + std::to_string(summary.size()) + " drawings produced"),
             std::string::npos)
       << ended.errors;
-  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(1 + produced));
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(1 + produced + cuttingPages(folder)));
   for (pid_t worker : workers) EXPECT_FALSE(testing::processExists(worker)) << worker;
   EXPECT_TRUE(fs::is_empty(temporary));
 }
