@@ -252,6 +252,9 @@ TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
       {"wheel down", [&] { wheel(-120); }, 1, "Pipe Support Summary"},
       {"wheel down", [&] { wheel(-120); }, 2, "Pipe Support Material List"},
       {"Ctrl+Tab", [&] { typeKey(window, Qt::Key_Tab, Qt::ControlModifier); }, 3, "Pipe Support Drawing List"},
+      {"Ctrl+Tab", [&] { typeKey(window, Qt::Key_Tab, Qt::ControlModifier); }, 4, "Cutting Plan"},
+      {"Ctrl+Shift+Tab", [&] { typeKey(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 3,
+       "Pipe Support Drawing List"},
       {"Ctrl+Shift+Tab", [&] { typeKey(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 2,
        "Pipe Support Material List"},
       {"wheel up", [&] { wheel(120); }, 1, "Pipe Support Summary"},
@@ -262,7 +265,8 @@ TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
     step.move();
     EXPECT_EQ(tabs->currentIndex(), step.tab);
     EXPECT_EQ(window->model().view().reportKind(), step.kind);
-    EXPECT_EQ(window->loadToExcelButton()->isEnabled(), step.tab != 0);
+    // The project's rows and the cutting plan have no Load to Excel file.
+    EXPECT_EQ(window->loadToExcelButton()->isEnabled(), step.tab != 0 && step.tab != 4);
     // The grid is ruled as far as the view's last column: beyond it no empty
     // column without a heading (the Drawing List leaves a sixth of the grid).
     const auto [ruled, beyond] = headingRule(window);
