@@ -126,6 +126,9 @@ TEST(CuttingStock, TinyJobsTakeAsFewBarsAsTryingEveryWay) {
     for (int p = 0; p < pieces; ++p) job.pieces.push_back(50 + static_cast<Ticks>(random() % 700));
     const CuttingSolution solution = SolveCuttingStock(job);
     EXPECT_EQ(planFaults(job, solution), std::vector<std::string>{}) << "job " << n;
+    const CuttingSolution firstFit = FirstFitDecreasing(job);
+    EXPECT_EQ(planFaults(job, firstFit), std::vector<std::string>{}) << "job " << n << ", first fit";
+    EXPECT_LE(solution.bars.size(), firstFit.bars.size()) << "job " << n;
     const auto [bars, stock] = bruteForce(job);
     EXPECT_EQ(solution.bars.size(), bars) << "job " << n;
     EXPECT_LE(solution.boundBars, static_cast<std::int64_t>(bars)) << "job " << n << ": the bound is not a bound";
