@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake g++ make pkg-config
   qt6-base-dev libgl-dev libqt6svg6
-  libxlsxwriter-dev
+  libxlsxwriter-dev coinor-libclp-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core
   python3-ezdxf librecad

@@ -64,7 +64,8 @@ struct TabEntry {
   std::string_view key;
 };
 constexpr TabEntry kTabs[] = {
-    {"Project", kProjectTab}, {"Summary", kSummaryTab}, {"Materials", kMaterialsTab}, {"Drawing List", kDrawingsTab}};
+    {"Project", kProjectTab}, {"Summary", kSummaryTab}, {"Materials", kMaterialsTab}, {"Drawing List", kDrawingsTab},
+    {"Cutting", kCuttingTab}};
 
 Qt::Alignment alignmentOf(ColumnAlign align) {
   switch (align) {

@@ -14,7 +14,7 @@ import os
 import re
 import sys
 
-LAYERS = ["ground", "data", "units", "catalogue", "drawing", "parts", "export", "print", "reports", "project", "app"]
+LAYERS = ["ground", "data", "units", "catalogue", "drawing", "parts", "export", "print", "cutting", "reports", "project", "app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 

@@ -21,6 +21,7 @@
 #include "sample_report.h"
 #include "settings_files.h"
 #include "tree_paths.h"
+#include "stock_lengths.h"
 #include "unit_masses.h"
 
 namespace korvath::datagen {
@@ -112,6 +113,7 @@ void writeGensets(TreeWriter& out, const fs::path& baseFolder) {
       {GensetsFile::PathFinder, pathFinderContent()},
       {GensetsFile::MasterMaterialsIndex, masterMaterialsIndexContent()},
       {GensetsFile::UnitMasses, unitMassesContent()},
+      {GensetsFile::StockLengths, stockLengthsContent()},
       {GensetsFile::SortOrder, sortOrderContent()},
       {GensetsFile::SampleReport, sampleReportContent()},
       {GensetsFile::Acknowledgements, acknowledgementsText()},

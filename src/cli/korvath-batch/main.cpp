@@ -17,6 +17,7 @@
 #include "batch_command.h"
 #include "check_command.h"
 #include "common/command_line_bytes.h"
+#include "cutplan_command.h"
 #include "export_command.h"
 #include "find_command.h"
 #include "ground/temporary_files.h"
@@ -38,6 +39,7 @@ constexpr Subcommand kSubcommands[] = {
     {"project", "produce every drawing of a project report: DXF files, print pages, lists, one PDF", runProject, true},
     {"check", "check a DATA tree against the catalogue, one line per problem", runCheck},
     {"find", "find the drawings that words, sizes or a drawing number describe", runFind},
+    {"cutplan", "plan a fabricator's list of pieces on stock bars: the fewest bars, CutPlan.csv", runCutplan},
     {kWorkerCommand, "a worker process of a project run", runProjectWorker, true, true},
 };
 

@@ -39,6 +39,7 @@
 #include "project/register_views.h"
 #include "project/reissue_plan.h"
 #include "project_pdf.h"
+#include "project_cutting.h"
 #include "project_pdf_assembly.h"
 #include "project_production.h"
 #include "project_progress.h"
@@ -752,9 +753,24 @@ int runProject(const QStringList& arguments) {
       wrote(write.file);
     }
   }
+  // The cutting plan of the drawings in the folder (project_cutting.h).
+  std::vector<DrawnSupport> cutSupports;
+  for (const Drawing& drawing : drawings)
+    if (drawing.inFolder)
+      cutSupports.push_back({std::to_string(drawing.item), drawing.row.supportNumber,
+                             {drawing.row.lengthL, drawing.row.lengthH, drawing.row.lengthL1, drawing.row.lengthL2},
+                             static_cast<std::int64_t>(LeadingNumber(drawing.row.quantity)), drawing.drawingNumber});
+  const ProjectCutting cutting = produceProjectCutting(
+      cutSupports, {base, start.unitSystem, context.drawnLengths}, folder, staging.path(), session.ui, stamp);
+  if (cutting.csv) wrote(*cutting.csv);
+  for (const std::string& problem : cutting.notWritten) std::cerr << kProgram << ": " << problem << "\n";
+  notWritten = notWritten || !cutting.notWritten.empty();
+  if (cutting.pages) combinedPages.addClosing(*cutting.pages);
+  std::vector<WorkbookSheet> sheets = workbookSheets(lists, drawings, register_);
+  sheets.push_back(cuttingSheet(cutting.plan));
+
   const fs::path workbook = folder / "project.xlsx";
-  if (std::optional<std::string> problem =
-          writeWorkbook(workbook, workbookSheets(lists, drawings, register_), moment.when)) {
+  if (std::optional<std::string> problem = writeWorkbook(workbook, sheets, moment.when)) {
     std::cerr << kProgram << ": " << workbook.string() << " not written: " << *problem << "\n";
     notWritten = true;
   } else {
@@ -794,6 +810,7 @@ int runProject(const QStringList& arguments) {
 
   // The summary of the run.
   printReportProblems(std::cerr, problems);
+  printCuttingProblems(std::cerr, cutting.plan);
   std::size_t skipped = 0;
   for (const Drawing& drawing : drawings) {
     for (const std::string& warning : drawing.warnings)
@@ -822,7 +839,8 @@ int runProject(const QStringList& arguments) {
     std::cerr << kProgram << ": drawing-number counter now " << now << "\n";
   }
   if (notWritten) return fail(kNotWritten, "files could not be written (said above); every file listed is whole");
-  if (!problems.empty() || skipped > 0 || moveProblems || batch.ui().shown() > 0) return kReportedErrors;
+  if (!problems.empty() || skipped > 0 || moveProblems || batch.ui().shown() > 0 || !cutting.plan.problems.empty())
+    return kReportedErrors;
   return kSuccess;
 }
 

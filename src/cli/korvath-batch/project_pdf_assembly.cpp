@@ -73,6 +73,8 @@ std::optional<std::string> ProjectPdfAssembly::add(const fs::path& pdf, bool ope
 std::optional<std::string> ProjectPdfAssembly::write(const fs::path& file, const fs::path& cover) {
   if (problem_) return problem_;
   if (added_ < settled_.size()) return "not every drawing has been made";
+  if (closing_)
+    if (std::optional<std::string> problem = add(*closing_, false)) return problem;
   if (std::optional<std::string> problem = add(cover, true)) return problem;
   if (std::optional<std::string> problem = writeWholeDocument(file, document_.document()))
     return file.string() + ": " + *problem;

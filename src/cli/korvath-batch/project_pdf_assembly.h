@@ -24,6 +24,9 @@ class ProjectPdfAssembly {
   // its print page in `page`, or not made (nothing). Any order will do.
   void settle(std::size_t index, std::optional<std::filesystem::path> page);
 
+  // Pages to follow the drawings' (the cutting plan).
+  void addClosing(std::filesystem::path pages) { closing_ = std::move(pages); }
+
   // Writes `file` from the cover and the pages of the drawings made, once
   // every drawing is settled. The same files give the same bytes. The
   // problem when it could not be written; the file is then left as it was.
@@ -39,6 +42,7 @@ class ProjectPdfAssembly {
   std::size_t added_ = 0;
   PdfConcatenation document_;
   std::optional<std::string> problem_;
+  std::optional<std::filesystem::path> closing_;
 };
 
 }  // namespace korvath::batch

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "catalogue/catalogue_table.h"
+#include "cutting/stock_list.h"
 #include "data/database_loader.h"
 #include "drawing/dxf_reader.h"
 #include "ground/current_support.h"
@@ -25,6 +26,7 @@
 #include "parts/selected_sizes.h"
 #include "parts/unit_masses.h"
 #include "reports/aggregation.h"
+#include "reports/cut_pieces.h"
 #include "units/dimension_values.h"
 
 namespace korvath {
@@ -123,6 +125,7 @@ struct ProgramLists {
   std::optional<std::unordered_set<std::string>> sortOrder;
   std::optional<UnitMasses> unitMasses;
   std::optional<ReferenceLists> equivalents;  // for the US names the material list shows
+  std::optional<StockList> stock;             // the bars linear materials are cut from
 };
 
 class TreeCheck {
@@ -160,6 +163,7 @@ class TreeCheck {
     const std::vector<MaterialLine>* lines = checkPartsList(row);
     if (lines && lists_.unitMasses) checkMasses(row, database, standardRow, *lines);
     if (lines && drawing) checkFixing(row, *drawing, *lines);
+    if (lines && lists_.stock) checkStock(row, *lines);
 
     if (lists_.sortOrder && !lists_.sortOrder->contains(row.drawingNumber))
       problems_.add(gensetsFile(base_, GensetsFile::SortOrder), row.drawingNumber + " is not listed");
@@ -327,6 +331,22 @@ class TreeCheck {
     }
   }
 
+  // Every linear material (MTRS or FT) of the list has stock to be cut from,
+  // for its size or for every size of its ID; said once a material.
+  void checkStock(const CatalogueRow& row, const std::vector<MaterialLine>& lines) {
+    const std::string stockFile(gensetsFileName(GensetsFile::StockLengths));
+    for (const MaterialLine& line : lines) {
+      if (!isLinearMaterial(line)) continue;
+      const std::string size = line.size == kSelectedSize ? std::string() : line.size;
+      if (lists_.stock->ruleFor(units_, line.materialId, size)) continue;
+      if (!stockReported_.emplace(line.materialId, size).second) continue;
+      problems_.add(gensetsFile(base_, GensetsFile::StockLengths),
+                    "\"" + line.materialId + "\" " + line.size + " (" + line.description + ", " + line.units +
+                        ") of " + row.drawingNumber + " has no stock in " + stockFile + " for " +
+                        std::string(unitSystemText(units_)));
+    }
+  }
+
   // The record the drawing readers take their file names from.
   CurrentSupport drawingSupport(const CatalogueRow& row) const {
     CurrentSupport support;
@@ -351,6 +371,7 @@ class TreeCheck {
   std::map<fs::path, std::vector<std::string>> texts_;  // of each main drawing read
   std::set<fs::path> pickListsSeen_;
   std::map<fs::path, std::vector<MaterialLine>> partsLists_;
+  std::set<std::pair<std::string, std::string>> stockReported_;
 };
 
 // Every row of UnitMasses.csv names a unit system, carries a positive mass
@@ -414,6 +435,24 @@ ProgramLists loadProgramLists(const fs::path& base, ProblemList& problems) {
       lists.unitMasses = std::move(masses);
   }
   if (lists.unitMasses) checkUnitMassRows(massFile, *lists.unitMasses, problems);
+
+  const fs::path stockFile = gensetsFile(base, GensetsFile::StockLengths);
+  if (bounds.inside(stockFile)) {
+    const int before = ui.readingFile(stockFile);
+    StockList stock = LoadStockLengths(base, ui);
+    if (!stock.present())
+      problems.add(stockFile, "stock lengths missing: no linear material can be planned for cutting");
+    else if (ui.shown() == before)
+      lists.stock = std::move(stock);
+  }
+  if (lists.stock)
+    for (const StockRow& row : lists.stock->rows()) {
+      std::string why;
+      if (!row.units())
+        problems.add(stockFile, "\"" + row.materialId + "\" " + row.size + " names no unit system: \"" + row.unitSystem + "\"");
+      else if (!row.rule(&why))
+        problems.add(stockFile, "\"" + row.materialId + "\" " + row.size + ": " + why);
+    }
   return lists;
 }
 

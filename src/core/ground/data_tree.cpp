@@ -105,6 +105,7 @@ constexpr GensetsName kGensetsNames[] = {
     {GensetsFile::ReportDrawingList, "ReportDrawingList.csv"},
     {GensetsFile::ReportMassList, "ReportMassList.csv"},
     {GensetsFile::UnitMasses, "UnitMasses.csv"},
+    {GensetsFile::StockLengths, "StockLengths.csv"},
     {GensetsFile::Acknowledgements, "acknowledgements.txt"},
     {GensetsFile::License, "license.txt"},
     {GensetsFile::Disclaimer, "Disclaimer.txt"},

@@ -45,6 +45,7 @@ enum class GensetsFile {
   ReportDrawingList,
   ReportMassList,
   UnitMasses,
+  StockLengths,
   Acknowledgements,
   License,
   Disclaimer,

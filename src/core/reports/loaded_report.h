@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "cutting/cut_plan.h"
 #include "ground/report_row.h"
 #include "ground/unit_system.h"
 #include "ground/user_interface.h"
@@ -73,6 +74,7 @@ struct LoadedReport {
   DrawingTitles titles;
   std::vector<MaterialLine> materials;
   TakeOff takeOff;  // of the materials
+  CutPlan cutPlan;  // of the summary's steel
   ReportProblems problems;
 
   // What each step said, shown as the window shows its part.
@@ -80,6 +82,7 @@ struct LoadedReport {
   HeldMessages summaryMessages;   // with the summary and the lists made from it
   HeldMessages materialMessages;  // with the material list
   HeldMessages drawingMessages;   // with the drawing list
+  HeldMessages cuttingMessages;   // with the cutting plan
 
   // Every row of the report, in file order.
   std::size_t rowCount() const { return rows.size() + leftOut.size(); }

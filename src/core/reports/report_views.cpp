@@ -93,6 +93,19 @@ const ViewLayout& drawingListLayout() {
   return layout;
 }
 
+const ViewLayout& cuttingLayout() {
+  static const ViewLayout layout{{{"ITEM", 600, ColumnAlign::Centre},
+                                  {"SECTION", 2600, ColumnAlign::Left},
+                                  {"ID", 600, ColumnAlign::Centre},
+                                  {"BAR", 700, ColumnAlign::Right},
+                                  {"STOCK", 1100, ColumnAlign::Right},
+                                  {"POSITION", 1000, ColumnAlign::Right},
+                                  {"LENGTH", 1100, ColumnAlign::Right},
+                                  {"MARK", 5500, ColumnAlign::Left}},
+                                 0};
+  return layout;
+}
+
 std::vector<double> columnLefts(const ViewLayout& layout) {
   std::vector<double> lefts;
   double left = 0;
@@ -164,6 +177,23 @@ PageTable drawingListPageTable(const std::vector<DrawingListRow>& rows) {
 
 ReportView::ReportView() : reportKind_(kProjectKind), layout_(&projectLayout()) {}
 
+PageTable cuttingPageTable(const CutPlan& plan) {
+  PageTable table;
+  std::size_t number = 0;
+  for (const SectionCutPlan& section : plan.sections)
+    for (std::size_t b = 0; b < section.bars.size(); ++b) {
+      const PlannedBar& bar = section.bars[b];
+      const auto add = [&](std::size_t position, double length, const std::string& mark) {
+        table.addRow(tableRow(++number, section.section, section.materialId, std::to_string(b + 1),
+                              lengthText(bar.stockLength), std::to_string(position), lengthText(length), mark));
+      };
+      for (std::size_t p = 0; p < bar.pieces.size(); ++p)
+        add(p + 1, section.pieces[bar.pieces[p]].length, section.pieces[bar.pieces[p]].mark);
+      add(bar.pieces.size() + 1, bar.offcut, bar.remnant ? "REMNANT" : "SCRAP");
+    }
+  return table;
+}
+
 void ReportView::show(std::string_view kind, const ViewLayout& layout, PageTable table) {
   reportKind_ = std::string(kind);
   layout_ = &layout;
@@ -196,6 +226,21 @@ void ReportView::showMaterialsTable(PageTable table, const TakeOff& takeOff) {
 }
 void ReportView::showDrawingListTable(PageTable table) { show(kDrawingListKind, drawingListLayout(), std::move(table)); }
 void ReportView::clear() { show(kProjectKind, projectLayout(), PageTable()); }
+
+void ReportView::showCutting(const CutPlan& plan, UnitSystem units) {
+  show(kCuttingKind, cuttingLayout(), cuttingPageTable(plan));
+  std::size_t bars = 0, proven = 0;
+  for (const SectionCutPlan& section : plan.sections) {
+    bars += section.bars.size();
+    if (section.barsAboveBound() <= 0) ++proven;
+  }
+  totalLine_ = std::to_string(plan.sections.size()) + " sections on " + std::to_string(bars) + " bars (lengths in " +
+               std::string(lengthUnitText(units)) + "); proven minimum in " + std::to_string(proven) + " of " +
+               std::to_string(plan.sections.size());
+  if (!plan.problems.empty())
+    massBanner_ = std::to_string(plan.problems.size()) + (plan.problems.size() == 1 ? " piece is" : " pieces are") +
+                  " not planned: " + plan.problems.front().text;
+}
 
 void ReportView::ShowReportPage(int first) {
   const int count = pageRowCount();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cutting/cut_plan.h"
 #include "ground/report_row.h"
 #include "parts/material_line.h"
 #include "reports/aggregation.h"
@@ -20,6 +21,7 @@ inline constexpr std::string_view kProjectKind = "Project";
 inline constexpr std::string_view kSummaryKind = "Pipe Support Summary";
 inline constexpr std::string_view kMaterialListKind = "Pipe Support Material List";
 inline constexpr std::string_view kDrawingListKind = "Pipe Support Drawing List";
+inline constexpr std::string_view kCuttingKind = "Cutting Plan";
 
 enum class ColumnAlign { Left, Centre, Right };
 
@@ -40,6 +42,7 @@ const ViewLayout& projectLayout();
 const ViewLayout& summaryLayout();
 const ViewLayout& materialsLayout();
 const ViewLayout& drawingListLayout();
+const ViewLayout& cuttingLayout();
 
 // Grid geometry in twips.
 inline constexpr int kGridRows = 27;
@@ -98,6 +101,8 @@ PageTable summaryPageTable(const std::vector<SummaryRow>& rows);
 // The material list with its masses (blank where not known; without masses, blank throughout).
 PageTable materialsPageTable(const std::vector<MaterialLine>& lines, const std::vector<MaterialMass>& masses = {});
 PageTable drawingListPageTable(const std::vector<DrawingListRow>& rows);
+// A row for every piece and every offcut, as CutPlan.csv has them.
+PageTable cuttingPageTable(const CutPlan& plan);
 
 struct ScrollBarState {
   bool enabled = true;
@@ -127,6 +132,8 @@ class ReportView {
   void showDrawingListTable(PageTable table);
   // Shows nothing: the window before its first report.
   void clear();
+  // The cutting plan; the foot line sums up its sections.
+  void showCutting(const CutPlan& plan, UnitSystem units);
 
   // Shows the 27 rows of the table from row `first` on; the scroll bar's
   // range follows the table, and is disabled for a table of one page. Rows
@@ -145,7 +152,8 @@ class ReportView {
   const std::string& totalLine() const { return totalLine_; }
   const std::string& massBanner() const { return massBanner_; }
   // Load to Excel is offered for every list but the project's.
-  bool loadToExcelEnabled() const { return reportKind_ != kProjectKind; }
+  // (The cutting plan has its own file, CutPlan.csv, written by a project run.)
+  bool loadToExcelEnabled() const { return reportKind_ != kProjectKind && reportKind_ != kCuttingKind; }
 
   void setNumberFormat(NumberFormat format) { numberFormat_ = std::move(format); }
 

@@ -5,6 +5,7 @@
 
 #include "export/drawing_number_counter.h"
 #include "ground/data_tree.h"
+#include "ground/value_reader.h"
 
 namespace korvath {
 namespace {
@@ -123,6 +124,11 @@ const TakeOff& ReportsWindowModel::takeOff() const {
   return loaded_ ? loaded_->takeOff : none;
 }
 
+const CutPlan& ReportsWindowModel::cutPlan() const {
+  static const CutPlan none;
+  return loaded_ ? loaded_->cutPlan : none;
+}
+
 const ReportProblems& ReportsWindowModel::problems() const {
   static const ReportProblems none;
   return loaded_ ? loaded_->problems : none;
@@ -156,6 +162,9 @@ void ReportsWindowModel::selectTab(std::string_view key) {
     view_.showDrawingListTable(PageTable(report->summary.size(), [report](std::size_t i) {
       return drawingListTableRow(i + 1, report->drawingListRow(i));
     }));
+  } else if (key == kCuttingTab) {
+    report->cuttingMessages.showOn(ui);
+    view_.showCutting(report->cutPlan, report->units);
   }
 }
 
@@ -181,7 +190,7 @@ ReportLoadResult LoadReportForWindow(const std::string& path, const ReportContex
   report->stamp = *stamp;
   report->units = context.support.unitSystem;
   report->steel = context.support.steelStandard;
-  constexpr int kSteps = 4;
+  constexpr int kSteps = 5;
   bool stopped = false;
   const auto built = [&](int steps) {
     stopped = stopped || !progress.progress(ReportLoadStage::Building, steps, kSteps);
@@ -223,6 +232,17 @@ ReportLoadResult LoadReportForWindow(const std::string& path, const ReportContex
   MassCalculator masses({pathFinder, base, {report->units, report->steel}, context.references, context.drawnLengths},
                         report->materialMessages);
   report->takeOff = BuildTakeOff(report->rows, {}, report->materials, masses);
+  if (!built(4)) return {ReportLoadOutcome::Stopped, nullptr};
+
+  // The pieces of every support of the summary, marked without drawing numbers (a project run gives them).
+  std::vector<DrawnSupport> supports;
+  for (std::size_t i = 0; i < report->summary.size(); ++i) {
+    const SummaryRow row = report->summaryRow(i);
+    supports.push_back({std::to_string(i + 1), row.supportNumber, {row.lengthL, row.lengthH, row.lengthL1, row.lengthL2},
+                        static_cast<std::int64_t>(report->summary[i].count), std::string()});
+  }
+  report->cutPlan =
+      PlanProjectCuts(supports, pathFinder, base, report->units, context.drawnLengths, report->cuttingMessages);
   if (!built(kSteps)) return {ReportLoadOutcome::Stopped, nullptr};
   return {ReportLoadOutcome::Loaded, std::move(report)};
 }

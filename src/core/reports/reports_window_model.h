@@ -16,6 +16,7 @@
 #include "parts/report_parts.h"
 #include "reports/aggregation.h"
 #include "reports/loaded_report.h"
+#include "reports/cut_pieces.h"
 #include "reports/report_file.h"
 #include "reports/report_views.h"
 #include "reports/spreadsheet_export.h"
@@ -40,6 +41,7 @@ inline constexpr std::string_view kProjectTab = "Project";
 inline constexpr std::string_view kSummaryTab = "Summary";
 inline constexpr std::string_view kMaterialsTab = "Materials";
 inline constexpr std::string_view kDrawingsTab = "Drawings";
+inline constexpr std::string_view kCuttingTab = "Cutting";
 
 class ReportsWindowModel {
  public:
@@ -82,6 +84,7 @@ class ReportsWindowModel {
   const LoadedReport* report() const { return loaded_.get(); }
   const std::vector<MaterialLine>& materialList() const;
   const TakeOff& takeOff() const;
+  const CutPlan& cutPlan() const;
   // What the lists leave out: the window shows the count and, asked, the list.
   const ReportProblems& problems() const;
   // The context the model reads: a load away from the window copies what it needs from it.

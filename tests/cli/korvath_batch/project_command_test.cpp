@@ -24,6 +24,7 @@
 #include "background_run.h"
 #include "project_tool.h"
 #include "ground/data_tree.h"
+#include "ground/value_reader.h"
 #include "project/input_stamp.h"
 #include "project/folder_agreement.h"
 #include "project/issued_files.h"
@@ -134,7 +135,7 @@ for sheet in book.worksheets:
     if None in [r[0] for r in rows]:
         end = [r[0] for r in rows].index(None)
         rows, foot = rows[:end], [r for r in rows[end:] if any(v is not None for v in r)]
-    numeric = {'Summary': (0, 3, 4, 5, 6, 7, 9, 10), 'Material List': (0, 5, 7, 8), 'Drawing List': (0, 4, 5), 'Register': (0, 8, 9, 10)}[sheet.title]
+    numeric = {'Summary': (0, 3, 4, 5, 6, 7, 9, 10), 'Material List': (0, 5, 7, 8), 'Drawing List': (0, 4, 5), 'Register': (0, 8, 9, 10), 'Cutting': (0, 3, 4, 5)}[sheet.title]
     kinds = ''.join('n' if all(isinstance(r[c], (int, float)) for r in rows[1:]) else 't' for c in numeric)
     widths = all((sheet.column_dimensions[openpyxl.utils.get_column_letter(c + 1)].width or 0) > 4
                  for c in range(len(rows[0])))
@@ -186,7 +187,8 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
 
   // One DXF and one PDF per summary row, numbered from the counter, then the lists.
   std::set<std::string> expected = {"register.csv", "ReportSummaryFile.csv", "ReportMaterialList.csv",
-                                    "ReportDrawingList.csv", "ReportMassList.csv", "project.xlsx", "project.pdf"};
+                                    "ReportDrawingList.csv", "ReportMassList.csv", "project.xlsx", "project.pdf",
+                                    "CutPlan.csv"};
   std::vector<std::string> dxfArguments = {"-c", kDxfCheck};
   std::string paths;
   for (std::size_t i = 0; i < summary.size(); ++i) {
@@ -220,7 +222,40 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
   // Each page a PDF of one page; the project PDF a cover and every page.
   EXPECT_EQ(pdfPages(one / (itemText(1) + "-00041.pdf")), "1");
   EXPECT_EQ(pdfPages(one / (itemText(summary.size()) + "-" + fiveDigits(40 + static_cast<int>(summary.size())) + ".pdf")), "1");
-  EXPECT_EQ(pdfPages(one / "project.pdf"), std::to_string(1 + summary.size()));
+  // The cutting plan: every bar of the sample's 3 mm kerf and no trim adds up
+  // to its stock; a page for each twelve bars of a section after the drawings.
+  std::map<std::string, double> barLengths;
+  std::map<std::string, double> stockOfBar;
+  std::map<std::string, int> barsOfSection;
+  {
+    ValueReader plan(files.at("CutPlan.csv"));
+    std::vector<std::string> row;
+    bool titles = true;
+    while (std::optional<std::string_view> value = plan.next()) {
+      row.emplace_back(*value);
+      if (!plan.lastEndedLine()) continue;
+      if (!titles) {
+        const std::string bar = row[1] + " " + row[0];
+        const bool offcut = row[6] == "REMNANT" || row[6] == "SCRAP";
+        barLengths[bar] += LeadingNumber(row[5]) + (offcut ? 0 : 3);
+        stockOfBar[bar] = LeadingNumber(row[3]);
+        barsOfSection[row[1]] = std::max(barsOfSection[row[1]], static_cast<int>(LeadingNumber(row[0])));
+        if (!offcut) EXPECT_NE(row[6].find(" / PS-"), std::string::npos) << row[6];
+      }
+      titles = false;
+      row.clear();
+    }
+  }
+  ASSERT_FALSE(barLengths.empty());
+  for (const auto& [bar, length] : barLengths) EXPECT_NEAR(length, stockOfBar[bar], 1e-6) << bar;
+  std::size_t cuttingPages = 0;
+  for (const auto& [section, bars] : barsOfSection) cuttingPages += (static_cast<std::size_t>(bars) + 11) / 12;
+  EXPECT_EQ(pdfPages(one / "project.pdf"), std::to_string(1 + summary.size() + cuttingPages));
+  const ToolRun cutting = runProgram("pdftotext", {"-f", std::to_string(2 + summary.size()), "-l",
+                                                   std::to_string(2 + summary.size()), (one / "project.pdf").string(), "-"},
+                                     scratch);
+  EXPECT_NE(cutting.output.find("CUTTING PLAN: "), std::string::npos) << cutting.output;
+  EXPECT_NE(cutting.output.find("proven minimum"), std::string::npos) << cutting.output;
   const ToolRun cover = runProgram("pdftotext", {"-layout", "-f", "1", "-l", "1", (one / "project.pdf").string(), "-"}, scratch);
   ASSERT_EQ(cover.exitCode, 0) << cover.errors;
   EXPECT_NE(cover.output.find("DRAWING REGISTER: Sample Report.csv"), std::string::npos) << cover.output;
@@ -266,6 +301,9 @@ TEST_F(KorvathBatchProject, ProducesEveryDrawingOfTheSummaryTheSameWhateverTheWo
        {"Summary " + rows + " 11 nnnnnnnn fitted ITEM|SUPPORT|SHORT DESC|L=|H=|L1=|L2=|QTY|CUSTOM NOTE|MASS EACH|MASS",
         "Drawing List " + rows + " 6 nnn fitted ITEM|SUPPORT|TITLE|DRAWING NO|MASS EACH|MASS"})
     EXPECT_NE(book.output.find(sheet + "\n"), std::string::npos) << sheet << "\n" << book.output;
+  EXPECT_TRUE(std::regex_search(book.output,
+                                std::regex(R"(Cutting \d+ 7 nnnn fitted BAR\|SECTION\|ID\|STOCK LENGTH\|POSITION\|LENGTH\|MARK\n)")))
+      << book.output;
   EXPECT_TRUE(std::regex_search(
       book.output, std::regex(R"(Material List \d{2,} 9 nnnn fitted ITEM\|ID\|SIZE\|.*\|QTY\|UNITS\|UNIT MASS\|MASS\n)")))
       << book.output;
@@ -310,12 +348,12 @@ TEST_F(KorvathBatchProject, SupportNumberingNamesTheDrawingsByTheirSupportsAndLe
                                            "PS-36-04-A REV A", "PUMP P-101, GRADE", "1800|1500"},
                                  scratch);
   EXPECT_EQ(dxf.exitCode, 0) << dxf.output << dxf.errors;
-  EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(3 + cuttingPages(folder)));
   const ToolRun cover = runProgram("pdftotext", {"-layout", "-l", "1", (folder / "project.pdf").string(), "-"}, scratch);
   EXPECT_TRUE(std::regex_search(
       cover.output, std::regex(R"(1\s+PS-01-03-A\s+A\s+NEW\s.*PS-01-03-A\s.*\s2\s+[0-9.]+\s+[0-9.]+\s*\n)")))
       << cover.output;
-  EXPECT_EQ(filesIn(folder).size(), 11u);
+  EXPECT_EQ(filesIn(folder).size(), 12u);  // with CutPlan.csv
 }
 
 TEST_F(KorvathBatchProject, SectionsFollowTheSteelStandardAsInAnExport) {
@@ -362,8 +400,8 @@ TEST_F(KorvathBatchProject, UnknownDrawingsAreListedAndSkippedTheRestProduced) {
   EXPECT_EQ(names, (std::set<std::string>{"001-00001.dxf", "001-00001.pdf", "002-00002.dxf", "002-00002.pdf",
                                           "register.csv", "ReportSummaryFile.csv", "ReportMaterialList.csv",
                                           "ReportDrawingList.csv", "ReportMassList.csv", "project.xlsx",
-                                          "project.pdf"}));
-  EXPECT_EQ(pdfPages(folder / "project.pdf"), "3");
+                                          "project.pdf", "CutPlan.csv"}));
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(3 + cuttingPages(folder)));
 }
 
 TEST_F(KorvathBatchProject, RowsItCannotDrawAreListedWithTheirLinesAndTheListsHoldOnlyTheDrawings) {
@@ -386,7 +424,7 @@ TEST_F(KorvathBatchProject, RowsItCannotDrawAreListedWithTheirLinesAndTheListsHo
   EXPECT_EQ(names, (std::set<std::string>{"002-PS-36-03-A.dxf", "002-PS-36-03-A.pdf", "register.csv",
                                           "ReportSummaryFile.csv", "ReportMaterialList.csv", "ReportDrawingList.csv",
                                           "ReportMassList.csv",
-                                          "project.xlsx", "project.pdf"}));
+                                          "project.xlsx", "project.pdf", "CutPlan.csv"}));
   // The note in the drawing's character set, as the export command writes it.
   EXPECT_NE(readFileBytes(out("limits") / "002-PS-36-03-A.dxf").find("\nCUSTOM NOTE: Gr\xF6\xDF" "e ?\r\n"),
             std::string::npos);
@@ -453,17 +491,17 @@ TEST_F(KorvathBatchProject, ADrawingThatCannotBeProducedIsSkippedWithItsReason) 
     const ToolRun run = project({report.string(), "--out", folder.string(), "--data", data.string(), "--jobs", "2"});
     EXPECT_EQ(run.exitCode, 4) << run.errors;
     EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find(c.produced + " drawings produced, 9 files written"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.produced + " drawings produced, 10 files written"), std::string::npos) << run.errors;
     std::set<std::string> names;
     for (const auto& [file, bytes] : filesIn(folder)) names.insert(file);
     EXPECT_EQ(names, (std::set<std::string>{c.stem + ".dxf", c.stem + ".pdf", "register.csv", "ReportSummaryFile.csv",
                                             "ReportMaterialList.csv", "ReportDrawingList.csv", "ReportMassList.csv",
-                                            "project.xlsx", "project.pdf"}));
+                                            "project.xlsx", "project.pdf", "CutPlan.csv"}));
     // Only the drawing produced is in the register; the run leaves no stamp, so the next one looks at everything.
     const std::string issued = readFileBytes(folder / "register.csv");
     EXPECT_EQ(std::count(issued.begin(), issued.end(), '\n'), 2) << issued;
     EXPECT_FALSE(fs::exists(folder / ".register-inputs"));
-    EXPECT_EQ(pdfPages(folder / "project.pdf"), "2");
+    EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(2 + cuttingPages(folder)));
     // The lists name the drawing produced, not the one skipped.
     for (const char* list : {"ReportDrawingList.csv", "ReportSummaryFile.csv"}) {
       const std::string text = readFileBytes(folder / list);
@@ -539,7 +577,7 @@ TEST_F(KorvathBatchProject, AWorkerThatStopsCostsOnlyTheDrawingsItHeldAndTheyAre
   EXPECT_NE(ended.errors.find(std::to_string(produced) + " of " + std::to_string(summary.size()) + " drawings produced"),
             std::string::npos)
       << ended.errors;
-  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(1 + produced));
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(1 + produced + cuttingPages(folder)));
   for (pid_t worker : workers) EXPECT_FALSE(testing::processExists(worker)) << worker;
   EXPECT_TRUE(fs::is_empty(temporary));
 }

@@ -146,7 +146,8 @@ TEST_F(ProjectRegister, IssuesKeepsRevisesAndWithdrawsRunAfterRun) {
   const ToolRun cover = runProgram("pdftotext", {"-layout", "-l", "1", (folder / "project.pdf").string(), "-"}, scratch);
   EXPECT_TRUE(std::regex_search(cover.output, std::regex(R"(2\s+00042\s+A\s+WITHDRAWN\s+2023-11-17\s+PS-02-04-A)")))
       << cover.output;
-  EXPECT_EQ(pdfPages(folder / "project.pdf"), "4");  // the cover and the three drawings in the report
+  // The cover, the three drawings in the report and the cutting plan of their steel.
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(4 + cuttingPages(folder)));
 
   // A dry run of one more guide: the plan, with its reason, and nothing written. Without
   // the stamp of the inputs every fingerprint is made again, and the unchanged stay unchanged.
@@ -223,7 +224,7 @@ TEST_F(ProjectRegister, TheSameFilesWhateverTheWorkers) {
     files[j] = filesIn(folder);
     for (const auto& [name, bytes] : filesIn(folder / "superseded")) files[j]["superseded/" + name] = bytes;
   }
-  EXPECT_EQ(files[0].size(), 15u);  // 3 drawings, the register, 4 lists, workbook, PDF; 2 superseded
+  EXPECT_EQ(files[0].size(), 16u);  // 3 drawings, the register, 4 lists, workbook, PDF, cutting plan; 2 superseded
   EXPECT_TRUE(files[0] == files[1]);
   for (const auto& [name, bytes] : files[0])
     EXPECT_TRUE(files[1].count(name) && files[1].at(name) == bytes) << name << " differs";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch_tool.h"
+#include "ground/value_reader.h"
 
 namespace korvath::testing {
 
@@ -37,6 +38,26 @@ class ProjectToolTest : public BatchToolTest {
     const std::filesystem::path file = data / "GENSETS" / "DRAWING_NO.txt";
     std::filesystem::remove(file);  // a hard link to the bundled file: replaced, not written through
     std::ofstream(file, std::ios::binary) << "\"" << value << "\"\r\n";
+  }
+  // The pages the cutting plan puts after the drawings: one for each twelve
+  // bars of a section of the folder's CutPlan.csv.
+  std::size_t cuttingPages(const std::filesystem::path& folder) const {
+    std::map<std::string, std::size_t> bars;
+    const std::string plan = readFileBytes(folder / "CutPlan.csv");
+    ValueReader reader(plan);
+    std::vector<std::string> row;
+    bool titles = true;
+    while (std::optional<std::string_view> value = reader.next()) {
+      row.emplace_back(*value);
+      if (!reader.lastEndedLine()) continue;
+      if (!titles && row.size() > 1)
+        bars[row[1]] = std::max(bars[row[1]], static_cast<std::size_t>(LeadingNumber(row[0])));
+      titles = false;
+      row.clear();
+    }
+    std::size_t pages = 0;
+    for (const auto& [section, count] : bars) pages += (count + 11) / 12;
+    return pages;
   }
   std::string pdfPages(const std::filesystem::path& pdf) const {
     const ToolRun info = runProgram("pdfinfo", {pdf.string()}, scratch);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "app/catalogue_check.h"
 #include "ground/data_tree.h"
@@ -46,6 +47,8 @@ TEST(CatalogueCheck, ReaderFailuresAreProblemsOfTheirFiles) {
       {gensetsFile(base, GensetsFile::SortOrder), "An error has occured at Load Sort Order File"},
       {gensetsFile(base, GensetsFile::Equivalents), "An error has occured at LoadEquivalents"},
       {gensetsFile(base, GensetsFile::UnitMasses), "unit masses missing: no material has a mass"},
+      {gensetsFile(base, GensetsFile::StockLengths),
+       "stock lengths missing: no linear material can be planned for cutting"},
   };
   ASSERT_GT(problems.size(), std::size(expected));
   for (std::size_t k = 0; k < std::size(expected); ++k) EXPECT_EQ(problems[k], expected[k]) << k;
@@ -53,6 +56,32 @@ TEST(CatalogueCheck, ReaderFailuresAreProblemsOfTheirFiles) {
   const CatalogueProblem& first = problems[std::size(expected)];
   EXPECT_EQ(first.fault, "series database missing");
   EXPECT_EQ(first.file, *seriesDatabaseFile(base, UnitSystem::Metric, "PS-01", "PS-01-01"));
+}
+
+TEST(CatalogueCheck, EveryLinearMaterialHasStockToBeCutFrom) {
+  ScratchFolder folder;
+  const fs::path base = folder.path();
+  testing::copySampleSeries(base, {"PS-11"});
+  std::string stock = folder.read("DATA/GENSETS/StockLengths.csv");
+  const std::string angles = "\"Metric\",\"ST02\",\"\",\"6000\",3,0,1000\r\n";
+  const std::size_t at = stock.find(angles);
+  ASSERT_NE(at, std::string::npos);
+  stock.erase(at, angles.size());
+  stock += "\"Metric\",\"ST09\",\"\",\"6000 six\",3,0,1000\r\n";
+  folder.write("DATA/GENSETS/StockLengths.csv", stock);
+
+  const std::vector<CatalogueProblem> problems = CheckCatalogue(base);
+  const fs::path stockFile = gensetsFile(base, GensetsFile::StockLengths);
+  std::vector<std::string> said;
+  for (const CatalogueProblem& problem : problems)
+    if (problem.file == stockFile) said.push_back(problem.fault);
+  ASSERT_GE(said.size(), 2u);
+  EXPECT_EQ(said[0], "\"ST09\" : the stock length \"six\" is not a positive number");
+  // Each angle size once, in the metric tree only: the inch tree has its row.
+  EXPECT_EQ(said[1], "\"ST02\" 50x50x6 RSA (GUIDE ANGLE, MTRS) of PS-11-01-A has no stock in StockLengths.csv for Metric");
+  for (const std::string& fault : said) EXPECT_EQ(fault.find("for Inches"), std::string::npos) << fault;
+  std::set<std::string> sizes;
+  for (std::size_t i = 1; i < said.size(); ++i) EXPECT_TRUE(sizes.insert(said[i].substr(0, said[i].find(" ("))).second) << said[i];
 }
 
 TEST(CatalogueCheck, EveryMaterialHasAPositiveMassUnderEveryNameTheListGivesIt) {

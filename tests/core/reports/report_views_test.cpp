@@ -301,12 +301,12 @@ TEST(ReportsWindowModel, ALoadReportsItsProgressAndStopsWhenTold) {
     } else {
       EXPECT_GE(static_cast<int>(report.done), built);
       built = static_cast<int>(report.done);
-      EXPECT_EQ(report.total, 4u);
+      EXPECT_EQ(report.total, 5u);
     }
   }
   EXPECT_EQ(read, 10001u);
-  EXPECT_EQ(built, 4);
-  EXPECT_GE(whole.reports.size(), 4u + 10000 / 4096);
+  EXPECT_EQ(built, 5);
+  EXPECT_GE(whole.reports.size(), 5u + 10000 / 4096);
 
   for (std::size_t stopAt = 1; stopAt <= whole.reports.size(); ++stopAt) {
     SCOPED_TRACE(stopAt);

@@ -136,10 +136,10 @@ TEST_F(ReportsWindowTest, OpensOnceOnTheProjectTabOfTheRememberedReport) {
   EXPECT_EQ(window->windowTitle(), "Sample Report.csv - Korvath");
   EXPECT_EQ(window->statusPanel(), "Steel Section Type = United Kingdom, Dimension Units = Metric");
   EXPECT_EQ(gensets("ReportPath.txt"), "\"" + (baseFolder() / "DATA/GENSETS/Sample Report.csv").string() + "\"\r\n");
-  ASSERT_EQ(window->tabStrip()->count(), 4);
-  const QStringList captions = {"Project", "Summary", "Materials", "Drawing List"};
-  const QStringList keys = {"Project", "Summary", "Materials", "Drawings"};
-  for (int i = 0; i < 4; ++i) {
+  ASSERT_EQ(window->tabStrip()->count(), 5);
+  const QStringList captions = {"Project", "Summary", "Materials", "Drawing List", "Cutting"};
+  const QStringList keys = {"Project", "Summary", "Materials", "Drawings", "Cutting"};
+  for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(window->tabStrip()->tabText(i), captions[i]);
     EXPECT_EQ(window->tabStrip()->tabData(i).toString(), keys[i]);
   }
@@ -240,6 +240,36 @@ TEST_F(ReportsWindowTest, TabsRebuildTheirListsAndLoadToExcelStartsCalcOnTheFile
 
 // Whatever moves the tab bar's current tab, the grid and Load to Excel show
 // that tab's list, its rows ruled as far as its columns go.
+TEST_F(ReportsWindowTest, TheCuttingTabShowsEveryPieceAndOffcutOfTheSummarysSteel) {
+  copySample({REPORT_SERIES});
+  ASSERT_TRUE(start());
+  ReportsWindow* window = openReports();
+  ASSERT_NE(window, nullptr);
+
+  clickTab(window, 4);
+  EXPECT_EQ(window->model().view().reportKind(), "Cutting Plan");
+  EXPECT_FALSE(window->loadToExcelButton()->isEnabled());
+  EXPECT_EQ(window->cell(0, 2)->text(), "SECTION");
+  EXPECT_EQ(window->cell(0, 8)->text(), "MARK");
+  const CutPlan& plan = window->model().cutPlan();
+  ASSERT_FALSE(plan.sections.empty());
+  int rows = 0, bars = 0;
+  for (const SectionCutPlan& section : plan.sections) {
+    rows += static_cast<int>(section.pieces.size() + section.bars.size());
+    bars += static_cast<int>(section.bars.size());
+  }
+  EXPECT_EQ(window->model().view().pageRowCount(), rows);
+  // The first bar's first piece: its section, bar 1, position 1, marked with its item and support.
+  EXPECT_EQ(cellText(window, 1, 2).trimmed().toStdString(), plan.sections[0].section);
+  EXPECT_EQ(cellText(window, 1, 4).trimmed(), "1");
+  EXPECT_EQ(cellText(window, 1, 6).trimmed(), "1");
+  EXPECT_TRUE(cellText(window, 1, 8).contains(" / PS-")) << cellText(window, 1, 8).toStdString();
+  EXPECT_EQ(window->totalLabel()->text().toStdString(),
+            std::to_string(plan.sections.size()) + " sections on " + std::to_string(bars) +
+                " bars (lengths in mm); proven minimum in " + std::to_string(plan.sections.size()) + " of " +
+                std::to_string(plan.sections.size()));
+}
+
 TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
   copySample({REPORT_SERIES});
   ASSERT_TRUE(start());
@@ -263,6 +293,9 @@ TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
       {"wheel down", [&] { wheel(-120); }, 1, "Pipe Support Summary"},
       {"wheel down", [&] { wheel(-120); }, 2, "Pipe Support Material List"},
       {"Ctrl+Tab", [&] { typeKey(window, Qt::Key_Tab, Qt::ControlModifier); }, 3, "Pipe Support Drawing List"},
+      {"Ctrl+Tab", [&] { typeKey(window, Qt::Key_Tab, Qt::ControlModifier); }, 4, "Cutting Plan"},
+      {"Ctrl+Shift+Tab", [&] { typeKey(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 3,
+       "Pipe Support Drawing List"},
       {"Ctrl+Shift+Tab", [&] { typeKey(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 2,
        "Pipe Support Material List"},
       {"wheel up", [&] { wheel(120); }, 1, "Pipe Support Summary"},
@@ -273,7 +306,8 @@ TEST_F(ReportsWindowTest, TheGridFollowsTheTabBarWhateverMovesIt) {
     step.move();
     EXPECT_EQ(tabs->currentIndex(), step.tab);
     EXPECT_EQ(window->model().view().reportKind(), step.kind);
-    EXPECT_EQ(window->loadToExcelButton()->isEnabled(), step.tab != 0);
+    // The project's rows and the cutting plan have no Load to Excel file.
+    EXPECT_EQ(window->loadToExcelButton()->isEnabled(), step.tab != 0 && step.tab != 4);
     // The grid is ruled as far as the view's last column: beyond it no empty
     // column without a heading (the Drawing List leaves a sixth of the grid).
     const auto [ruled, beyond] = headingRule(window);
