@@ -24,6 +24,7 @@
 #include "project_command.h"
 #include "project_worker.h"
 #include "report_command.h"
+#include "select_command.h"
 #include "worker_pool.h"
 
 using namespace korvath::batch;
@@ -37,6 +38,7 @@ constexpr Subcommand kSubcommands[] = {
     {"project", "produce every drawing of a project report: DXF files, print pages, lists, one PDF", runProject, true},
     {"check", "check a DATA tree against the catalogue, one line per problem", runCheck},
     {"find", "find the drawings that words, sizes or a drawing number describe", runFind},
+    {"select", "choose the lightest standard for each duty of a duty list, written as a project report", runSelect},
     {kWorkerCommand, "a worker process of a project run", runProjectWorker, true, true},
 };
 
