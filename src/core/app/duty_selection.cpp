@@ -351,7 +351,10 @@ std::string dutyLogText(const std::vector<DutyOutcome>& outcomes, UnitSystem uni
       cells[6] = number(outcome.runnerUp->mass);
     }
     cells[7] = outcome.problem;
-    for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? "," : "") + csvValue(cells[i]);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) text += ',';
+      text += csvValue(cells[i]);
+    }
     text += "\r\n";
   }
   return text;

@@ -97,12 +97,12 @@ std::optional<double> heightOfTitle(const std::string& title, UnitSystem units) 
   return value > 0 ? std::optional<double>(value) : std::nullopt;
 }
 
-RowRatings ratingsOfRow(const SeriesDatabaseRows& database, int row) {
+RowRatings ratingsOfRow(const CurrentSupport& database, int row) {
   RowRatings ratings;
-  const std::string code(trimBlanks(database.cell(1, row)));
-  for (int c = 2; c <= database.columnCount(); ++c) {
-    const std::string& cell = database.cell(c, row);
-    const std::string& title = database.title(c);
+  const std::string code(trimBlanks(database.dbCells.at(1, row, 1)));
+  for (int c = 2; c <= database.dbColumnCount; ++c) {
+    const std::string& cell = database.dbCells.at(c, row, 1);
+    const std::string& title = database.dbCells.at(c, 1, 1);
     if (std::string_view(cell).ends_with("NB")) addBores(ratings.bores, cell);
     if (isLoadColumnTitle(title)) {
       if (std::optional<double> load = loadOfCell(cell))
@@ -126,6 +126,15 @@ RowRatings ratingsOfRow(const SeriesDatabaseRows& database, int row) {
   return ratings;
 }
 
+std::vector<UnreadableRating> unreadableRatings(const CurrentSupport& database) {
+  std::vector<UnreadableRating> unreadable;
+  for (int r = 2; r <= database.dbRowCount[1]; ++r) {
+    RowRatings ratings = ratingsOfRow(database, r);
+    unreadable.insert(unreadable.end(), ratings.unreadable.begin(), ratings.unreadable.end());
+  }
+  return unreadable;
+}
+
 RatingsIndex RatingsIndex::build(const std::filesystem::path& baseFolder, UnitSystem units) {
   QuietInterface quiet;
   RatingsIndex index;
@@ -145,7 +154,7 @@ RatingsIndex RatingsIndex::build(const std::filesystem::path& baseFolder, UnitSy
     auto [ratings, added] = byStandard.try_emplace(row.standardCode());
     if (added) {
       if (const int dbRow = database->second.rowOf(row.standardCode()))
-        ratings->second = ratingsOfRow(database->second, dbRow);
+        ratings->second = ratingsOfRow(database->second.cells(), dbRow);
       index.unreadable_.insert(index.unreadable_.end(), ratings->second.unreadable.begin(),
                                ratings->second.unreadable.end());
     }

@@ -41,6 +41,7 @@ class SeriesDatabaseRows {
   int rowCount() const { return cells_.dbRowCount[1]; }
   const std::string& cell(int column, int row) const { return cells_.dbCells.at(column, row, 1); }
   const std::string& title(int column) const { return cell(column, 1); }
+  const CurrentSupport& cells() const { return cells_; }
 
  private:
   CurrentSupport cells_;  // only the database block is used
@@ -81,7 +82,10 @@ struct RowRatings {
   std::array<std::optional<RatedValue>, 4> limits;  // by LengthName
   std::vector<UnreadableRating> unreadable;
 };
-RowRatings ratingsOfRow(const SeriesDatabaseRows& database, int row);
+RowRatings ratingsOfRow(const CurrentSupport& database, int row);
+
+// The rating cells of every standard of a loaded database that do not read.
+std::vector<UnreadableRating> unreadableRatings(const CurrentSupport& database);
 
 // One drawing with its ratings.
 struct RatedStandard {
