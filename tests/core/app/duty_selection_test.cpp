@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 
+#include "app/catalogue_check.h"
 #include "catalogue/standard_ratings.h"
 #include "ground/data_tree.h"
 #include "ground/decimal_numbers.h"
@@ -322,6 +324,12 @@ TEST(DutySelectionOnADamagedTree, ARatingThatDoesNotReadIsNeverTakenAsUnlimited)
   const RatingsIndex ratings = RatingsIndex::build(folder.path(), UnitSystem::Metric);
   EXPECT_EQ(ratings.unreadable(), (std::vector<UnreadableRating>{{"PS-36-03", "L MAX", "L 15OO MAX"},
                                                                  {"PS-36-03", "SWL", "25OO Kg"}}));
+  // The catalogue check says so.
+  const std::vector<CatalogueProblem> problems = CheckCatalogue(folder.path());
+  for (const char* fault : {"PS-36-03 has a rating that does not read in column \"L MAX\": \"L 15OO MAX\"",
+                            "PS-36-03 has a rating that does not read in column \"SWL\": \"25OO Kg\""})
+    EXPECT_NE(std::find(problems.begin(), problems.end(), CatalogueProblem{database, fault}), problems.end()) << fault;
+
   CurrentSupport start;
   start.baseFolder = folder.path();
   ReferenceLists references;
