@@ -134,11 +134,20 @@ std::string loadText(double load, UnitSystem units) {
 
 DutySelector::DutySelector(const RatingsIndex& ratings, SupportMassPort& masses) : ratings_(ratings), masses_(masses) {}
 
-std::optional<double> DutySelector::massOf(const RatedStandard& standard, const SupportLengths& lengths) {
-  const bool open = std::any_of(standard.limits.begin(), standard.limits.end(), [](const auto& limit) { return limit.has_value(); });
-  if (open) return masses_.massOf(standard.row->drawingNumber, lengths);
-  auto [at, added] = fixedMasses_.try_emplace(&standard);
-  if (added) at->second = masses_.massOf(standard.row->drawingNumber, {});
+std::size_t DutySelector::WeighingHash::operator()(const Weighing& weighing) const noexcept {
+  std::size_t hash = std::hash<const void*>()(weighing.standard);
+  for (double length : weighing.lengths) hash = hash * 1000003u ^ std::hash<double>()(length);
+  return hash;
+}
+
+std::optional<double> DutySelector::massOf(const RatedStandard& standard, const DutyRequest& request,
+                                           const SupportLengths& lengths) {
+  // Only the lengths the standard leaves open change its mass.
+  Weighing weighing{&standard, {}};
+  for (std::size_t k = 0; k < 4; ++k)
+    weighing.lengths[k] = standard.limits[k] && request.lengths[k] ? *request.lengths[k] : -1;
+  auto [at, added] = weighed_.try_emplace(weighing);
+  if (added) at->second = masses_.massOf(standard.row->drawingNumber, lengths);
   return at->second;
 }
 
@@ -152,98 +161,121 @@ DutySelection DutySelector::select(const Duty& duty) {
   return select(*reading.request);
 }
 
+void DutySelector::assess(const RatedStandard& standard, const DutyRequest& request,
+                          const std::array<std::string, 4>& lengthTexts, bool withTexts,
+                          DutyCandidate& candidate) const {
+  const UnitSystem units = ratings_.units();
+  candidate.standard = &standard;
+  candidate.shortfall = 0;
+  candidate.limitsUsed.clear();
+  bool fits = true;
+  std::vector<std::string> covered, failed;
+  std::string carries;
+  auto fail = [&](double shortfall, auto&& text) {
+    fits = false;
+    candidate.shortfall += shortfall;
+    if (withTexts) failed.push_back(text());
+  };
+  if (standard.unreadable) fail(kUnreadable, [] { return std::string("has a rating that does not read (korvath-batch check lists it)"); });
+  if (request.bore && !standard.bores.empty()) {
+    double nearest = INFINITY;
+    for (double bore : standard.bores) nearest = std::min(nearest, std::fabs(std::log(bore / *request.bore)));
+    if (nearest > kTolerance)
+      fail(kOtherBore + nearest, [&] {
+        std::vector<std::string> bores;
+        for (double bore : standard.bores) bores.push_back(boreText(bore));
+        return "is for " + joined(bores, " x ") + ", not " + boreText(*request.bore);
+      });
+  }
+  if (request.load) {
+    if (standard.loads.empty()) {
+      fail(kNotRated, [] { return std::string("has no rated load"); });
+    } else {
+      const RatedValue* least = &standard.loads.front();
+      for (const RatedValue& load : standard.loads) {
+        if (withTexts) candidate.limitsUsed.push_back(load.text);
+        if (load.value < least->value) least = &load;
+      }
+      candidate.utilisation = *request.load / least->value * 100;
+      if (*request.load > least->value + kTolerance)
+        fail((*request.load - least->value) / *request.load,
+             [&] { return "is rated " + least->text + " < " + loadText(*request.load, units); });
+      else if (withTexts)
+        carries = "carries " + loadText(*request.load, units);
+    }
+  }
+  for (LengthName name : kLengthNames) {
+    const std::size_t k = static_cast<std::size_t>(name);
+    const auto& given = request.lengths[k];
+    if (!given) continue;
+    auto asked = [&] { return std::string(lengthNameText(name)) + " " + lengthTexts[k]; };
+    if (const auto& limit = standard.limits[k]) {
+      if (withTexts) candidate.limitsUsed.push_back(limit->text);
+      lengthOf(candidate.lengths, name) = lengthTexts[k];
+      if (*given > limit->value + kTolerance)
+        fail((*given - limit->value) / *given, [&] { return "has " + limit->text + " < " + asked(); });
+      else if (withTexts)
+        covered.push_back(asked());
+    } else if (name == LengthName::H && standard.fixedHeight) {
+      const RatedValue& height = *standard.fixedHeight;
+      if (withTexts) candidate.limitsUsed.push_back(height.text);
+      if (std::fabs(*given - height.value) > kTolerance)
+        fail(std::fabs(*given - height.value) / std::max(*given, height.value),
+             [&] { return "is " + height.text + ", not " + asked(); });
+      else if (withTexts)
+        covered.push_back(asked());
+    } else {
+      fail(kNotRated, [&] { return "leaves no " + std::string(lengthNameText(name)) + " open"; });
+    }
+  }
+  if (fits) candidate.shortfall = 0;
+  if (fits || !withTexts) return;
+  std::string reason = standard.row->drawingNumber;
+  if (!covered.empty()) reason += " covers " + joined(covered, " and ");
+  if (!carries.empty()) reason += (covered.empty() ? " " : " and ") + carries;
+  reason += (covered.empty() && carries.empty() ? " " : " but ") + joined(failed, " and ");
+  candidate.reason = std::move(reason);
+}
+
 DutySelection DutySelector::select(const DutyRequest& request) {
   DutySelection selection;
-  const UnitSystem units = ratings_.units();
+  std::array<std::string, 4> lengthTexts;
+  for (std::size_t k = 0; k < 4; ++k)
+    if (request.lengths[k]) lengthTexts[k] = plainNumber(*request.lengths[k]);
+  // Weighed against every standard of the type in numbers only; the texts
+  // are made for the candidates that are shown.
+  std::size_t standards = 0;
+  for (int series : request.series) standards += ratings_.seriesSize(series);
+  selection.fitting.reserve(standards);
+  selection.misses.reserve(standards);
   for (int series : request.series) {
     for (const RatedStandard* standard : ratings_.ofSeries(series)) {
       DutyCandidate candidate;
-      candidate.standard = standard;
-      std::vector<std::string> covered, failed;
-      std::string carries;
-      if (standard->unreadable) {
-        failed.push_back("has a rating that does not read (korvath-batch check lists it)");
-        candidate.shortfall += kUnreadable;
-      }
-      if (request.bore && !standard->bores.empty()) {
-        double nearest = INFINITY;
-        for (double bore : standard->bores) nearest = std::min(nearest, std::fabs(std::log(bore / *request.bore)));
-        if (nearest > kTolerance) {
-          std::vector<std::string> bores;
-          for (double bore : standard->bores) bores.push_back(boreText(bore));
-          failed.push_back("is for " + joined(bores, " x ") + ", not " + boreText(*request.bore));
-          candidate.shortfall += kOtherBore + nearest;
-        }
-      }
-      if (request.load) {
-        if (standard->loads.empty()) {
-          failed.push_back("has no rated load");
-          candidate.shortfall += kNotRated;
-        } else {
-          const RatedValue* least = &standard->loads.front();
-          for (const RatedValue& load : standard->loads) {
-            candidate.limitsUsed.push_back(load.text);
-            if (load.value < least->value) least = &load;
-          }
-          candidate.utilisation = *request.load / least->value * 100;
-          if (*request.load > least->value + kTolerance) {
-            failed.push_back("is rated " + least->text + " < " + loadText(*request.load, units));
-            candidate.shortfall += (*request.load - least->value) / *request.load;
-          } else {
-            carries = "carries " + loadText(*request.load, units);
-          }
-        }
-      }
-      for (LengthName name : kLengthNames) {
-        const auto& given = request.lengths[static_cast<std::size_t>(name)];
-        if (!given) continue;
-        const std::string asked = std::string(lengthNameText(name)) + " " + plainNumber(*given);
-        if (const auto& limit = standard->limits[static_cast<std::size_t>(name)]) {
-          candidate.limitsUsed.push_back(limit->text);
-          lengthOf(candidate.lengths, name) = plainNumber(*given);
-          if (*given > limit->value + kTolerance) {
-            failed.push_back("has " + limit->text + " < " + asked);
-            candidate.shortfall += (*given - limit->value) / *given;
-          } else {
-            covered.push_back(asked);
-          }
-        } else if (name == LengthName::H && standard->fixedHeight) {
-          const RatedValue& height = *standard->fixedHeight;
-          candidate.limitsUsed.push_back(height.text);
-          if (std::fabs(*given - height.value) > kTolerance) {
-            failed.push_back("is " + height.text + ", not " + asked);
-            candidate.shortfall += std::fabs(*given - height.value) / std::max(*given, height.value);
-          } else {
-            covered.push_back(asked);
-          }
-        } else {
-          failed.push_back("leaves no " + std::string(lengthNameText(name)) + " open");
-          candidate.shortfall += kNotRated;
-        }
-      }
-      if (failed.empty()) {
-        candidate.mass = massOf(*standard, candidate.lengths);
-        selection.fitting.push_back(std::move(candidate));
+      assess(*standard, request, lengthTexts, false, candidate);
+      if (candidate.shortfall > 0) {
+        selection.misses.push_back(std::move(candidate));
         continue;
       }
-      std::string reason = standard->row->drawingNumber;
-      if (!covered.empty()) reason += " covers " + joined(covered, " and ");
-      if (!carries.empty()) reason += (covered.empty() ? " " : " and ") + carries;
-      reason += (covered.empty() && carries.empty() ? " " : " but ") + joined(failed, " and ");
-      candidate.reason = std::move(reason);
-      selection.misses.push_back(std::move(candidate));
+      candidate.mass = massOf(*standard, request, candidate.lengths);
+      selection.fitting.push_back(std::move(candidate));
     }
   }
   // The standards lie in catalogue order in the index: their places break ties.
-  std::stable_sort(selection.fitting.begin(), selection.fitting.end(), [](const DutyCandidate& a, const DutyCandidate& b) {
+  std::sort(selection.fitting.begin(), selection.fitting.end(), [](const DutyCandidate& a, const DutyCandidate& b) {
     if (a.mass.has_value() != b.mass.has_value()) return a.mass.has_value();
     if (a.mass && *a.mass != *b.mass) return *a.mass < *b.mass;
     return a.standard < b.standard;
   });
-  std::stable_sort(selection.misses.begin(), selection.misses.end(), [](const DutyCandidate& a, const DutyCandidate& b) {
+  std::sort(selection.misses.begin(), selection.misses.end(), [](const DutyCandidate& a, const DutyCandidate& b) {
     if (a.shortfall != b.shortfall) return a.shortfall < b.shortfall;
     return a.standard < b.standard;
   });
+  for (std::size_t i = 0; i < std::min(kDescribed, selection.fitting.size()); ++i)
+    assess(*selection.fitting[i].standard, request, lengthTexts, true, selection.fitting[i]);
+  for (std::size_t i = 0; i < std::min(kDescribed, selection.misses.size()); ++i)
+    assess(*selection.misses[i].standard, request, lengthTexts, true, selection.misses[i]);
+
+  const UnitSystem units = ratings_.units();
   if (selection.fitting.empty()) {
     selection.problem = "no " + typeNames(request.series) + " standard covers " + dutyText(request, units);
     if (!selection.misses.empty()) selection.problem += ": " + selection.misses.front().reason;

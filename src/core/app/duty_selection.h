@@ -52,6 +52,7 @@ struct DutyCandidate {
   SupportLengths lengths;             // the duty's lengths the standard leaves open, as a report row writes them
   std::optional<double> mass;         // of one support at those lengths
   std::optional<double> utilisation;  // load / the least rated load, per cent
+  // The first kDescribed of the fitting and of the misses also carry their texts:
   std::vector<std::string> limitsUsed;  // the ratings the duty was held against: "2500 Kg", "L 1500 MAX"
   std::string reason;                 // a miss: what it covers and why it does not fit
   double shortfall = 0;               // a miss: how far it is from fitting (0 for one that fits)
@@ -70,6 +71,9 @@ struct DutySelection {
 
 class DutySelector {
  public:
+  // The candidates of each list that carry their texts: more than a window shows.
+  static constexpr std::size_t kDescribed = 12;
+
   // Both must outlive the selector.
   DutySelector(const RatingsIndex& ratings, SupportMassPort& masses);
 
@@ -80,12 +84,24 @@ class DutySelector {
   const RatingsIndex& ratings() const noexcept { return ratings_; }
 
  private:
-  std::optional<double> massOf(const RatedStandard& standard, const SupportLengths& lengths);
+  std::optional<double> massOf(const RatedStandard& standard, const DutyRequest& request, const SupportLengths& lengths);
+  // Whether the standard covers the request (a shortfall of 0) and how far
+  // it misses; with its limits used and the reason of a miss when withTexts.
+  void assess(const RatedStandard& standard, const DutyRequest& request, const std::array<std::string, 4>& lengthTexts,
+              bool withTexts, DutyCandidate& candidate) const;
 
   const RatingsIndex& ratings_;
   SupportMassPort& masses_;
-  // A standard that leaves no length open weighs the same whatever the duty's lengths.
-  std::unordered_map<const RatedStandard*, std::optional<double>> fixedMasses_;
+  // The masses weighed: a standard at the duty's lengths it leaves open (-1 for none given).
+  struct Weighing {
+    const RatedStandard* standard;
+    std::array<double, 4> lengths;
+    bool operator==(const Weighing&) const = default;
+  };
+  struct WeighingHash {
+    std::size_t operator()(const Weighing& weighing) const noexcept;
+  };
+  std::unordered_map<Weighing, std::optional<double>, WeighingHash> weighed_;
 };
 
 // Texts of the selection as lists and windows show them.

@@ -185,3 +185,16 @@ std::vector<const RatedStandard*> RatingsIndex::ofSeries(int series) const {
 }
 
 }  // namespace korvath
+
+namespace korvath {
+
+std::size_t RatingsIndex::seriesSize(int series) const {
+  if (series < 1 || series > 62) return 0;
+  std::size_t count = 0;
+  for (std::size_t i = seriesStart_[static_cast<std::size_t>(series)];
+       i < standards_.size() && standards_[i].row->series == series; ++i)
+    ++count;
+  return count;
+}
+
+}  // namespace korvath

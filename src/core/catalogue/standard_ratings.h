@@ -107,6 +107,7 @@ class RatingsIndex {
   const std::vector<RatedStandard>& standards() const noexcept { return standards_; }
   // The drawings of one series (1..62), in catalogue order.
   std::vector<const RatedStandard*> ofSeries(int series) const;
+  std::size_t seriesSize(int series) const;
   // The cells that did not read, each standard's once.
   const std::vector<UnreadableRating>& unreadable() const noexcept { return unreadable_; }
 

@@ -1,6 +1,7 @@
 #include "ground/decimal_numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +12,14 @@
 namespace korvath {
 namespace {
 
+// std::to_chars and std::from_chars, never printf and strtod: the desktop
+// program runs in the user's locale, whose decimal comma they would write.
 double roundedToSignificantDigits(double value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  return std::strtod(buffer, nullptr);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  double rounded = value;
+  std::from_chars(buffer, written.ptr, rounded);
+  return rounded;
 }
 
 }  // namespace
@@ -28,9 +33,9 @@ std::string plainNumber(double value) {
   const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
   const int decimals = std::clamp(14 - magnitude, 0, 340);
   std::string text(512, '\0');
-  int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-  if (length < 0) return "0";
-  text.resize(static_cast<std::size_t>(std::min<int>(length, static_cast<int>(text.size()) - 1)));
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+  if (written.ec != std::errc()) return "0";
+  text.resize(static_cast<std::size_t>(written.ptr - text.data()));
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();

@@ -1,5 +1,7 @@
 #include "ground/value_reader.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -142,9 +144,15 @@ double LeadingNumber(std::string_view text) {
       mantissaEnd = e;
     }
   }
-  std::string number(text.substr(start, mantissaEnd - start));
-  double value = std::strtod(number.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0.0;
+  // std::from_chars, not strtod: the desktop program's locale may write a decimal comma.
+  if (text[start] == '+') ++start;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data() + start, text.data() + mantissaEnd, value);
+  if (error == std::errc::result_out_of_range) {
+    // strtod's answers beyond the range of a double: the largest magnitude (not finite, so 0) or 0.
+    return 0.0;
+  }
+  return error == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 std::string_view trimBlanks(std::string_view text) {
