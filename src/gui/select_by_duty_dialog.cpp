@@ -1,5 +1,6 @@
 #include "select_by_duty_dialog.h"
 
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include "catalogue/support_types.h"
 
 namespace korvath {
 namespace {
@@ -45,6 +48,13 @@ SelectByDutyDialog::SelectByDutyDialog(const Session& session, QWidget* parent)
     const DutyField field = entry.field;
     connect(box, &QLineEdit::textChanged, this, [this, field](const QString& text) { fieldChanged(field, text); });
   }
+  // The support types as the catalogue names them, offered as the type is typed.
+  QStringList typeNames;
+  for (const SupportType& type : supportTypes()) typeNames << QString::fromUtf8(type.name.data(), static_cast<qsizetype>(type.name.size())).toLower();
+  auto* completer = new QCompleter(typeNames, this);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setFilterMode(Qt::MatchContains);
+  boxes_[static_cast<std::size_t>(DutyField::Type)]->setCompleter(completer);
   units_ = new QLabel(fromStd(model_.unitsCaption()), this);
   units_->setObjectName("DutyUnits");
   form->addRow(QString(), units_);
@@ -110,6 +120,8 @@ void SelectByDutyDialog::mirror() {
     // A miss is shown, greyed, and cannot be chosen.
     if (!row.fits) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
     item->setToolTip(kReason, fromStd(row.reason));
+    item->setTextAlignment(kMass, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(kUtilisation, Qt::AlignRight | Qt::AlignVCenter);
   }
   if (model_.highlighted() >= 0) list_->setCurrentItem(list_->topLevelItem(model_.highlighted()));
   status_->setText(fromStd(model_.status()));
