@@ -1,5 +1,6 @@
 #include "select_command.h"
 
+#include <algorithm>
 #include <iostream>
 #include <system_error>
 
@@ -74,22 +75,21 @@ int runSelect(const QStringList& arguments) {
     std::cout << fs::absolute(log, error).string() << "\n";
   }
 
-  int problems = 0;
-  for (const std::string& problem : list.problems) {
-    std::cerr << dutiesFile.string() << ": " << problem << "\n";
-    ++problems;
-  }
+  // The lines that are no duty and the duties without a choice, in the list's order.
+  std::vector<DutyListProblem> problems = list.problems;
   int chosen = 0;
   for (const DutyOutcome& outcome : outcomes) {
-    if (outcome.chosen) {
+    if (outcome.chosen)
       ++chosen;
-      continue;
-    }
-    std::cerr << dutiesFile.string() << ": line " << outcome.duty.line << ": " << outcome.problem << "\n";
-    ++problems;
+    else
+      problems.push_back({outcome.duty.line, outcome.problem});
   }
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const DutyListProblem& a, const DutyListProblem& b) { return a.line < b.line; });
+  for (const DutyListProblem& problem : problems)
+    std::cerr << dutiesFile.string() << ": line " << problem.line << ": " << problem.text << "\n";
   std::cerr << chosen << " of " << outcomes.size() << " duties chosen\n";
-  return problems > 0 || batch.ui().shown() > 0 ? kReportedErrors : kSuccess;
+  return !problems.empty() || batch.ui().shown() > 0 ? kReportedErrors : kSuccess;
 }
 
 }  // namespace korvath::batch

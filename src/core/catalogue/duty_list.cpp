@@ -115,7 +115,7 @@ DutyList readDutyList(std::string_view content) {
   if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
   std::vector<Record> records = splitRecords(content);
   if (records.empty()) {
-    list.problems.push_back("no title line: the list must name its columns TAG, TYPE, NB, LOAD, L, H, L1, L2, QTY, NOTE");
+    list.problems.push_back({1, "no title line: the list must name its columns TAG, TYPE, NB, LOAD, L, H, L1, L2, QTY, NOTE"});
     return list;
   }
   std::array<int, kColumns> at;
@@ -128,8 +128,7 @@ DutyList readDutyList(std::string_view content) {
         at[static_cast<std::size_t>(k)] = static_cast<int>(c);
   }
   if (at[kTag] < 0 || at[kType] < 0) {
-    list.problems.push_back("line " + std::to_string(titles.line) +
-                            ": the title line names no TAG or no TYPE column");
+    list.problems.push_back({titles.line, "the title line names no TAG or no TYPE column"});
     return list;
   }
   for (std::size_t r = 1; r < records.size(); ++r) {
@@ -143,8 +142,7 @@ DutyList readDutyList(std::string_view content) {
               value(kQty), value(kNote), record.line};
     if (duty == Duty{{}, {}, {}, {}, {}, {}, {}, record.line}) continue;  // a line of empty cells
     if (duty.tag.empty() || duty.type.empty()) {
-      list.problems.push_back("line " + std::to_string(record.line) + ": " +
-                              (duty.tag.empty() ? "no TAG" : "no TYPE") + "; not a duty");
+      list.problems.push_back({record.line, std::string(duty.tag.empty() ? "no TAG" : "no TYPE") + "; not a duty"});
       continue;
     }
     list.duties.push_back(std::move(duty));

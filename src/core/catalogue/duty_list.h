@@ -28,9 +28,16 @@ struct Duty {
   bool operator==(const Duty&) const = default;
 };
 
+// A line of the list that is no duty, or the list's own fault (line 1, its title line).
+struct DutyListProblem {
+  int line = 0;
+  std::string text;  // "no TAG; not a duty"
+  bool operator==(const DutyListProblem&) const = default;
+};
+
 struct DutyList {
   std::vector<Duty> duties;
-  std::vector<std::string> problems;  // "line 3: ..." for a line that is no duty; the file's fault otherwise
+  std::vector<DutyListProblem> problems;
 };
 
 // The duties of a list's text (a "CSV UTF-8" byte-order mark skipped; quoted

@@ -71,10 +71,10 @@ TEST_F(KorvathBatchSelect, DutiesWithoutAChoiceAreListedAndTheOthersStillWritten
   EXPECT_EQ(run.exitCode, 4);
   EXPECT_EQ(linesOf(run.errors),
             (std::vector<std::string>{
-                duties.string() + ": line 4: no TAG; not a duty",
                 duties.string() + ": line 2: GP-1: no GOAL POST standard covers 13227.7 lb, L 55, H 35: "
                                   "PS-36-06-A covers L 55 and H 35 but is rated 11023.1 lb < 13227.7 lb",
                 duties.string() + ": line 3: X-1: TYPE \"gondola\" is no support type or series of the catalogue",
+                duties.string() + ": line 4: no TAG; not a duty",
                 "1 of 3 duties chosen"}));
   EXPECT_EQ(readFileBytes(out("report.csv")), "SUPPORT NUMBER,L=,H=,L1=,L2=,CUSTOM NOTE\r\nPS-36-03-A,55,35,,,GP-2\r\n");
 }

@@ -36,7 +36,8 @@ TEST(DutyList, ALineWithoutTagOrTypeIsAProblemAndNoDuty) {
   const DutyList list = readDutyList("TAG,TYPE,LOAD\nA,goal post,1000\n,goal post,1000\nC,,1000\nD,cantilever,\n");
   ASSERT_EQ(list.duties.size(), 2u);
   EXPECT_EQ(list.duties[1].tag, "D");
-  EXPECT_EQ(list.problems, (std::vector<std::string>{"line 3: no TAG; not a duty", "line 4: no TYPE; not a duty"}));
+  EXPECT_EQ(list.problems,
+            (std::vector<DutyListProblem>{{3, "no TAG; not a duty"}, {4, "no TYPE; not a duty"}}));
 }
 
 TEST(DutyList, ATitleLineWithoutTagOrTypeReadsNoDuty) {
