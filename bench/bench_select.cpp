@@ -8,6 +8,7 @@
 // are indexed. The sample tree is linked, never written.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -23,20 +24,20 @@ namespace {
 namespace fs = std::filesystem;
 using namespace korvath;
 
-constexpr int kDuties = 10000;
+constexpr int kDuties = 10000;  // unless the command line gives another count
 
 double cpuSeconds(std::clock_t from, std::clock_t to) { return static_cast<double>(to - from) / CLOCKS_PER_SEC; }
 
 // Duties made from the ratings of standards picked at random (a fixed seed:
 // every run times the same duties).
-std::vector<DutyRequest> dutiesOf(const RatingsIndex& ratings) {
+std::vector<DutyRequest> dutiesOf(const RatingsIndex& ratings, std::size_t count) {
   std::mt19937 random(33);
   std::uniform_int_distribution<std::size_t> pick(0, ratings.standards().size() - 1);
   std::uniform_real_distribution<double> share(0.5, 1.05);
   std::vector<DutyRequest> duties;
-  duties.reserve(kDuties);
+  duties.reserve(count);
   const double step = ratings.units() == UnitSystem::Inches ? 1 : 10;
-  while (duties.size() < kDuties) {
+  while (duties.size() < count) {
     const RatedStandard& model = ratings.standards()[pick(random)];
     DutyRequest duty;
     duty.series = {model.row->series};
@@ -50,7 +51,7 @@ std::vector<DutyRequest> dutiesOf(const RatingsIndex& ratings) {
   return duties;
 }
 
-void timeUnits(const fs::path& base, UnitSystem units) {
+void timeUnits(const fs::path& base, UnitSystem units, int count) {
   bench::CountingUserInterface ui;
   std::clock_t start = std::clock();
   const RatingsIndex ratings = RatingsIndex::build(base, units);
@@ -66,7 +67,7 @@ void timeUnits(const fs::path& base, UnitSystem units) {
   const double ready = cpuSeconds(start, std::clock());
 
   DutySelector selector(ratings, masses);
-  const std::vector<DutyRequest> duties = dutiesOf(ratings);
+  const std::vector<DutyRequest> duties = dutiesOf(ratings, static_cast<std::size_t>(count));
   std::size_t chosen = 0, candidates = 0;
   start = std::clock();
   for (const DutyRequest& duty : duties) {
@@ -84,17 +85,20 @@ void timeUnits(const fs::path& base, UnitSystem units) {
               std::string(unitSystemText(units)).c_str(), ratings.standards().size(), indexed, ready);
   std::printf("  %d duties (%zu standards weighed against them) selected in %.3f s CPU (%s the 1 s target), %zu chosen; "
               "again %.3f s CPU\n",
-              kDuties, candidates, selected, selected < 1.0 ? "within" : "OVER", chosen, again);
+              count, candidates, selected, selected < 1.0 ? "within" : "OVER", chosen, again);
   if (ui.count > 0) std::printf("  %d messages shown\n", ui.count);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // A count of 0 runs everything but the duties: the difference of the two
+  // runs' instructions (perf stat) is the selection's, whatever the load.
+  const int count = argc > 1 ? std::atoi(argv[1]) : kDuties;
   const fs::path scratch = bench::makeScratchFolder("bench_select");
   if (scratch.empty()) return 1;
   bench::linkSampleTree(scratch);
-  for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches}) timeUnits(scratch, units);
+  for (UnitSystem units : {UnitSystem::Metric, UnitSystem::Inches}) timeUnits(scratch, units, count);
   std::error_code error;
   fs::remove_all(scratch, error);
   return 0;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <system_error>
 
 #include "app/drawn_lengths.h"
+#include "catalogue/series_lengths.h"
 #include "catalogue/support_types.h"
 #include "ground/decimal_numbers.h"
 #include "ground/file_io.h"
@@ -270,9 +272,9 @@ DutySelection DutySelector::select(const DutyRequest& request) {
     if (a.shortfall != b.shortfall) return a.shortfall < b.shortfall;
     return a.standard < b.standard;
   });
-  for (std::size_t i = 0; i < std::min(kDescribed, selection.fitting.size()); ++i)
+  for (std::size_t i = 0; i < std::min(kDescribedFitting, selection.fitting.size()); ++i)
     assess(*selection.fitting[i].standard, request, lengthTexts, true, selection.fitting[i]);
-  for (std::size_t i = 0; i < std::min(kDescribed, selection.misses.size()); ++i)
+  for (std::size_t i = 0; i < std::min(kDescribedMisses, selection.misses.size()); ++i)
     assess(*selection.misses[i].standard, request, lengthTexts, true, selection.misses[i]);
 
   const UnitSystem units = ratings_.units();
@@ -296,6 +298,9 @@ struct CatalogueMasses::Parts {
   PathFinder pathFinder;
   StandardLengths lengths;
   MassCalculator calculator;
+  // A support's lengths change only its "VAR" members, each cut to the
+  // member length total of its drawn lengths: its mass is known by that total.
+  std::unordered_map<std::string, std::map<double, std::optional<double>>> byTotal;
 };
 
 CatalogueMasses::CatalogueMasses(const CurrentSupport& start, const ReferenceLists& references, UserInterface& ui)
@@ -304,8 +309,26 @@ CatalogueMasses::CatalogueMasses(const CurrentSupport& start, const ReferenceLis
 CatalogueMasses::~CatalogueMasses() = default;
 
 std::optional<double> CatalogueMasses::massOf(const std::string& drawingNumber, const SupportLengths& lengths) {
-  const SummaryRow row{drawingNumber, lengths.l, lengths.h, lengths.l1, lengths.l2, {}, "1", {}};
-  return SupportMassOf(row, parts_->calculator).each;
+  // The lengths as the output options draw them (each shown box the given
+  // length, or its maximum where none is given), read without copying the options.
+  SupportLengths drawn = lengths;
+  if (const std::optional<OutputOptionsModel>& options = parts_->lengths.optionsFor(drawingNumber)) {
+    const std::array<std::pair<const LengthBox*, std::string*>, 4> boxes = {
+        {{&options->l, &drawn.l}, {&options->h, &drawn.h}, {&options->l1, &drawn.l1}, {&options->l2, &drawn.l2}}};
+    for (const auto& [box, length] : boxes) {
+      if (!box->visible)
+        length->clear();
+      else if (length->empty())
+        *length = box->text;
+    }
+  }
+  const double total = MemberLengthTotal(drawingNumber, drawn.l, drawn.h, drawn.l1, drawn.l2);
+  auto [at, added] = parts_->byTotal[drawingNumber].try_emplace(total);
+  if (added) {
+    const SummaryRow row{drawingNumber, drawn.l, drawn.h, drawn.l1, drawn.l2, {}, "1", {}};
+    at->second = SupportMassOf(row, parts_->calculator).each;
+  }
+  return at->second;
 }
 
 // --- Duty lists ---

@@ -52,7 +52,8 @@ struct DutyCandidate {
   SupportLengths lengths;             // the duty's lengths the standard leaves open, as a report row writes them
   std::optional<double> mass;         // of one support at those lengths
   std::optional<double> utilisation;  // load / the least rated load, per cent
-  // The first kDescribed of the fitting and of the misses also carry their texts:
+  // The first kDescribedFitting of the fitting (the choice and the runner-up)
+  // and the first kDescribedMisses of the misses also carry their texts:
   std::vector<std::string> limitsUsed;  // the ratings the duty was held against: "2500 Kg", "L 1500 MAX"
   std::string reason;                 // a miss: what it covers and why it does not fit
   double shortfall = 0;               // a miss: how far it is from fitting (0 for one that fits)
@@ -71,8 +72,10 @@ struct DutySelection {
 
 class DutySelector {
  public:
-  // The candidates of each list that carry their texts: more than a window shows.
-  static constexpr std::size_t kDescribed = 12;
+  // The candidates that carry their texts: the choice and the runner-up, and
+  // the misses a window shows.
+  static constexpr std::size_t kDescribedFitting = 2;
+  static constexpr std::size_t kDescribedMisses = 5;
 
   // Both must outlive the selector.
   DutySelector(const RatingsIndex& ratings, SupportMassPort& masses);

@@ -42,7 +42,7 @@ class SelectByDutyModel {
  public:
   // The misses listed after the standards that fit: the nearest, and only
   // those short of a load or length (not of another type, bore or rating).
-  static constexpr std::size_t kListedMisses = 5;
+  static constexpr std::size_t kListedMisses = DutySelector::kDescribedMisses;
 
   explicit SelectByDutyModel(const Session& session);
   ~SelectByDutyModel();
