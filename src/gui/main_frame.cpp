@@ -26,6 +26,7 @@
 #include "export/output_options.h"
 #include "navigation_toolbar.h"
 #include "output_options_dialog.h"
+#include "select_by_duty_dialog.h"
 #include "qt_save_dialog.h"
 #include "program_starter.h"
 #include "reports_window.h"
@@ -104,6 +105,14 @@ void MainFrame::buildMenus() {
   // The frame's own Options menu, shown while no support window is open.
   frameOptions_ = new QMenu("&Options", this);
   frameOptions_->setObjectName("mnuOptions");
+  // Ctrl+D works whichever Options menu shows: the frame holds the shortcut.
+  auto* selectByDuty = new QAction("Select by &Duty...", this);
+  selectByDuty->setObjectName("mnuSelectByDuty");
+  selectByDuty->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  selectByDuty->setShortcutContext(Qt::WindowShortcut);
+  connect(selectByDuty, &QAction::triggered, this, &MainFrame::showSelectByDuty);
+  addAction(selectByDuty);
+  frameOptions_->addAction(selectByDuty);
   frameOptions_->addAction("&Configuration", this, &MainFrame::showConfiguration)->setObjectName("mnuConfiguration");
   frameOptions_->addAction("&Web Site", this, &MainFrame::openWebSite)->setObjectName("mnuWebSite");
   frameOptions_->addAction("Abo&ut Korvath", this, &MainFrame::showAbout)->setObjectName("mnuAbout");
@@ -116,6 +125,7 @@ void MainFrame::buildMenus() {
   windowOptions_->setObjectName("mnuWindowOptions");
   addSupportTypeEntries(*windowOptions_, [this](const QString& name) { chooseSupportType(name); });
   windowOptions_->addSeparator();
+  windowOptions_->addAction(selectByDuty);
   windowOptions_->addAction("&Configuration", this, &MainFrame::showConfiguration);
   windowOptions_->addAction("&Web Site", this, &MainFrame::openWebSite);
   windowOptions_->addAction("About Korvath", this, &MainFrame::showAbout);
@@ -356,6 +366,25 @@ void MainFrame::openFoundDrawing(const QString& drawingNumber) {
   OpenFoundDrawing(session_, window ? window->setupSteps() : noWindow, drawingNumber.toStdString());
 }
 
+SelectByDutyDialog* MainFrame::selectByDutyDialog() const { return selectByDuty_.data(); }
+
+void MainFrame::showSelectByDuty() {
+  if (!selectByDuty_) {
+    auto* dialog = new SelectByDutyDialog(session_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &SelectByDutyDialog::standardChosen, this, [this](const DutyPick& pick) {
+      // Opened as a found drawing is; its output options then open with the duty's lengths.
+      dutyPick_ = pick;
+      openFoundDrawing(QString::fromStdString(pick.drawingNumber));
+    });
+    selectByDuty_ = dialog;
+  }
+  selectByDuty_->show();
+  selectByDuty_->raise();
+  selectByDuty_->activateWindow();
+  selectByDuty_->fieldBox(DutyField::Type)->setFocus(Qt::ShortcutFocusReason);
+}
+
 void MainFrame::showPickers(const PickerTexts& pickers) {
   navigationToolbar_->setPickerTexts(fromStd(pickers.series), fromStd(pickers.standard), fromStd(pickers.variant));
 }
@@ -392,7 +421,10 @@ void MainFrame::openOutputOptions() {
   if (!action) return;
   // One dialog at a time, with the boxes of the action just chosen.
   closeOutputOptions();
-  auto* dialog = new OutputOptionsDialog(OutputOptionsModel(session_.support, *action), dotsPerInch(),
+  OutputOptionsModel options(session_.support, *action);
+  // A standard chosen by duty opens with the duty's lengths; another drawing with its maxima.
+  if (dutyPick_ && dutyPick_->drawingNumber == session_.support.drawingNumber) options.fillLengths(dutyPick_->lengths);
+  auto* dialog = new OutputOptionsDialog(std::move(options), dotsPerInch(),
                                          [this](const OutputOptionsModel& options) { runOutput(options); }, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   outputOptions_ = dialog;

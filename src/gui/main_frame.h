@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/drawn_lengths.h"
+#include "app/select_by_duty_model.h"
 #include "app/startup.h"
 #include "app/window_bookkeeping.h"
 #include "app/support_window_model.h"
@@ -35,6 +37,7 @@ class ReportsWindow;
 class PrinterPort;
 class QuickViewWindow;
 class SaveDialogPort;
+class SelectByDutyDialog;
 class SupportWindow;
 
 class MainFrame : public QMainWindow, private SupportWindowHost, private SupportWindowPort, private FrameLoadSteps {
@@ -87,6 +90,9 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   // A drawing chosen in the search field's list.
   void openFoundDrawing(const QString& drawingNumber);
   void showConfiguration();
+  // Select by Duty (Options menu, Ctrl+D): one window, brought forward when open.
+  void showSelectByDuty();
+  SelectByDutyDialog* selectByDutyDialog() const;
   void showAbout();
   void openWebSite();
   void tileHorizontally();
@@ -165,6 +171,9 @@ class MainFrame : public QMainWindow, private SupportWindowHost, private Support
   std::vector<QAction*> windowEntries_;
 
   QPointer<OutputOptionsDialog> outputOptions_;
+  QPointer<SelectByDutyDialog> selectByDuty_;
+  // The standard chosen by duty and the lengths its output options open with.
+  std::optional<DutyPick> dutyPick_;
   std::filesystem::path homeFolder_;
   std::string exportFolder_;  // the folder of the last export, as ExportPath.txt gave it
   std::unique_ptr<PrinterPort> qtPrinter_;

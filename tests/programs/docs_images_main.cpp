@@ -4,8 +4,10 @@
 //
 // For a few standards of the sample catalogue the real frmView window is
 // grabbed offscreen, reduced and enlarged; one print page is written as a PDF
-// and rendered with pdftoppm -png -r 60.
+// and rendered with pdftoppm -png -r 60; the Select by Duty window is grabbed
+// with a duty typed.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QProcess>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include "paint/qt_printer.h"
 #include "qt_save_dialog.h"
 #include "quick_view_window.h"
+#include "select_by_duty_dialog.h"
 
 namespace fs = std::filesystem;
 using namespace korvath;
@@ -88,6 +91,18 @@ int main(int argc, char** argv) {
   failures += writePrintPagePdf(pdf, session.support, session.references, ui, "01/02/27   09:15").has_value();
   failures += QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", QString::fromStdString(pdf.string()),
                                              QString::fromStdString((out / "printed-page").string())}) != 0;
+
+  // The Select by Duty window with a duty typed.
+  {
+    SelectByDutyDialog duty(session, &mainFrame);
+    const std::pair<DutyField, const char*> typed[] = {
+        {DutyField::Type, "goal post"}, {DutyField::Load, "2000kg"}, {DutyField::L, "1400"},
+        {DutyField::H, "900"},          {DutyField::Tag, "GP-101"}};
+    for (const auto& [field, text] : typed) duty.fieldBox(field)->setText(text);
+    duty.resize(1000, 560);
+    duty.show();
+    failures += !duty.grab().save(QString::fromStdString((out / "select-by-duty.png").string()));
+  }
 
   for (const std::string& text : ui.texts()) std::fprintf(stderr, "message: %s\n", text.c_str());
   fs::remove_all(base);

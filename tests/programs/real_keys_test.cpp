@@ -21,6 +21,7 @@
 #include "app_fixture.h"
 #include "navigation_toolbar.h"
 #include "reports_window.h"
+#include "select_by_duty_dialog.h"
 
 namespace korvath::testing {
 namespace {
@@ -137,6 +138,31 @@ TEST_F(RealKeysTest, TheWheelOverTheReportsListScrollsIt) {
   EXPECT_TRUE(waitFor([&] { return window->scrollBar()->value() == 7; })) << window->scrollBar()->value();
   ASSERT_TRUE(turnOver(label, label->rect().center(), "4"));
   EXPECT_TRUE(waitFor([&] { return window->scrollBar()->value() == 4; })) << window->scrollBar()->value();
+}
+
+TEST_F(RealKeysTest, CtrlDTypedDutyAndEnterOpenTheLightestStandard) {
+  copySample({6, 36});
+  scratch.write("program/DATA/GENSETS/active.set", "\"PS-06-02-A\"\r\n");
+  ASSERT_TRUE(start());
+  ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(frame().winId())}));
+  ASSERT_TRUE(waitFor([&] { return frame().isActiveWindow(); })) << "the frame never became active";
+  ASSERT_TRUE(xdotool({"key", "ctrl+d"}));
+  ASSERT_TRUE(waitFor([&] { return frame().selectByDutyDialog() && frame().selectByDutyDialog()->isVisible(); }));
+  SelectByDutyDialog* dialog = frame().selectByDutyDialog();
+  // No window manager: the window takes the keyboard's focus itself.
+  ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(dialog->winId())}));
+  ASSERT_TRUE(waitFor([&] { return dialog->fieldBox(DutyField::Type)->hasFocus(); }));
+  // Type, then Tab from field to field: NB, load, L, H.
+  ASSERT_TRUE(xdotool({"type", "goal post"}));
+  for (const char* typed : {"", "2000kg", "1400", "900"}) {
+    ASSERT_TRUE(xdotool({"key", "Tab"}));
+    if (*typed) ASSERT_TRUE(xdotool({"type", typed}));
+  }
+  ASSERT_TRUE(waitFor([&] { return dialog->fieldBox(DutyField::H)->text() == "900"; }));
+  ASSERT_TRUE(xdotool({"key", "Return"}));
+  EXPECT_TRUE(waitFor([&] { return current() && current()->statusPanel(2) == "PS-36-03-A"; }))
+      << "the window shows " << (current() ? current()->statusPanel(2).toStdString() : "nothing");
+  EXPECT_TRUE(ui.messages.empty()) << ui.texts().front();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "project_command.h"
 #include "project_worker.h"
 #include "report_command.h"
+#include "select_command.h"
 #include "worker_pool.h"
 
 using namespace korvath::batch;
@@ -40,6 +41,7 @@ constexpr Subcommand kSubcommands[] = {
     {"check", "check a DATA tree against the catalogue, one line per problem", runCheck},
     {"find", "find the drawings that words, sizes or a drawing number describe", runFind},
     {"cutplan", "plan a fabricator's list of pieces on stock bars: the fewest bars, CutPlan.csv", runCutplan},
+    {"select", "choose the lightest standard for each duty of a duty list, written as a project report", runSelect},
     {kWorkerCommand, "a worker process of a project run", runProjectWorker, true, true},
 };
 

@@ -13,6 +13,7 @@
 
 #include "catalogue/catalogue_table.h"
 #include "cutting/stock_list.h"
+#include "catalogue/standard_ratings.h"
 #include "data/database_loader.h"
 #include "drawing/dxf_reader.h"
 #include "ground/current_support.h"
@@ -191,6 +192,11 @@ class TreeCheck {
     const int before = ui_.readingFile(database.file);
     LoadDataBase(support, ReferenceLists{}, ui_, DatabaseLoad::ReadOnly);
     database.readable = ui_.shown() == before;
+    // A rating that does not read is never taken as no limit: the choice by duty passes the standard over.
+    if (database.readable)
+      for (const UnreadableRating& rating : unreadableRatings(support))
+        problems_.add(database.file, rating.standardCode + " has a rating that does not read in column \"" +
+                                         rating.column + "\": \"" + rating.cell + "\"");
     for (int r = 2; r <= support.dbRowCount[1]; ++r) database.rowOf[support.dbCells.at(1, r, 1)] = r;
     return database;
   }
