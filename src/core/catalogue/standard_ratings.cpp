@@ -15,15 +15,6 @@
 namespace korvath {
 namespace {
 
-// The index is built at start-up and on demand: a file it cannot read is
-// said by the operation that needs it (and by the catalogue check), not here.
-class QuietInterface : public UserInterface {
- public:
-  MessageAnswer showMessage(const Message& message) override {
-    return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-  }
-};
-
 void addBores(std::vector<double>& bores, std::string_view text) {
   for (double bore : boresNamedIn(text))
     if (std::none_of(bores.begin(), bores.end(), [bore](double held) { return std::fabs(held - bore) < 1e-6; }))
@@ -136,7 +127,9 @@ std::vector<UnreadableRating> unreadableRatings(const CurrentSupport& database) 
 }
 
 RatingsIndex RatingsIndex::build(const std::filesystem::path& baseFolder, UnitSystem units) {
-  QuietInterface quiet;
+  // Built at start-up and on demand: a file it cannot read is said by the
+  // operation that needs it (and by the catalogue check), not here.
+  MessageCounter quiet;
   RatingsIndex index;
   index.units_ = units;
   const std::vector<CatalogueRow>& rows = Catalogue::instance().rows();

@@ -107,26 +107,12 @@ StockList LoadStockLengths(const std::filesystem::path& baseFolder, UserInterfac
     reportError(ui, "LoadStockLengths");
     return {};
   }
+  TitledRows<kValuesPerRow> read = readTitledRows<kValuesPerRow>(*content);
+  if (!read.complete) reportError(ui, "LoadStockLengths");
   std::vector<StockRow> rows;
-  ValueReader reader(*content);
-  bool titles = true;
-  while (!reader.atEnd()) {
-    std::array<std::string, kValuesPerRow> values;
-    for (std::string& value : values) {
-      std::optional<std::string_view> next = reader.next();
-      if (!next) {
-        reportError(ui, "LoadStockLengths");
-        return StockList(std::move(rows));
-      }
-      value = std::string(*next);
-    }
-    if (titles) {
-      titles = false;
-      continue;
-    }
+  for (std::array<std::string, kValuesPerRow>& values : read.rows)
     rows.push_back({std::move(values[0]), std::move(values[1]), std::move(values[2]), std::move(values[3]),
                     std::move(values[4]), std::move(values[5]), std::move(values[6])});
-  }
   return StockList(std::move(rows));
 }
 

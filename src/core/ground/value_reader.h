@@ -7,10 +7,13 @@
 // quote stands for one, as spreadsheets (and the program's own list files)
 // write it. A UTF-8 byte-order mark at the start, as spreadsheets save
 // "CSV UTF-8", is skipped.
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ground/number_text.h"  // LeadingNumber, with which values are read
 
@@ -47,5 +50,37 @@ class ValueReader {
 
 // Removes leading and trailing blanks (spaces and tabs).
 std::string_view trimBlanks(std::string_view text);
+
+// The rows of a list file of `N` values a row, after its title row. When the
+// values run out inside a row, the rows before it and `complete` false.
+template <std::size_t N>
+struct TitledRows {
+  std::vector<std::array<std::string, N>> rows;
+  bool complete = true;
+};
+
+template <std::size_t N>
+TitledRows<N> readTitledRows(std::string_view content) {
+  TitledRows<N> read;
+  ValueReader reader(content);
+  bool titles = true;
+  while (!reader.atEnd()) {
+    std::array<std::string, N> values;
+    for (std::string& value : values) {
+      std::optional<std::string_view> next = reader.next();
+      if (!next) {
+        read.complete = false;
+        return read;
+      }
+      value = std::string(*next);
+    }
+    if (titles) {
+      titles = false;
+      continue;
+    }
+    read.rows.push_back(std::move(values));
+  }
+  return read;
+}
 
 }  // namespace korvath

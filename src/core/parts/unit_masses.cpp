@@ -77,26 +77,12 @@ UnitMasses LoadUnitMasses(const std::filesystem::path& baseFolder, UserInterface
     reportError(ui, "LoadUnitMasses");
     return {};
   }
+  TitledRows<kValuesPerRow> read = readTitledRows<kValuesPerRow>(*content);
+  if (!read.complete) reportError(ui, "LoadUnitMasses");
   std::vector<UnitMassRow> rows;
-  ValueReader reader(*content);
-  bool titles = true;
-  while (!reader.atEnd()) {
-    std::array<std::string, kValuesPerRow> values;
-    for (std::string& value : values) {
-      std::optional<std::string_view> next = reader.next();
-      if (!next) {
-        reportError(ui, "LoadUnitMasses");
-        return UnitMasses(std::move(rows));
-      }
-      value = std::string(*next);
-    }
-    if (titles) {
-      titles = false;
-      continue;
-    }
+  for (std::array<std::string, kValuesPerRow>& values : read.rows)
     rows.push_back({std::move(values[0]), std::move(values[1]), std::move(values[2]), std::move(values[3]),
                     std::move(values[4])});
-  }
   return UnitMasses(std::move(rows));
 }
 
