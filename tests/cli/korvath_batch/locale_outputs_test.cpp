@@ -85,7 +85,11 @@ TEST_F(LocaleOutputsTest, AllOfALocaleChangesOnlyTheDrawingsDates) {
   runBoth("C", {"LC_ALL=C"});
   runBoth("fr", {"LC_ALL=fr_FR.UTF-8"});
   const std::regex dateAndTime(R"(\n[0-9]{2}[./][0-9]{2}[./][0-9]{2,4} +[0-9]{2}:[0-9]{2}\r?\n)");
-  const auto masked = [&](const std::string& bytes) { return std::regex_replace(bytes, dateAndTime, "\nDATE\n"); };
+  // The register keeps each file's SHA-256, which the drawings' dates change too.
+  const std::regex digest("[0-9a-f]{64}");
+  const auto masked = [&](const std::string& bytes) {
+    return std::regex_replace(std::regex_replace(bytes, dateAndTime, "\nDATE\n"), digest, "SHA-256");
+  };
   EXPECT_TRUE(filesIn(out("fr-lists")) == filesIn(out("C-lists")));
   const std::map<std::string, std::string> c = filesIn(out("C-project")), fr = filesIn(out("fr-project"));
   std::size_t compared = 0;

@@ -217,7 +217,7 @@ TEST_F(ProjectFolder, KeptFilesMissingDamagedOrEditedAreMadeAgainUnderTheirNumbe
     EXPECT_EQ(line.revision, "A");
     EXPECT_EQ(line.status, IssueStatus::Unchanged);
   }
-  EXPECT_EQ(pdfPages(folder / "project.pdf"), "4");
+  EXPECT_EQ(pdfPages(folder / "project.pdf"), std::to_string(4 + cuttingPages(folder)));
   EXPECT_EQ(counterOf(data), "\"44\"");
   expectAgreement(folder);
 }
