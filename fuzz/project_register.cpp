@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "export/drawing_number_counter.h"
 #include "fuzz_support.h"
 #include "project/register_file.h"
 #include "project/reissue_plan.h"
@@ -62,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   inputs.filesPresent = [](const RegisterLine& line) { return line.item % 2 == 1; };
   std::vector<PlannedDrawing> plan = planReissue(inputs);
   std::vector<std::string> numbers;
-  for (std::size_t i = 0; i < numbersWanted(plan); ++i) numbers.push_back("9" + std::to_string(i));
+  // New drawings are numbered past every number of the register, as a run's counter is moved past them.
+  const std::int64_t first = numberAfterRegister(reading.lines);
+  for (std::size_t i = 0; i < numbersWanted(plan); ++i)
+    numbers.push_back(counterNumberText(first + static_cast<std::int64_t>(i)));
   handOutNumbers(plan, numbers);
   planText(plan);
   const RegisterReading next = readRegister(registerFileText(registerAfterRun(plan)));

@@ -22,6 +22,12 @@ namespace {
 const std::set<std::string, std::less<>> kSortOrder = {"PS-04-10-A", "PS-05-07-A", "PS-06-14-A", "PS-07-14-A",
                                                        "PS-09-19-A"};
 
+// A load that always goes on.
+class GoOn : public ReportLoadProgress {
+ public:
+  bool progress(ReportLoadStage, std::uint64_t, std::uint64_t) override { return true; }
+};
+
 // Opens nothing; the spreadsheet is only written.
 class NoSpreadsheetProgram : public ProgramStarter {
  public:
@@ -79,31 +85,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReferenceLists references;
   ReportState state;
   ReportsWindowModel window(state, {input.base, support, references, input.ui});
-  window.open();
+  // Nothing is kept yet: the window loads the remembered report, as it does on a thread of its own.
+  if (window.open()) fuzz::fail("a report shown before any was loaded");
+  GoOn progress;
+  const std::string path = window.reportPath();
+  window.adopt(path, LoadReportForWindow(path, window.context(), progress));
+  const LoadedReport* report = window.report();
 
-  const int rows = state.reportRowCount();
-  if (rows == 0) {
-    // A report that does not load is said so, and the path goes back.
+  if (!report) {
+    // A report that does not load is said so, the path goes back, and nothing is shown.
     if (input.ui.count == 0 || !state.reportPath.empty()) fuzz::fail("a report that did not load went unsaid");
-  } else if (state.reportFileName != gensetsFileName(GensetsFile::SampleReport)) {
-    fuzz::fail("a loaded report with another file name");
+    if (window.view().pageRowCount() != 0) fuzz::fail("rows shown of a report that did not load");
+    return 0;
   }
+  if (state.reportFileName != gensetsFileName(GensetsFile::SampleReport)) fuzz::fail("a loaded report with another file name");
+  const int rows = static_cast<int>(report->rowCount());
   if (window.view().pageRowCount() != rows) fuzz::fail("the project view does not show every report row");
   page(window, size);
 
+  std::vector<SummaryRow> summary;
+  std::vector<DrawingListRow> drawings;
+  for (std::size_t i = 0; i < report->summary.size(); ++i) {
+    summary.push_back(report->summaryRow(i));
+    drawings.push_back(report->drawingListRow(i));
+  }
   window.selectTab(kSummaryTab);
-  checkSummary(window.summaryRows(), rows);
-  if (window.view().pageRowCount() != static_cast<int>(window.summaryRows().size()))
+  checkSummary(summary, rows);
+  if (window.view().pageRowCount() != static_cast<int>(summary.size()))
     fuzz::fail("the summary view does not show every summary row");
   page(window, size);
   loadToExcel(window, GensetsFile::ReportSummary, input.base);
 
   window.selectTab(kDrawingsTab);
-  const std::vector<DrawingListRow>& drawings = window.drawingListRows();
-  if (drawings.size() != window.summaryRows().size()) fuzz::fail("a drawing list not one row per summary row");
+  if (window.view().pageRowCount() != static_cast<int>(drawings.size()))
+    fuzz::fail("the drawing list does not show one row per summary row");
   for (std::size_t i = 0; i < drawings.size(); ++i)
-    if (drawings[i].supportNumber != window.summaryRows()[i].supportNumber)
-      fuzz::fail("the drawing list out of the summary's order");
+    if (drawings[i].supportNumber != summary[i].supportNumber) fuzz::fail("the drawing list out of the summary's order");
   loadToExcel(window, GensetsFile::ReportDrawingList, input.base);
 
   window.selectTab(kMaterialsTab);

@@ -176,9 +176,17 @@ DxfCaptureResult captureDxfItems(std::string bytes, DxfSource source, DxfItemLis
       result = DxfCaptureResult::TooManyItems;
       break;
     }
-    // The reader's items are views into content, so their offsets are exact.
-    items.spans_.push_back({static_cast<std::uint32_t>(item->data() - content.data()),
-                            static_cast<std::uint32_t>(item->size())});
+    // Most items are views into content; one whose doubled quotes the reader
+    // made single lives in the reader, so it is kept in a text of the list's own.
+    const auto at = reinterpret_cast<std::uintptr_t>(item->data());
+    const auto start = reinterpret_cast<std::uintptr_t>(content.data());
+    if (at >= start && at + item->size() <= start + content.size()) {
+      items.spans_.push_back({static_cast<std::uint32_t>(at - start), static_cast<std::uint32_t>(item->size()), false});
+    } else {
+      items.spans_.push_back(
+          {static_cast<std::uint32_t>(items.unquoted_.size()), static_cast<std::uint32_t>(item->size()), true});
+      items.unquoted_.append(*item);
+    }
   }
   if (result != DxfCaptureResult::Captured) items.clear();
   return result;

@@ -43,13 +43,14 @@ class DxfItemList {
   std::string_view item(std::size_t i) const {
     if (i == 0 || i > spans_.size()) return {};
     const Span& s = spans_[i - 1];
-    return std::string_view(bytes_).substr(s.offset, s.length);
+    return std::string_view(s.unquoted ? unquoted_ : bytes_).substr(s.offset, s.length);
   }
   std::size_t itemCount() const { return spans_.size(); }
   DxfSource source() const { return source_; }
 
   void clear() {
     bytes_.clear();
+    unquoted_.clear();
     spans_.clear();
   }
 
@@ -60,8 +61,10 @@ class DxfItemList {
   struct Span {
     std::uint32_t offset;
     std::uint32_t length;
+    bool unquoted;  // in unquoted_: a quoted item whose doubled quotes were made single
   };
   std::string bytes_;
+  std::string unquoted_;
   std::vector<Span> spans_;
   DxfSource source_ = DxfSource::MainDrawing;
 };

@@ -70,6 +70,19 @@ TEST(DxfCapture, KeepsTwentyFiveItemsFromEachMarker) {
   EXPECT_EQ(items.item(51), "");
 }
 
+// A quoted text with doubled quotes is read as one with single quotes, and
+// is kept whole beside the items that stand in the file as they are.
+TEST(DxfCapture, AQuotedTextWithDoubledQuotesIsKeptAsRead) {
+  DxfFixture file;
+  file.text(10, 20, "\"4\"\" NB\"").text(30, 40, "PLAIN").end();
+  DxfItemList items = capture(file);
+  RecordingUserInterface ui;
+  DrawingTables tables = parseAll(items, ui);
+  ASSERT_EQ(tables.texts.size(), 2u);
+  EXPECT_EQ(tables.texts[0].text, "4\" NB");
+  EXPECT_EQ(tables.texts[1].text, "PLAIN");
+}
+
 TEST(DxfCapture, OverlappingWindowsKeepBothEntitiesWhole) {
   DxfFixture file;
   int first = file.nextMarkerNumber();
