@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "cutting/cutting_stock.h"
+#include "ground/csv_fields.h"
 #include "ground/decimal_numbers.h"
 
 namespace korvath {
@@ -16,13 +17,11 @@ constexpr double kTicksPerUnit = 1000.0;
 Ticks ticksOf(double length) { return static_cast<Ticks>(std::llround(length * kTicksPerUnit)); }
 double unitsOf(Ticks ticks) { return static_cast<double>(ticks) / kTicksPerUnit; }
 
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
+// A text field of the plan, written as the program's other lists write theirs.
+std::string csvText(std::string_view text) {
+  std::string out;
+  appendCsvField(out, text, CsvQuoting::Always);
+  return out;
 }
 
 void planSection(SectionCutPlan& plan) {
@@ -159,14 +158,14 @@ std::string cutPlanCsv(const CutPlan& plan) {
   for (const SectionCutPlan& section : plan.sections) {
     for (std::size_t b = 0; b < section.bars.size(); ++b) {
       const PlannedBar& bar = section.bars[b];
-      const std::string head = std::to_string(b + 1) + "," + quoted(section.section) + "," +
-                               quoted(section.materialId) + "," + lengthText(bar.stockLength) + ",";
+      const std::string head = std::to_string(b + 1) + "," + csvText(section.section) + "," +
+                               csvText(section.materialId) + "," + lengthText(bar.stockLength) + ",";
       for (std::size_t p = 0; p < bar.pieces.size(); ++p) {
         const PieceToCut& piece = section.pieces[bar.pieces[p]];
-        out += head + std::to_string(p + 1) + "," + lengthText(piece.length) + "," + quoted(piece.mark) + "\r\n";
+        out += head + std::to_string(p + 1) + "," + lengthText(piece.length) + "," + csvText(piece.mark) + "\r\n";
       }
       out += head + std::to_string(bar.pieces.size() + 1) + "," + lengthText(bar.offcut) + "," +
-             quoted(bar.remnant ? "REMNANT" : "SCRAP") + "\r\n";
+             csvText(bar.remnant ? "REMNANT" : "SCRAP") + "\r\n";
     }
   }
   return out;
